@@ -1,0 +1,34 @@
+#pragma once
+// The command line. With no arguments the program opens its window and runs as it always has.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvelt {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  // Window
+  bool fullscreen = false;
+  int scale = 0;  // 0: the largest whole factor that fits the desktop
+  bool mute = false;
+  // Headless run
+  bool headless = false;
+  std::optional<std::string> keys;
+  std::optional<std::string> keysFile;
+  std::optional<std::string> dumpDirectory;
+  std::string clock = "12:00:00";
+};
+
+struct UsageError {
+  std::string message;
+};
+
+// Throws UsageError for anything it cannot use.
+Options parseOptions(const std::vector<std::string>& arguments);
+// "HH:MM:SS" as microseconds since midnight; throws UsageError.
+long long parseClock(const std::string& text);
+std::string usageText(const std::string& program);
+
+}  // namespace orvelt

@@ -1,0 +1,7 @@
+#include "demos/dilatation/dilatation_texts.h"
+
+namespace orvelt {
+
+const DilatationTexts dilatationTextsEn = {};
+
+}  // namespace orvelt

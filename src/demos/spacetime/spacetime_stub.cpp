@@ -1,0 +1,12 @@
+// Not built yet: each procedure returns at once and the menu comes back.
+#include "demos/spacetime/spacetime_demos.h"
+
+namespace orvelt {
+
+void WorldLinesDemo() {}
+void LightFabricDemo() {}
+void LineFabricDemo() {}
+void GaugingDemo() {}
+void CanonisedAxesDemo() {}
+
+}  // namespace orvelt

@@ -1,0 +1,7 @@
+#include "demos/spacetime/spacetime_texts.h"
+
+namespace orvelt {
+
+const SpacetimeTexts spacetimeTextsNl = {};
+
+}  // namespace orvelt

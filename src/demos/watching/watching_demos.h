@@ -1,0 +1,8 @@
+#pragma once
+// The procedures of this item: no arguments, no result; they meet through SharedState.
+
+namespace orvelt {
+
+void MeasureWatchDemo();
+
+}  // namespace orvelt

@@ -1,0 +1,49 @@
+#pragma once
+// The one interface to the outside world. Everything that waits, presents the picture, takes
+// keys or sounds a tone passes through here, so that a backend is a single adapter: a window,
+// a scripted run with a virtual clock, a browser page.
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "platform/music.h"
+
+namespace orvelt {
+
+class Screen;
+class Keyboard;
+
+// What the program waits for at a pause.
+enum class PauseKind { Space, Integer, Number, Text };
+
+// Thrown from any wait when the user closes the window (or the program is told to stop).
+struct ProgramQuit {};
+// Thrown from a wait for keys when the backend has no more to give (a key script ran out).
+struct InputEnded {};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Called once before the program starts.
+  virtual void attach(Screen& screen, Keyboard& keyboard) = 0;
+
+  // The time of day in microseconds; it keeps counting past midnight (the clock wraps it).
+  virtual std::int64_t now() = 0;
+  // Sleeps until the time `now()` reaches `micros`, presenting the picture and taking keys.
+  virtual void waitUntil(std::int64_t micros) = 0;
+  // Sleeps until at least one key press has reached the keyboard.
+  virtual void waitForKey() = 0;
+  // Hands over the keys that are already there, without waiting.
+  virtual void pollKeys() = 0;
+  // Sounds the tones of a music string and returns when the last one has ended.
+  virtual void play(std::string_view music, const std::vector<Tone>& tones) = 0;
+
+  // The program begins to wait for the user: a key press or a line of input.
+  virtual void pauseBegins(PauseKind) {}
+  // One frame delay of an animation has ended.
+  virtual void frameDelayEnded() {}
+};
+
+}  // namespace orvelt

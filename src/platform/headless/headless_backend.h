@@ -1,0 +1,50 @@
+#pragma once
+// A run without window or sound: keys come from a script, the clock is virtual and jumps ahead
+// by exactly what each wait would take, and every pause can be dumped. Same keys, same output.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless/dump_sink.h"
+#include "platform/headless/key_script.h"
+
+namespace orvelt {
+
+class HeadlessBackend : public Backend {
+ public:
+  // `sink` may be null: then nothing is dumped or traced.
+  HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, DumpSink* sink);
+
+  void attach(Screen& screen, Keyboard& keyboard) override;
+  std::int64_t now() override { return now_; }
+  void waitUntil(std::int64_t micros) override;
+  void waitForKey() override;
+  void pollKeys() override;
+  void play(std::string_view music, const std::vector<Tone>& tones) override;
+  void pauseBegins(PauseKind kind) override;
+  void frameDelayEnded() override;
+
+  // Writes the closing line of the trace: "end exit" or "end keys".
+  void finish(std::string_view how);
+  long totalFrames() const { return totalFrames_; }
+  int pauses() const { return pauses_; }
+
+ private:
+  bool scriptDone() const { return next_ >= script_.size(); }
+  void fire(const ScriptStep& step);
+  void dump(std::string_view kind);
+
+  std::vector<ScriptStep> script_;
+  std::size_t next_ = 0;
+  std::int64_t now_;
+  DumpSink* sink_;
+  Screen* screen_ = nullptr;
+  Keyboard* keyboard_ = nullptr;
+  long framesSinceStep_ = 0;   // frame delays since the last key press or shot
+  long framesSincePause_ = 0;  // frame delays since the last dump
+  long totalFrames_ = 0;
+  int pauses_ = 0;
+};
+
+}  // namespace orvelt

@@ -1,0 +1,76 @@
+#include "platform/headless/key_script.h"
+
+#include <charconv>
+
+#include "platform/keyboard.h"
+
+namespace orvelt {
+
+namespace {
+
+std::size_t utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::vector<ScriptStep> parseKeyScript(std::string_view script) {
+  std::vector<ScriptStep> steps;
+  std::optional<long> pendingFrames;
+  const auto add = [&](ScriptStep step) {
+    step.afterFrames = pendingFrames;
+    pendingFrames.reset();
+    steps.push_back(std::move(step));
+  };
+  std::size_t i = 0;
+  while (i < script.size()) {
+    const char c = script[i];
+    if (c == '\\') {
+      if (i + 1 >= script.size()) throw KeyScriptError("key script ends in a lone backslash");
+      const char e = script[i + 1];
+      std::string key;
+      if (e == 'n') key = keys::kEnter;
+      else if (e == 'b') key = keys::kBackspace;
+      else if (e == 'e') key = keys::kEscape;
+      else if (e == '\\') key = "\\";
+      else throw KeyScriptError(std::string("unknown escape \\") + e + " in the key script");
+      add({ScriptStep::Kind::Key, key, {}});
+      i += 2;
+    } else if (c == '{') {
+      const std::size_t close = script.find('}', i);
+      if (close == std::string_view::npos) throw KeyScriptError("unclosed { in the key script");
+      const std::string_view token = script.substr(i + 1, close - i - 1);
+      if (token == "shift") {
+        add({ScriptStep::Kind::Shift, "", {}});
+      } else if (token == "shot") {
+        add({ScriptStep::Kind::Shot, "", {}});
+      } else if (token.substr(0, 7) == "frames ") {
+        const std::string_view number = token.substr(7);
+        long n = -1;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size() || n < 0)
+          throw KeyScriptError("malformed {" + std::string(token) + "} in the key script");
+        if (pendingFrames) throw KeyScriptError("two {frames} in a row in the key script");
+        pendingFrames = n;
+      } else {
+        throw KeyScriptError("unknown token {" + std::string(token) + "} in the key script");
+      }
+      i = close + 1;
+    } else if (c == '\n' || c == '\r') {
+      // A real line break (a key script file) is Enter too.
+      add({ScriptStep::Kind::Key, keys::kEnter, {}});
+      i += 1;
+    } else {
+      const std::size_t length = std::min(utf8Length(static_cast<unsigned char>(c)), script.size() - i);
+      add({ScriptStep::Kind::Key, std::string(script.substr(i, length)), {}});
+      i += length;
+    }
+  }
+  if (pendingFrames) throw KeyScriptError("{frames} at the end of the key script has no key to time");
+  return steps;
+}
+
+}  // namespace orvelt

@@ -1,0 +1,226 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/font.h"
+#include "platform/picture_format.h"
+#include "platform/utf8.h"
+
+namespace orvelt {
+
+const std::array<std::uint32_t, 16> kPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+namespace {
+
+// Pixel centres: a world point maps to the nearest pixel, a half rounding up.
+double nearestPixel(double v) { return std::floor(v + 0.5); }
+
+// Far beyond the screen, but small enough that every later step stays exact and finite.
+constexpr double kFar = 1e9;
+double tame(double v) { return std::isnan(v) ? kFar * 4 : std::clamp(v, -kFar * 2, kFar * 2); }
+
+}  // namespace
+
+Screen::Screen() { setMode(); }
+
+void Screen::setMode() {
+  window_ = WindowMapping{};
+  textColor_ = 15;
+  lastX_ = lastY_ = 0;
+  clear();
+}
+
+void Screen::clear() {
+  pixels_.fill(0);
+  cells_.fill(TextCell{});
+  row_ = column_ = 1;
+  ++version_;
+}
+
+void Screen::setWindow(float x1, float y1, float x2, float y2) {
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  const double bottom = std::min(y1, y2), top = std::max(y1, y2);
+  if (!(right > left) || !(top > bottom)) return;
+  window_.scaleX = (kScreenWidth - 1) / (right - left);
+  window_.offsetX = -left * window_.scaleX;
+  window_.scaleY = -(kScreenHeight - 1) / (top - bottom);
+  window_.offsetY = -top * window_.scaleY;
+}
+
+void Screen::setPixel(int x, int y, int color) {
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+  pixels_[y * kScreenWidth + x] = static_cast<std::uint8_t>(color & 15);
+}
+
+// Draws the visible part of the line between two pixel positions. Only the columns (or rows)
+// on the screen are visited, each pixel computed from the whole line, so a line that starts
+// far outside costs no more than one inside and lands on the same pixels.
+void Screen::rasterLine(double x1, double y1, double x2, double y2, int color) {
+  x1 = nearestPixel(tame(x1));
+  y1 = nearestPixel(tame(y1));
+  x2 = nearestPixel(tame(x2));
+  y2 = nearestPixel(tame(y2));
+  ++version_;
+  const double dx = x2 - x1, dy = y2 - y1;
+  if (dx == 0 && dy == 0) {
+    if (std::fabs(x1) < kScreenWidth && std::fabs(y1) < kScreenHeight)
+      setPixel(static_cast<int>(x1), static_cast<int>(y1), color);
+    return;
+  }
+  if (std::fabs(dx) >= std::fabs(dy)) {
+    if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+    const double from = std::max(x1, 0.0), to = std::min(x2, kScreenWidth - 1.0);
+    for (double x = from; x <= to; ++x) {
+      const double y = nearestPixel(y1 + (x - x1) * (y2 - y1) / (x2 - x1));
+      if (y >= 0 && y < kScreenHeight) setPixel(static_cast<int>(x), static_cast<int>(y), color);
+    }
+  } else {
+    if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
+    const double from = std::max(y1, 0.0), to = std::min(y2, kScreenHeight - 1.0);
+    for (double y = from; y <= to; ++y) {
+      const double x = nearestPixel(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
+      if (x >= 0 && x < kScreenWidth) setPixel(static_cast<int>(x), static_cast<int>(y), color);
+    }
+  }
+}
+
+void Screen::line(float x1, float y1, float x2, float y2, int color) {
+  rasterLine(window_.pixelX(x1), window_.pixelY(y1), window_.pixelX(x2), window_.pixelY(y2), color);
+  remember(x2, y2);
+}
+
+void Screen::lineTo(float x, float y, int color) { line(lastX_, lastY_, x, y, color); }
+
+void Screen::box(float x1, float y1, float x2, float y2, int color) {
+  const double px1 = window_.pixelX(x1), py1 = window_.pixelY(y1);
+  const double px2 = window_.pixelX(x2), py2 = window_.pixelY(y2);
+  rasterLine(px1, py1, px2, py1, color);
+  rasterLine(px2, py1, px2, py2, color);
+  rasterLine(px2, py2, px1, py2, color);
+  rasterLine(px1, py2, px1, py1, color);
+  remember(x2, y2);
+}
+
+void Screen::filledBox(float x1, float y1, float x2, float y2, int color) {
+  double left = nearestPixel(tame(window_.pixelX(x1))), right = nearestPixel(tame(window_.pixelX(x2)));
+  double top = nearestPixel(tame(window_.pixelY(y1))), bottom = nearestPixel(tame(window_.pixelY(y2)));
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  left = std::max(left, 0.0);
+  top = std::max(top, 0.0);
+  right = std::min(right, kScreenWidth - 1.0);
+  bottom = std::min(bottom, kScreenHeight - 1.0);
+  for (int y = static_cast<int>(top); y <= bottom; ++y)
+    for (int x = static_cast<int>(left); x <= right; ++x) setPixel(x, y, color);
+  ++version_;
+  remember(x2, y2);
+}
+
+void Screen::circle(float cx, float cy, float radius, int color) {
+  remember(cx, cy);
+  const double centreX = nearestPixel(tame(window_.pixelX(cx)));
+  const double centreY = nearestPixel(tame(window_.pixelY(cy)));
+  const double r = nearestPixel(std::fabs(static_cast<double>(radius) * window_.scaleX));
+  // A circle that cannot touch the screen is skipped, which also bounds the work below.
+  if (!(r < kFar) || centreX + r < 0 || centreX - r >= kScreenWidth || centreY + r < 0 ||
+      centreY - r >= kScreenHeight)
+    return;
+  ++version_;
+  const auto plot = [&](double dx, double dy) {
+    for (double sx : {-1.0, 1.0})
+      for (double sy : {-1.0, 1.0}) {
+        const double x = centreX + sx * dx, y = centreY + sy * dy;
+        if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)
+          setPixel(static_cast<int>(x), static_cast<int>(y), color);
+      }
+  };
+  // Midpoint circle: one octant computed, eight mirrored.
+  double x = r, y = 0, error = 1 - r;
+  while (x >= y) {
+    plot(x, y);
+    plot(y, x);
+    ++y;
+    if (error < 0) {
+      error += 2 * y + 1;
+    } else {
+      --x;
+      error += 2 * (y - x) + 1;
+    }
+  }
+}
+
+void Screen::point(float x, float y, int color) {
+  const double px = nearestPixel(tame(window_.pixelX(x))), py = nearestPixel(tame(window_.pixelY(y)));
+  if (px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight)
+    setPixel(static_cast<int>(px), static_cast<int>(py), color);
+  ++version_;
+  remember(x, y);
+}
+
+void Screen::locate(int row, int column) {
+  row_ = std::clamp(row, 1, kTextRows);
+  column_ = std::clamp(column, 1, kTextColumns);
+}
+
+void Screen::locateRow(int row) { row_ = std::clamp(row, 1, kTextRows); }
+
+void Screen::scrollUp() {
+  const std::size_t band = static_cast<std::size_t>(kScreenWidth) * kCellHeight;
+  std::memmove(pixels_.data(), pixels_.data() + band, pixels_.size() - band);
+  std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(band), pixels_.end(), 0);
+  std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kTextColumns, cells_.end(), TextCell{});
+  ++scrollCount_;
+  ++version_;
+}
+
+void Screen::newLine() {
+  column_ = 1;
+  if (row_ == kTextRows) {
+    scrollUp();
+  } else {
+    ++row_;
+  }
+}
+
+void Screen::putCharacter(char32_t c) {
+  if (column_ > kTextColumns) newLine();
+  const Glyph& glyph = glyphFor(c);
+  const int left = (column_ - 1) * kCellWidth, top = (row_ - 1) * kCellHeight;
+  for (int gy = 0; gy < kCellHeight; ++gy) {
+    std::uint8_t* out = &pixels_[(top + gy) * kScreenWidth + left];
+    for (int gx = 0; gx < kCellWidth; ++gx)
+      out[gx] = (glyph[gy] & (0x80 >> gx)) ? static_cast<std::uint8_t>(textColor_) : 0;
+  }
+  cells_[(row_ - 1) * kTextColumns + column_ - 1] = TextCell{c, static_cast<std::uint8_t>(textColor_)};
+  ++column_;
+  ++version_;
+}
+
+void Screen::print(std::u32string_view text, bool endLine) {
+  for (char32_t c : text) putCharacter(c);
+  if (endLine) newLine();
+}
+
+void Screen::print(std::string_view utf8, bool endLine) { print(decodeUtf8(utf8), endLine); }
+
+void Screen::printUsing(std::string_view picture, double value) {
+  print(formatPicture(picture, value), true);
+}
+
+std::string Screen::textRow(int row) const {
+  std::u32string text;
+  for (int column = 1; column <= kTextColumns; ++column) {
+    const TextCell& c = cell(row, column);
+    text.push_back(c.color != 0 && c.character >= 0x20 ? c.character : U' ');
+  }
+  while (!text.empty() && text.back() == U' ') text.pop_back();
+  return encodeUtf8(text);
+}
+
+}  // namespace orvelt

@@ -1,0 +1,243 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr float kVolume = 0.12f;
+
+// The PC scan codes that the program sees, after a NUL, for keys without a character.
+int scanCodeFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP: return 72;
+    case SDLK_DOWN: return 80;
+    case SDLK_LEFT: return 75;
+    case SDLK_RIGHT: return 77;
+    case SDLK_HOME: return 71;
+    case SDLK_END: return 79;
+    case SDLK_PAGEUP: return 73;
+    case SDLK_PAGEDOWN: return 81;
+    case SDLK_INSERT: return 82;
+    case SDLK_DELETE: return 83;
+    case SDLK_F12: return 134;
+    default:
+      if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
+      return 0;
+  }
+}
+
+std::int64_t timeOfDayMicros() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto sinceSecond =
+      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1'000'000;
+  return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1'000'000LL + sinceSecond;
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_AudioDeviceID audio = 0;
+  Screen* screen = nullptr;
+  Keyboard* keyboard = nullptr;
+  std::uint64_t presentedVersion = ~0ULL;
+  // The time of day when the program started, and a steady clock from then on: the clock keeps
+  // its pace when the system time is set, and days keep counting past midnight.
+  std::int64_t startOfDay = 0;
+  std::chrono::steady_clock::time_point started;
+  std::vector<std::uint32_t> rgb = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
+
+  void present(bool force) {
+    if (!screen || (!force && screen->version() == presentedVersion)) return;
+    presentedVersion = screen->version();
+    const Pixels& pixels = screen->pixels();
+    for (std::size_t i = 0; i < pixels.size(); ++i) rgb[i] = 0xFF000000u | kPalette[pixels[i]];
+    SDL_UpdateTexture(texture, nullptr, rgb.data(), kScreenWidth * 4);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+
+  void toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    present(true);
+  }
+
+  // Takes one event; returns true when it was a key press for the program.
+  bool handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        throw ProgramQuit{};
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          present(true);
+        return false;
+      case SDL_TEXTINPUT:
+        keyboard->push(e.text.text);
+        return false;
+      case SDL_KEYDOWN: {
+        const SDL_Keycode key = e.key.keysym.sym;
+        const Uint16 mod = e.key.keysym.mod;
+        if ((key == SDLK_RETURN && (mod & KMOD_ALT)) || key == SDLK_F11) {
+          if (!e.key.repeat) toggleFullscreen();
+          return false;
+        }
+        if ((mod & KMOD_CTRL) && (key == SDLK_c || key == SDLK_PAUSE)) throw ProgramQuit{};
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) keyboard->press(keys::kEnter);
+        else if (key == SDLK_BACKSPACE) keyboard->press(keys::kBackspace);
+        else if (key == SDLK_ESCAPE) keyboard->press(keys::kEscape);
+        else if (key == SDLK_TAB) keyboard->press("\t");
+        else if (const int scan = scanCodeFor(key)) keyboard->press(keys::scanCode(static_cast<std::uint8_t>(scan)));
+        else keyboard->notePress();  // a character key (its text follows) or a modifier
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  void drain() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+  }
+};
+
+SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>()) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
+                             "); without a display, run with --headless");
+  int scale = settings.scale;
+  if (scale == 0) {
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // Leave room for the window's frame.
+    scale = std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
+  }
+  Impl& s = *impl_;
+  s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenWidth * scale, kScreenHeight * scale,
+                              SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  if (!s.window) {
+    const std::string error = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("cannot open a window (" + error + "); without a display, run with --headless");
+  }
+  s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  // Crisp on a projector: whole-number scaling, nearest neighbour, black bars around.
+  SDL_RenderSetLogicalSize(s.renderer, kScreenWidth, kScreenHeight);
+  SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
+  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                kScreenHeight);
+  if (!s.texture) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_StartTextInput();
+
+  if (!settings.mute && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want{}, have{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 512;
+    s.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (s.audio) SDL_PauseAudioDevice(s.audio, 0);
+  }
+  // Without an audio device the program runs silent, at the same pace.
+  s.startOfDay = timeOfDayMicros();
+  s.started = std::chrono::steady_clock::now();
+}
+
+SdlBackend::~SdlBackend() {
+  if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
+  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  SDL_Quit();
+}
+
+void SdlBackend::attach(Screen& screen, Keyboard& keyboard) {
+  impl_->screen = &screen;
+  impl_->keyboard = &keyboard;
+}
+
+std::int64_t SdlBackend::now() {
+  const auto elapsed = std::chrono::steady_clock::now() - impl_->started;
+  return impl_->startOfDay + std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+}
+
+void SdlBackend::waitUntil(std::int64_t micros) {
+  impl_->present(false);
+  while (true) {
+    const std::int64_t left = micros - now();
+    if (left <= 0) return;
+    SDL_Event e;
+    // Round up, so that the loop sleeps to the moment instead of spinning on its last millisecond.
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>((left + 999) / 1000, 1000)))) {
+      impl_->handle(e);
+      impl_->present(false);
+    }
+  }
+}
+
+void SdlBackend::waitForKey() {
+  impl_->present(false);
+  while (true) {
+    SDL_Event e;
+    if (SDL_WaitEvent(&e) && impl_->handle(e)) break;
+    impl_->present(false);
+  }
+  // The text of a character key comes in an event right behind its press.
+  impl_->drain();
+}
+
+void SdlBackend::pollKeys() { impl_->drain(); }
+
+void SdlBackend::play(std::string_view, const std::vector<Tone>& tones) {
+  if (impl_->audio) {
+    // A square wave for each tone, silence for the rest of its length.
+    std::vector<float> samples;
+    double phase = 0;
+    for (const Tone& t : tones) {
+      const auto total = static_cast<std::size_t>(std::llround(t.totalSeconds * kSampleRate));
+      const auto sounding = static_cast<std::size_t>(std::llround(t.soundSeconds * kSampleRate));
+      for (std::size_t i = 0; i < total; ++i) {
+        float v = 0;
+        if (i < sounding && t.frequency > 0) {
+          phase += t.frequency / kSampleRate;
+          phase -= std::floor(phase);
+          v = phase < 0.5 ? kVolume : -kVolume;
+        }
+        samples.push_back(v);
+      }
+    }
+    SDL_ClearQueuedAudio(impl_->audio);
+    SDL_QueueAudio(impl_->audio, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+  }
+  double seconds = 0;
+  for (const Tone& t : tones) seconds += t.totalSeconds;
+  waitUntil(now() + static_cast<std::int64_t>(std::llround(seconds * 1e6)));
+}
+
+}  // namespace orvelt

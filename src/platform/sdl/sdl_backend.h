@@ -1,0 +1,37 @@
+#pragma once
+// The real window, keyboard and tone generator, through SDL2.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace orvelt {
+
+class SdlBackend : public Backend {
+ public:
+  struct Settings {
+    std::string title = "ORVELT";
+    bool fullscreen = false;
+    int scale = 0;  // 0: the largest whole factor that fits the desktop
+    bool mute = false;
+  };
+
+  // Opens the window (and the audio device, if there is one); throws std::runtime_error with a
+  // message that mentions --headless when there is no display.
+  explicit SdlBackend(const Settings& settings);
+  ~SdlBackend() override;
+
+  void attach(Screen& screen, Keyboard& keyboard) override;
+  std::int64_t now() override;
+  void waitUntil(std::int64_t micros) override;
+  void waitForKey() override;
+  void pollKeys() override;
+  void play(std::string_view music, const std::vector<Tone>& tones) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace orvelt

@@ -1,0 +1,64 @@
+#include "shell/dialogs.h"
+
+#include <cmath>
+
+#include "shell/cues.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+bool VelocityInRange(float beta) {
+  const float magnitude = std::fabs(beta);
+  return !(magnitude < 0.1f) && !(magnitude > 0.9f);
+}
+
+void SetStandardWindow() {
+  const double s = sharedState.scale;
+  screen().setWindow(static_cast<float>(-1.3f * s), static_cast<float>(-s), static_cast<float>(1.3f * s),
+                     static_cast<float>(s));
+}
+
+void EnterVelocity() {
+  const ShellTexts& texts = catalogue().shell;
+  screen().clear();
+  PrintAt(3, 15, texts.banner, 11);
+  PrintAt(5, 15, kCreditLine, 14);
+  screen().setTextColor(11);
+  PlayCue(CueAsk);
+  screen().locate(8, 1);
+  sharedState.beta = platform().inputNumber(texts.velocityPrompt);
+  if (!VelocityInRange(sharedState.beta)) return;
+  const double beta = sharedState.beta;
+  sharedState.unitRadius = static_cast<float>(std::fabs(beta) * 20 + 30);
+  sharedState.contractedRadius = static_cast<float>(std::sqrt(1 - beta * beta) * sharedState.unitRadius);
+  sharedState.scale = 150;
+  screen().clear();
+  SetStandardWindow();
+  PlayCue(CueGo);
+}
+
+void WaitForSpace() {
+  const ShellTexts& texts = catalogue().shell;
+  while (true) {
+    PrintAt(28, 1, texts.spacePrompt, 11);
+    PlayCue(CueBeep);
+    platform().waitForKeyPress();
+    if (platform().takeKey() == " ") break;
+  }
+  PrintAt(28, 1, kSpacePromptEraser, 11);
+}
+
+void ShowCaption() {
+  screen().setTextColor(sharedState.captionColor);
+  PrintAt(1, 1, sharedState.caption);
+}
+
+void ShowCaption(std::string_view caption, int color) {
+  sharedState.caption = std::string(caption);
+  sharedState.captionColor = static_cast<std::int16_t>(color);
+  ShowCaption();
+}
+
+}  // namespace orvelt

@@ -1,0 +1,26 @@
+#include "shell/program.h"
+
+#include "platform/platform.h"
+#include "shell/main_loop.h"
+#include "shell/shared_state.h"
+
+namespace orvelt {
+
+ProgramEnd RunProgram(Backend& backend) {
+  resetSharedState();
+  Platform machine(backend);
+  installPlatform(&machine);
+  struct Uninstall {
+    ~Uninstall() { installPlatform(nullptr); }
+  } uninstall;
+  try {
+    Main();
+    return ProgramEnd::Exit;
+  } catch (const InputEnded&) {
+    return ProgramEnd::InputEnded;
+  } catch (const ProgramQuit&) {
+    return ProgramEnd::Quit;
+  }
+}
+
+}  // namespace orvelt

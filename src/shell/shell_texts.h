@@ -1,0 +1,32 @@
+#pragma once
+// The texts of the main menu, the exit question, the velocity dialog and the space prompt.
+#include <array>
+#include <string_view>
+
+namespace orvelt {
+
+// The credit line under the banner: one line of our own, the same in both editions.
+inline constexpr std::string_view kCreditLine = "ORVELT - light clocks, world lines and the shape of space-time";
+
+// The 12 blanks that erase the space prompt.
+inline constexpr std::string_view kSpacePromptEraser = "            ";
+
+struct MenuLine {
+  int row;
+  int color;
+  std::string_view text;
+};
+
+struct ShellTexts {
+  std::string_view banner;          // row 3, also on the velocity dialog
+  std::array<MenuLine, 14> menu;    // rows 7 to 25; the rows between stay blank
+  std::string_view choicePrompt;    // row 27
+  std::string_view exitPrompt;      // the line below the choice prompt
+  std::string_view velocityPrompt;  // row 8 of the velocity dialog
+  std::string_view spacePrompt;     // row 28
+};
+
+extern const ShellTexts shellTextsEn;
+extern const ShellTexts shellTextsNl;
+
+}  // namespace orvelt

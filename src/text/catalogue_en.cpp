@@ -1,0 +1,11 @@
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+const TextCatalogue& catalogue() {
+  static const TextCatalogue english{"orvelten", "English", shellTextsEn, pageTextsEn, spacetimeTextsEn,
+                                     lightClockTextsEn, dilatationTextsEn, watchingTextsEn, twinTextsEn};
+  return english;
+}
+
+}  // namespace orvelt

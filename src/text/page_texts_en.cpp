@@ -1,0 +1,7 @@
+#include "text/page_texts.h"
+
+namespace orvelt {
+
+const PageTexts pageTextsEn = {};
+
+}  // namespace orvelt

@@ -1,0 +1,11 @@
+#pragma once
+// The procedures of this item: no arguments, no result; they meet through SharedState.
+
+namespace orvelt {
+
+void GeometryPages();
+void SoundAndLightPages();
+void SpaceTimePages();
+void HippoThesisPages();
+
+}  // namespace orvelt

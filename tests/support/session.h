@@ -1,0 +1,49 @@
+#pragma once
+// Runs the whole program in this process, headless, from a key script, and keeps what it showed:
+// the screen at every pause, the trace of cues and pauses, and the state it ended in.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/dump_sink.h"
+#include "shell/program.h"
+#include "shell/shared_state.h"
+
+namespace orvelt::testing {
+
+struct Pause {
+  std::string kind;  // space, int, number, text, shot
+  long frames = 0;   // frame delays since the pause before
+  Snapshot screen;
+
+  // The text of a row (1 to 30) as the dumps show it.
+  const std::string& row(int r) const { return screen.rows[r - 1]; }
+  // The palette index of a pixel.
+  int pixel(int x, int y) const { return screen.pixels[y * kScreenWidth + x]; }
+  const TextCell& cell(int r, int c) const { return screen.cells[r - 1][c - 1]; }
+  // The colour the text of a row was printed in, at its first non-blank character (-1 if none).
+  int rowColor(int r) const;
+  // The pixel at a world point of the window (x, y)-(x2, y2) as `window` maps it.
+  int pixelAt(const WindowMapping& window, float x, float y) const;
+};
+
+struct Session {
+  ProgramEnd end = ProgramEnd::Exit;
+  std::vector<Pause> pauses;
+  std::vector<std::string> trace;  // every line of trace.txt, the closing "end" line included
+  std::vector<std::string> cues;   // the music strings played, in order
+  SharedState state;               // as the program left it
+  long totalFrames = 0;
+
+  // The pauses of one kind, in order.
+  std::vector<const Pause*> pausesOf(std::string_view kind) const;
+};
+
+Session RunSession(std::string_view keys, std::string_view clock = "12:00:00");
+
+// The standard window of scale 150, as the velocity dialog sets it.
+WindowMapping StandardWindow(float scale = 150);
+// Any window, as the screen maps it.
+WindowMapping WindowOf(float x1, float y1, float x2, float y2);
+
+}  // namespace orvelt::testing
