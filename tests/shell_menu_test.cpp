@@ -1,19 +1,105 @@
+// The main menu, its dispatch and the exit question, as a user meets them.
 #include <gtest/gtest.h>
 
+#include "shell/cues.h"
 #include "support/session.h"
 
 namespace orvelt::testing {
 namespace {
 
-TEST(MainMenu, EnterAloneOpensTheExitQuestionAndEnterAgainEnds) {
-  const Session s = RunSession("\n\n");
+const std::vector<std::string> kMenuRows = {
+    "",
+    "",
+    "              RELATIVITY: the structure of space-time",
+    "",
+    "              ORVELT - light clocks, world lines and the shape of space-time",
+    "",
+    "     >>> Plain text:",
+    "",
+    "     1 = Relativity geometrically revisited",
+    "     2 = Gedankenexperiment with Sonar",
+    "     3 = space and time for Space-Time",
+    "     4 = hippo-thesis or horse's thoughts?",
+    "",
+    "     >>> Graffix:",
+    "",
+    "     5 = world lines: space and time",
+    "     6 = light clocks and simultaneity",
+    "     7 = length contraction and time dilatation",
+    "     8 = the structure of space-time",
+    "     9 = measuring ain't watching",
+    "     10= twin paradox",
+    "",
+    "     >>> End:",
+    "",
+    "     0 or ENTER",
+    "",
+    "          ->  CHOICE:",
+};
+
+TEST(MainMenu, ShowsEveryLineInItsColourAndAsksForTheChoiceAfterCueMenu) {
+  const Session s = RunSession(R"(\n\n)");
+  ASSERT_GE(s.pauses.size(), 1u);
+  const Pause& menu = s.pauses[0];
+  EXPECT_EQ(menu.kind, "int");
+  for (int r = 1; r <= 27; ++r) EXPECT_EQ(menu.row(r), kMenuRows[r - 1]) << "row " << r;
+  const std::pair<int, int> colours[] = {{3, 11}, {5, 14}, {7, 11}, {9, 15}, {12, 15}, {14, 11},
+                                         {16, 15}, {21, 15}, {23, 11}, {25, 15}, {27, 11}};
+  for (const auto& [row, colour] : colours) EXPECT_EQ(menu.rowColor(row), colour) << "row " << row;
+  EXPECT_EQ(s.cues.front(), CueMenu);  // the prompt waits until the cue has played
+}
+
+TEST(MainMenu, EnterAloneAsksToQuitOneRowBelowAndEnterAgainEndsWithFarewell) {
+  const Session s = RunSession(R"(\n\n)");
   EXPECT_EQ(s.end, ProgramEnd::Exit);
   ASSERT_EQ(s.pauses.size(), 2u);
-  EXPECT_EQ(s.pauses[0].row(3), "              RELATIVITY: the structure of space-time");
-  EXPECT_EQ(s.pauses[0].row(27), "          ->  CHOICE:");
+  EXPECT_EQ(s.pauses[1].kind, "text");
   EXPECT_EQ(s.pauses[1].row(28), "              Quit ORVELT (ENTER=yes) ?");
-  EXPECT_EQ(s.cues, (std::vector<std::string>{"l21o3ep21ep21fp21g", "l21o3gp21fp21ep21d",
-                                               "l21o3cp21cp21dp21ep21l10d.l21cl5c"}));
+  EXPECT_EQ(s.cues, (std::vector<std::string>{std::string(CueMenu), std::string(CueAsk), std::string(CueFarewell)}));
+  EXPECT_EQ(s.trace.back(), "end exit");
+}
+
+TEST(MainMenu, ZeroAsksToQuitAndAnyOtherAnswerBringsTheMenuBack) {
+  const Session s = RunSession(R"(0\nn\n0\n  \n)");
+  EXPECT_EQ(s.end, ProgramEnd::Exit);
+  EXPECT_EQ(s.state.answer, "");
+  ASSERT_EQ(s.pauses.size(), 4u);
+  EXPECT_EQ(s.pauses[2].row(27), "          ->  CHOICE:");  // the menu again, fresh
+  EXPECT_EQ(s.pauses[2].row(28), "");
+  EXPECT_EQ(std::count(s.cues.begin(), s.cues.end(), std::string(CueMenu)), 2);
+}
+
+TEST(MainMenu, NumbersWithoutAnItemRedrawTheMenuWithoutAMessage) {
+  const Session s = RunSession(R"(11\n99\n-1\n\n\n)");
+  ASSERT_EQ(s.pauses.size(), 5u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(s.pauses[k].row(27), "          ->  CHOICE:") << k;
+    EXPECT_EQ(s.pauses[k].row(28), "") << k;
+  }
+  EXPECT_EQ(std::count(s.cues.begin(), s.cues.end(), std::string(CueMenu)), 4);
+  EXPECT_EQ(s.state.choice, 0);
+}
+
+TEST(MainMenu, TextAndOverflowAreRefusedAndTheExitQuestionFollowsBelowTheLastPrompt) {
+  const Session s = RunSession(R"(abc\n99999\n0\n\n)");
+  ASSERT_EQ(s.pauses.size(), 4u);
+  // Each refusal and each new prompt takes a row; past row 30 the screen scrolls up.
+  const std::vector<std::string> bottom = {
+      "          ->  CHOICE: abc",   "Redo from start", "          ->  CHOICE: 99999", "Overflow",
+      "Redo from start",           "          ->  CHOICE: 0", "              Quit ORVELT (ENTER=yes) ?"};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(s.pauses[3].row(24 + k), bottom[k]) << "row " << 24 + k;
+}
+
+TEST(MainMenu, AFractionIsRoundedHalfToEven) {
+  // 2.5 is item 2, whose pages are not the point here: the menu reads 2.
+  const Session s = RunSession(R"(10.5\n0\n)");
+  EXPECT_EQ(s.state.choice, 10);
+}
+
+TEST(MainMenu, KeysRunningOutEndTheRunWithoutExit) {
+  const Session s = RunSession("5");
+  EXPECT_EQ(s.end, ProgramEnd::InputEnded);
+  EXPECT_EQ(s.trace.back(), "end keys");
 }
 
 }  // namespace
