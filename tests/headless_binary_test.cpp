@@ -1,0 +1,165 @@
+// Both executables run headless, as a test tool or a teacher making worksheets would run them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/png_reader.h"
+
+namespace orvelt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessResult {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class HeadlessBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("orvelt-binary-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ProcessResult run(const std::string& program, const std::vector<std::string>& args) {
+    std::string command = quote(program);
+    for (const std::string& a : args) command += " " + quote(a);
+    command += " >" + quote((dir_ / "stdout").string()) + " 2>" + quote((dir_ / "stderr").string()) + " </dev/null";
+    ProcessResult r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(dir_ / "stdout");
+    r.err = slurp(dir_ / "stderr");
+    return r;
+  }
+  fs::path dir_;
+};
+
+TEST_F(HeadlessBinary, DumpsEveryPauseAndTracesCuesAndTheEnd) {
+  const fs::path out = dir_ / "dump";
+  const ProcessResult r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(\n\n)", "--dump", out.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(out / "trace.txt"),
+            "cue l21o3ep21ep21fp21g\n"
+            "pause 0001 int frames=0\n"
+            "cue l21o3gp21fp21ep21d\n"
+            "pause 0002 text frames=0\n"
+            "cue l21o3cp21cp21dp21ep21l10d.l21cl5c\n"
+            "end exit\n");
+  const std::string text = slurp(out / "0001.txt");
+  std::istringstream lines(text);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 30u);
+  EXPECT_EQ(rows[2], "              RELATIVITY: the structure of space-time");
+  EXPECT_EQ(rows[26], "          ->  CHOICE:");
+  EXPECT_EQ(rows[29], "");
+  const std::vector<int> pixels = ReadDumpPng((out / "0001.png").string());
+  ASSERT_EQ(pixels.size(), 640u * 480u);
+  int banner = 0;  // the banner's glyphs on row 3 are light cyan, the rest of the row black
+  for (int y = 32; y < 48; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const int p = pixels[static_cast<std::size_t>(y) * 640 + x];
+      EXPECT_TRUE(p == 0 || p == 11) << x << "," << y;
+      banner += p == 11;
+    }
+  EXPECT_GT(banner, 100);
+}
+
+TEST_F(HeadlessBinary, TheSameKeysGiveTheSameBytes) {
+  const std::string keys = R"(3\nx   {shift}  5\n0\n0\n\n)";
+  ASSERT_EQ(run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--dump", (dir_ / "a").string()}).status, 0);
+  ASSERT_EQ(run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--dump", (dir_ / "b").string()}).status, 0);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir_ / "a")) {
+    EXPECT_EQ(slurp(entry.path()), slurp(dir_ / "b" / entry.path().filename())) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 3);
+}
+
+TEST_F(HeadlessBinary, KeysRunningOutEndWithStatusThree) {
+  const fs::path out = dir_ / "dump";
+  std::ofstream(dir_ / "keys.txt") << "5\n";  // a file's last line break is not Enter
+  const ProcessResult r = run(ORVELTEN_PATH, {"--headless", "--keys-file", (dir_ / "keys.txt").string(), "--dump", out.string()});
+  EXPECT_EQ(r.status, 3) << r.err;
+  const std::string trace = slurp(out / "trace.txt");
+  EXPECT_EQ(trace.substr(trace.size() - 9), "end keys\n");
+}
+
+TEST_F(HeadlessBinary, UnusableArgumentsGetOneLineAndStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"--headless", "--keys-file", (dir_ / "missing.txt").string()},
+      {"--headless", "--keys", "{frames x}a"},
+      {"--headless", "--keys", "{frames 3}"},
+      {"--headless", "--keys", "\\q"},
+      {"--keys", "0\n"},
+      {"--headless", "--clock", "25:00:00"},
+      {"--scale", "0"},
+      {"--headless", "--fullscreen"},
+  };
+  for (const auto& args : cases) {
+    const ProcessResult r = run(ORVELTEN_PATH, args);
+    EXPECT_EQ(r.status, 2) << args[0] << " " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("orvelten: ", 0), 0u) << r.err;
+  }
+}
+
+TEST_F(HeadlessBinary, AFolderThatCannotBeWrittenIsAFailureWithStatusOne) {
+  std::ofstream(dir_ / "file") << "x";
+  const ProcessResult r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(\n\n)", "--dump", (dir_ / "file" / "sub").string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("dump"), std::string::npos) << r.err;
+}
+
+TEST_F(HeadlessBinary, TheDutchEditionSpeaksDutch) {
+  const fs::path out = dir_ / "dump";
+  EXPECT_EQ(run(ORVELTNL_PATH, {"--headless", "--keys", R"(0\n\n)", "--dump", out.string()}).status, 0);
+  const std::string menu = slurp(out / "0001.txt");
+  EXPECT_NE(menu.find("RELATIVITEIT: de ruimtetijd-structuur"), std::string::npos);
+  EXPECT_NE(menu.find("          ->  KEUZE:"), std::string::npos);
+  EXPECT_NE(slurp(out / "0002.txt").find("              ORVELT verlaten (ENTER=ja) ?"), std::string::npos);
+}
+
+TEST_F(HeadlessBinary, HelpAndVersionNeedNoDisplay) {
+  const ProcessResult help = run(ORVELTEN_PATH, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  const ProcessResult version = run(ORVELTNL_PATH, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("orveltnl ", 0), 0u);
+}
+
+TEST_F(HeadlessBinary, WithoutADisplayTheWindowedProgramPointsToHeadless) {
+  const ProcessResult r = run("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", ORVELTEN_PATH});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+}  // namespace
+}  // namespace orvelt::testing
