@@ -60,9 +60,9 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
       }
       i = close + 1;
     } else if (c == '\n' || c == '\r') {
-      // A real line break (a key script file) is Enter too.
+      // A real line break (a key script file) is Enter too, CR LF as one.
       add({ScriptStep::Kind::Key, keys::kEnter, {}});
-      i += 1;
+      i += c == '\r' && i + 1 < script.size() && script[i + 1] == '\n' ? 2 : 1;
     } else {
       const std::size_t length = std::min(utf8Length(static_cast<unsigned char>(c)), script.size() - i);
       add({ScriptStep::Kind::Key, std::string(script.substr(i, length)), {}});
