@@ -1,0 +1,56 @@
+#include "demos/twins/twin_journey.h"
+
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr int kTitleRow = 15;
+
+// The title, an empty row and the standpoint, from the title row down.
+void PrintTitleLines(std::string_view standpoint, int titleColor, int standpointColor) {
+  screen().locateRow(kTitleRow);
+  screen().setTextColor(titleColor);
+  screen().print(catalogue().twins.title);
+  screen().print("");
+  screen().setTextColor(standpointColor);
+  screen().print(standpoint);
+}
+
+}  // namespace
+
+TwinJourney StartJourney() {
+  const double scale = sharedState.scale;
+  TwinJourney journey;
+  journey.turnCt = static_cast<float>(0.45f * scale);
+  journey.turnX = journey.turnCt * sharedState.beta;
+  journey.markRadius = 1;
+  // Room above for the whole journey, below for the space line; the corners come top-left first.
+  screen().setWindow(static_cast<float>(-1.3f * scale), static_cast<float>(1.1f * scale),
+                     static_cast<float>(1.3f * scale), static_cast<float>(-0.3f * scale));
+  sharedState.baselineY = static_cast<float>(-0.15f * scale);
+  return journey;
+}
+
+void PrintStandpointTitle(std::string_view standpoint, int titleColor, int standpointColor) {
+  screen().clear();
+  PrintTitleLines(standpoint, titleColor, standpointColor);
+}
+
+void EraseStandpointTitle(std::string_view standpoint) {
+  PrintTitleLines(standpoint, twin_colors::kErase, twin_colors::kErase);
+}
+
+void DrawTravellerMark(const TwinJourney& journey, int color) {
+  screen().circle(journey.travellerX, sharedState.baselineY, journey.markRadius, color);
+}
+
+void DrawTwinMarks(const TwinJourney& journey) {
+  screen().circle(0, sharedState.baselineY, journey.markRadius, twin_colors::kLightCyan);
+  DrawTravellerMark(journey, twin_colors::kLightGreen);
+}
+
+}  // namespace orvelt

@@ -1,0 +1,53 @@
+#pragma once
+// What the two standpoints of the twin paradox share: the journey's figures, the window they are
+// drawn in, the title screen and the marks on the space line.
+#include <string_view>
+
+namespace orvelt {
+
+// The journey as the stay-at-home twin describes it; the traveller's position changes as the
+// legs run, and what one standpoint leaves behind the other starts from.
+struct TwinJourney {
+  float turnCt = 0;      // time of the turn; each leg lasts this long
+  float turnX = 0;       // position of the turn
+  float markRadius = 0;  // the twins' marks on the space line
+  float travellerX = 0;  // the traveller's position at the present moment
+};
+
+namespace twin_colors {
+inline constexpr int kErase = 0;
+inline constexpr int kGreen = 2;
+inline constexpr int kCyan = 3;
+inline constexpr int kLightGrey = 7;
+inline constexpr int kDarkGrey = 8;
+inline constexpr int kLightGreen = 10;
+inline constexpr int kLightCyan = 11;
+inline constexpr int kLightMagenta = 13;
+}  // namespace twin_colors
+
+// The per-frame pauses: the ordinary one, and the slower one that paces the turn.
+inline constexpr float kFrameSeconds = 0.01f;
+inline constexpr float kSlowFrameSeconds = 0.05f;
+
+// The journey's figures for the current velocity and scale, its window and the space line's level.
+TwinJourney StartJourney();
+
+// The title screen on a cleared screen: the title, an empty row, then the standpoint.
+void PrintStandpointTitle(std::string_view standpoint, int titleColor, int standpointColor);
+// The same three lines printed again in colour 0.
+void EraseStandpointTitle(std::string_view standpoint);
+
+// The traveller's mark at its present position, in `color` (0 erases it).
+void DrawTravellerMark(const TwinJourney& journey, int color);
+// Both marks on the space line: the stay-at-home twin at the origin, then the traveller.
+void DrawTwinMarks(const TwinJourney& journey);
+
+// The condition of a loop that steps a single-precision value towards `end`: true while the
+// value has not passed it, in whichever direction the step goes.
+inline bool NotPast(float value, float end, float step) { return step > 0 ? !(value > end) : !(value < end); }
+
+// The two halves of the demonstration, in the order they run.
+void StayAtHomeStandpoint(TwinJourney& journey);
+void TravellerStandpoint(TwinJourney& journey);
+
+}  // namespace orvelt

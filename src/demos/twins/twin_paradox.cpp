@@ -1,0 +1,14 @@
+#include "demos/twins/twin_demos.h"
+#include "demos/twins/twin_journey.h"
+
+namespace orvelt {
+
+// One journey, told twice: first in the stay-at-home twin's single frame, then in the
+// traveller's three frames, where the turn skips a stretch of the stay-at-home twin's time.
+void TwinParadoxDemo() {
+  TwinJourney journey = StartJourney();
+  StayAtHomeStandpoint(journey);
+  TravellerStandpoint(journey);
+}
+
+}  // namespace orvelt
