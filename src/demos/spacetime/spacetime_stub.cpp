@@ -3,7 +3,6 @@
 
 namespace orvelt {
 
-void WorldLinesDemo() {}
 void LightFabricDemo() {}
 void LineFabricDemo() {}
 void GaugingDemo() {}
