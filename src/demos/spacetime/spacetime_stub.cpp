@@ -3,8 +3,6 @@
 
 namespace orvelt {
 
-void LightFabricDemo() {}
-void LineFabricDemo() {}
 void GaugingDemo() {}
 void CanonisedAxesDemo() {}
 
