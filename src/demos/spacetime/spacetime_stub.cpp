@@ -3,7 +3,6 @@
 
 namespace orvelt {
 
-void GaugingDemo() {}
 void CanonisedAxesDemo() {}
 
 }  // namespace orvelt
