@@ -24,7 +24,8 @@ constexpr std::string_view kMovingUnitCtLabel = "ct' = 1";
 constexpr int kVelocityRow = 1;
 constexpr int kVelocityColumn = 70;
 constexpr int kAxesColor = 7;
-constexpr int kSweepColor = 2;  // the unit vectors during the sweep; the moving axes later
+constexpr int kSweepColor = 2;  // the unit vectors while the velocity sweeps
+constexpr int kMovingAxesColor = 2;
 constexpr int kMovingColor = 10;
 constexpr int kRestUnitColor = 15;
 constexpr int kWorldLineColor = 11;
@@ -102,7 +103,7 @@ void GaugingDemo() {
   PrintAt(17, kSpaceLabelColumn, kSpaceLabel);
   sweepV = beta;
   const float contractedUnit = static_cast<float>(std::sqrt(1 - b * b) * unitX);
-  DrawMovingAxes(beta, scale, kSweepColor);
+  DrawMovingAxes(beta, scale, kMovingAxesColor);
   std::tie(tipT, tipX) = UnitTipsFor(sweepV, unitCt);
   DrawUnitVectors(tipT, tipX, kMovingColor);
   PrintMovingFrameLabels(beta, kMovingTimeLabel, kMovingSpaceLabel, kMovingColor);
