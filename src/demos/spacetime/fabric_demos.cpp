@@ -1,0 +1,97 @@
+// Item 8, first and second pictures: space-time as a fabric woven from lines. The light lines
+// are the same for every observer; the lines of rest and of simultaneity belong to one frame.
+#include "demos/spacetime/spacetime_demos.h"
+#include "demos/spacetime/spacetime_drawing.h"
+#include "shell/axis_labels.h"
+#include "shell/dialogs.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr int kWeaveColor = 7;
+constexpr int kDimmedWeaveColor = 8;
+constexpr int kLightConeColor = 14;
+constexpr int kRestAxesColor = 11;
+constexpr int kMovingWeaveColor = 2;
+constexpr int kMovingAxesColor = 10;
+constexpr float kLightLineStep = 5;
+constexpr float kFrameLineStep = 3;
+constexpr int kRestSpaceLabelRow = 17;
+
+// The rest frame's weave: the world lines of its points at rest (x = lineOffset) and its lines
+// of simultaneity (ct = lineOffset); only offsets within +-scale of the latter fall on the screen.
+void DrawRestWeave(float scale, int color) {
+  const double s = scale;
+  const float left = static_cast<float>(-1.3f * s), right = static_cast<float>(1.3f * s);
+  for (float lineOffset = left; lineOffset <= right; lineOffset += kFrameLineStep) {
+    screen().line(lineOffset, -scale, lineOffset, scale, color);
+    screen().line(left, lineOffset, right, lineOffset, color);
+  }
+}
+
+// The moving frame's weave: world lines of its points at rest, parallel to ct' through
+// (lineOffset, 0), and its lines of simultaneity, parallel to x' through (0, lineOffset).
+void DrawMovingWeave(float beta, float scale, int color) {
+  const double s = scale, b = beta;
+  const float left = static_cast<float>(-1.3f * s), right = static_cast<float>(1.3f * s);
+  for (float lineOffset = left; lineOffset <= right; lineOffset += kFrameLineStep) {
+    const double offset = lineOffset;
+    screen().line(static_cast<float>(-s * b + offset), -scale, static_cast<float>(b * s + offset), scale, color);
+    screen().line(left, static_cast<float>(-s * b * 1.3f + offset), right, static_cast<float>(b * 1.3f * s + offset),
+                  color);
+  }
+}
+
+void PrintRestLabels(int color) {
+  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, color);
+  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, kSpaceLabel);
+}
+
+}  // namespace
+
+void LightFabricDemo() {
+  const float scale = sharedState.scale;
+  const double s = scale;
+  screen().clear();
+  // Every line of slope +1 and -1 through (lineOffset, 0); the window clips what lies outside.
+  const float last = static_cast<float>(2.6f * s);
+  for (float lineOffset = static_cast<float>(-2.6f * s); lineOffset <= last; lineOffset += kLightLineStep) {
+    const double offset = lineOffset;
+    screen().line(static_cast<float>(offset - s), -scale, static_cast<float>(offset + s), scale, kWeaveColor);
+    screen().line(static_cast<float>(offset - s), scale, static_cast<float>(offset + s), -scale, kWeaveColor);
+  }
+  // The light cone through the origin.
+  screen().line(-scale, -scale, scale, scale, kLightConeColor);
+  screen().line(-scale, scale, scale, -scale, kLightConeColor);
+  ShowCaption(catalogue().spacetime.lightFabric, 15);
+  WaitForSpace();
+}
+
+void LineFabricDemo() {
+  const SpacetimeTexts& texts = catalogue().spacetime;
+  const float beta = sharedState.beta, scale = sharedState.scale;
+  screen().clear();
+  DrawRestWeave(scale, kWeaveColor);
+  DrawUprightAxes(scale, kRestAxesColor);
+  PrintRestLabels(kRestAxesColor);
+  ShowCaption(texts.restFabric, 15);
+  WaitForSpace();
+
+  // Blank the caption and the labels, then dim the rest frame's weave; the lines at offset 0
+  // lie on the axes, so the axes turn dark grey with it.
+  PrintAt(1, 1, texts.restFabricEraser, 0);
+  PrintRestLabels(0);
+  DrawRestWeave(scale, kDimmedWeaveColor);
+
+  DrawMovingWeave(beta, scale, kMovingWeaveColor);
+  DrawMovingAxes(beta, scale, kMovingAxesColor);
+  PrintMovingFrameLabels(beta, kMovingTimeLabel, kMovingSpaceLabel, kMovingAxesColor);
+  ShowCaption(texts.movingFabric, kMovingAxesColor);
+  WaitForSpace();
+}
+
+}  // namespace orvelt

@@ -1,0 +1,97 @@
+// Item 5: how a world line arises. The present moment ctNow runs up the diagram while the
+// object's mark moves along the space line near the bottom; its world line grows behind it.
+#include "demos/spacetime/spacetime_demos.h"
+#include "demos/spacetime/spacetime_drawing.h"
+#include "shell/axis_labels.h"
+#include "shell/dialogs.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr int kAxisColor = 3;
+constexpr int kSpaceLineColor = 7;
+constexpr int kRestColor = 15;
+constexpr int kMotionColor = 10;
+constexpr int kLightColor = 14;
+constexpr float kMarkRadius = 1;
+constexpr float kCtStep = 3;  // how far the present moment moves in one frame
+
+// One step of a moving mark: erase it at its previous place, draw the piece of track from there
+// to its present place, and draw it anew there. The erasing circle comes first so that the new
+// piece repairs most of what it cut.
+void MoveMark(float fromX, float fromY, float toX, float toY, float markRadius, int color) {
+  screen().circle(fromX, fromY, markRadius, 0);
+  screen().line(fromX, fromY, toX, toY, color);
+  screen().circle(toX, toY, markRadius, color);
+}
+
+void DrawXAxis(float scale) {
+  const double s = scale;
+  screen().line(static_cast<float>(-1.3f * s), 0, static_cast<float>(1.3f * s), 0, kAxisColor);
+}
+
+}  // namespace
+
+void WorldLinesDemo() {
+  const float beta = sharedState.beta;
+  if (!VelocityInRange(beta)) return;
+  const SpacetimeTexts& texts = catalogue().spacetime;
+  const float scale = sharedState.scale;
+  const double s = scale, b = beta;
+  const float markRadius = kMarkRadius;
+  const float ctStart = static_cast<float>(-0.8f * s);  // where the present moment starts each stage
+
+  screen().clear();
+  sharedState.baselineY = static_cast<float>(-0.9f * s);
+  const float baselineY = sharedState.baselineY;
+  DrawXAxis(scale);
+  screen().line(0, ctStart, 0, scale, kAxisColor);
+  screen().line(static_cast<float>(-1.3f * s), baselineY, static_cast<float>(1.3f * s), baselineY,
+                kSpaceLineColor);
+  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, 15);
+  PrintAt(14, kSpaceLabelColumn, kSpaceLabel);  // the x axis
+  PrintAt(28, kSpaceLabelColumn, kSpaceLabel);  // the space line
+  ShowCaption(texts.worldLineRest, kRestColor);
+  screen().circle(0, baselineY, markRadius, kRestColor);
+
+  // The point at rest: its world line is the time axis itself; its mark on the space line stays.
+  for (float ctNow = ctStart; ctNow <= scale; ctNow += kCtStep) {
+    MoveMark(0, ctNow - kCtStep, 0, ctNow, markRadius, kRestColor);
+    FrameDelay(kFrameDelay);
+  }
+  DrawXAxis(scale);  // the erasing circles cut it where the mark crossed
+  WaitForSpace();
+
+  screen().circle(0, baselineY, markRadius, 0);
+  ShowCaption(texts.worldLineMotion, kMotionColor);
+  // The moving point: world line x = beta*ct, and a mark that travels along the space line.
+  for (float ctNow = ctStart; ctNow <= scale; ctNow += kCtStep) {
+    const double now = ctNow, previous = now - kCtStep;
+    const float previousX = static_cast<float>(b * previous), nowX = static_cast<float>(b * now);
+    MoveMark(previousX, static_cast<float>(previous), nowX, ctNow, markRadius, kMotionColor);
+    MoveMark(previousX, baselineY, nowX, baselineY, markRadius, kMotionColor);
+    FrameDelay(kFrameDelay);
+  }
+  // The moving world line is the time axis of the moving observer.
+  PrintAt(2, PlaceMovingAxisLabels(beta).timeLabelColumn, kMovingTimeLabel, kMotionColor);
+  WaitForSpace();
+
+  screen().circle(static_cast<float>(b * s), baselineY, markRadius, 0);  // the last mark; its track stays
+  ShowCaption(texts.worldLinesLight, kLightColor);
+  // Two light signals through the origin, one to each side: the diagonals x = ct and x = -ct.
+  for (float ctNow = ctStart; ctNow <= scale; ctNow += kCtStep) {
+    const float previous = static_cast<float>(double(ctNow) - kCtStep);
+    MoveMark(previous, previous, ctNow, ctNow, markRadius, kLightColor);
+    MoveMark(-previous, previous, -ctNow, ctNow, markRadius, kLightColor);
+    MoveMark(previous, baselineY, ctNow, baselineY, markRadius, kLightColor);
+    MoveMark(-previous, baselineY, -ctNow, baselineY, markRadius, kLightColor);
+    FrameDelay(kFrameDelay);
+  }
+  WaitForSpace();
+}
+
+}  // namespace orvelt
