@@ -2,6 +2,52 @@
 
 namespace orvelt {
 
-const DilatationTexts dilatationTextsNl = {};
+const DilatationTexts dilatationTextsNl = {
+    "De tijddilatatie",
+    {
+        "Twee gelijke lichtklokken staan rechtop, loodrecht op hun onderlinge beweging.",
+        "Gezien vanuit klok 1 volgt het licht van de bewegende klok 2 een langer, schuin",
+        "pad. Klok 2 loopt achter: de retourtijd van de klok in rust lijkt korter.",
+        "",
+        "Dat lijkt scheef, maar de twee klokken zijn het niet eens over wat tegelijk",
+        "gebeurt. Klok 2 vindt andere standen van de lichtstralen (de gele cirkeltjes)",
+        "gelijktijdig dan klok 1. Daardoor ziet klok 2 op zijn beurt klok 1 achterlopen:",
+        "de symmetrie tussen de twee klokken is hersteld.",
+        "",
+        "",
+    },
+    "           -> snelheid beta (=v/c, tussen .02 en .98, 0=doorgaan) : ",
+    "RELATIVITEIT: tijddilatatie beta .##",
+    "eigen retourtijd klok 1.........: ",
+    "eigen retourtijd klok 2.........: ",
+    "retourtijd klok 2 volgens klok 1: ",
+
+    "RELATIVITEIT: de ruimtetijd-structuur",
+    "De lengtecontractie",
+    "              en relativiteit van gelijktijdigheid",
+    {
+        "Nu heeft elke klok ook een liggende arm, in de richting van de beweging.",
+        "Gezien vanuit klok 1 is de liggende arm van de bewegende klok 2 verkort.",
+        "",
+        "Die verkorting is nodig, want de retourtijd is in elke richting dezelfde.",
+        "De staande armen, loodrecht op de beweging, dienen als referentieklokken.",
+        "Alleen met een verkorte liggende arm komt het licht van klok 2 tegelijk terug.",
+        "",
+        "Klok 1 ziet het verre keerpunt van de liggende arm van klok 2 en het bovenste",
+        "keerpunt van de staande arm op verschillende tijden; klok 2 vindt ze tegelijk.",
+        "Omgekeerd vindt klok 2 de twee keerpunten van klok 1 juist niet gelijktijdig,",
+        "en ziet klok 2 de liggende arm van klok 1 verkort.",
+        "",
+        "",
+    },
+    "           -> snelheid beta (=v/c, tussen .02 en .98, 0=END) : ",
+    "RELATIVITEIT: lengtecontractie beta .##",
+    "eigen retourtijd klok 1................ : ",
+    "eigen retourtijd ('vert.') klok 2...... : ",
+    "retourtijd 'vert.' klok 2 volgens klok 1: ",
+    "retourtijd 'hor.' klok 2 volgens klok 1 : ",
+
+    "(-> SPATIE...)",
+};
 
 }  // namespace orvelt

@@ -1,0 +1,85 @@
+#include "demos/dilatation/clock_pair_screen.h"
+
+#include "shell/cues.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "shell/shell_texts.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr int kLabelColumn = 15;
+constexpr int kLabelColor = 7;
+
+// The clocks stand in the strip 0 <= y <= scale; the window shows a little left of clock 1,
+// half a scale below and above the strip, and reaches the wrap limit at the right.
+void SetClockStripWindow() {
+  const double s = sharedState.scale;
+  screen().setWindow(static_cast<float>(-1.3f * s * 0.05f), static_cast<float>(-s * 0.5f),
+                     static_cast<float>(1.3f * s * 1.95f), static_cast<float>(s * 1.5f));
+}
+
+}  // namespace
+
+void ShowClockPairIntroduction(std::string_view banner, std::span<const std::string_view> titleLines,
+                               std::span<const std::string_view> paragraph) {
+  screen().clear();
+  PrintAt(3, 15, banner, 11);
+  PrintAt(5, 15, kCreditLine, 14);
+  screen().locate(7, 15);
+  screen().setTextColor(11);
+  for (std::string_view line : titleLines) screen().print(line, true);
+  screen().newLine();
+  screen().newLine();
+  screen().setTextColor(15);
+  for (std::string_view line : paragraph) screen().print(line, true);
+}
+
+bool AskClockPairVelocity(std::string_view prompt, int row) {
+  screen().setTextColor(11);
+  PlayCue(CueAsk);
+  screen().locate(row, 1);
+  sharedState.beta = platform().inputNumber(prompt);
+  return !(sharedState.beta > 0.98f || sharedState.beta < 0.02f);
+}
+
+void PrepareClockStrip() {
+  PlayCue(CueGo);
+  screen().clear();
+  sharedState.scale = kClockPairScale;
+  SetClockStripWindow();
+  screen().clear();
+}
+
+void ShowClockPairHeading(std::string_view headingPicture, std::string_view spaceHint) {
+  screen().locate(3, 15);
+  screen().setTextColor(11);
+  screen().printUsing(headingPicture, sharedState.beta);
+  PrintAt(28, 1, spaceHint, 3);
+}
+
+void PrintCounter(int row, std::string_view label, float value, int color) {
+  screen().locate(row, kLabelColumn);
+  screen().setTextColor(kLabelColor);
+  screen().print(label, false);
+  screen().setTextColor(color);
+  screen().printUsing(kCounterPicture, value);
+}
+
+void BusyPause() {
+  for (int count = 1; count <= 100; ++count) {
+  }
+}
+
+bool SpaceBarPolled() { return platform().readKey() == " "; }
+
+void ClearClockStrip() {
+  const double s = sharedState.scale;
+  screen().filledBox(static_cast<float>(-0.065f * s), 0, static_cast<float>(kWrapFactor * s),
+                     static_cast<float>(s), 0);
+}
+
+bool OnClock(float height) { return height >= 0 && height <= sharedState.scale; }
+
+}  // namespace orvelt

@@ -1,0 +1,49 @@
+#pragma once
+// What the two light-clock pair animations of this item share: the introduction screen, their own
+// velocity prompt, the window of the clock strip, the counter rows and the once-a-frame steps.
+#include <span>
+#include <string_view>
+
+namespace orvelt {
+
+// Both animations draw with scale = 100: clocks of 100 world units, light at 2 units a frame.
+inline constexpr float kClockPairScale = 100;
+inline constexpr float kLightStep = 2;
+inline constexpr float kRayRadius = 1;
+// Clock 2 starts again at the left once it reaches this many scales to the right.
+inline constexpr float kWrapFactor = 2.535f;
+inline constexpr float kFrameSeconds = 0.01f;
+// Every counter is printed through this picture.
+inline constexpr std::string_view kCounterPicture = "##.#";
+
+// Clears the screen; banner and credit line; the title lines in light cyan from row 7; two empty
+// rows; then the paragraph in white, one line a row.
+void ShowClockPairIntroduction(std::string_view banner, std::span<const std::string_view> titleLines,
+                               std::span<const std::string_view> paragraph);
+
+// CueAsk, then the prompt at `row`, column 1, reading sharedState.beta. True when the velocity
+// lies from 0.02 to 0.98, both included; any other entry is the way out of the procedure.
+bool AskClockPairVelocity(std::string_view prompt, int row);
+
+// After an accepted velocity: CueGo, scale = 100 and the strip's window, on a cleared screen.
+void PrepareClockStrip();
+
+// The heading with beta in its numeric field (row 3) and the space hint (row 28).
+void ShowClockPairHeading(std::string_view headingPicture, std::string_view spaceHint);
+
+// A counter row: the label in light grey at column 15, then the value through "##.#" in `color`.
+void PrintCounter(int row, std::string_view label, float value, int color);
+
+// The short pause after drawing a frame; it does nothing and waits for nothing.
+void BusyPause();
+
+// The key read once a frame without waiting: true for the space bar; any other key is dropped.
+bool SpaceBarPolled();
+
+// The clock strip from clock 1's position to the right edge, cleared with clock 2's trail.
+void ClearClockStrip();
+
+// True while a ray's height lies on its clock, from 0 to scale inclusive.
+bool OnClock(float height);
+
+}  // namespace orvelt

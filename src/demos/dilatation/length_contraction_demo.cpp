@@ -1,0 +1,160 @@
+// Two L-shaped light clocks seen from clock 1: each has an upright arm and an arm along the
+// motion. Clock 2's arm along the motion is contracted, so both its rays come back together.
+#include <cmath>
+#include <cstdint>
+
+#include "demos/dilatation/clock_pair_screen.h"
+#include "demos/dilatation/dilatation_demos.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr int kProperClock1Row = 24;
+constexpr int kProperVerticalClock2Row = 25;
+constexpr int kVerticalClock2ByClock1Row = 26;
+constexpr int kHorizontalClock2ByClock1Row = 27;
+// Where the ray along clock 2's arm is put back when it has caught up with the far end.
+constexpr float kFarEndInset = 0.1f;
+
+// The animation until the space bar is pressed, from a fresh start.
+void AnimateLengthContraction() {
+  const DilatationTexts& texts = catalogue().dilatation;
+  const double beta = sharedState.beta;
+  const double scale = sharedState.scale;
+  const double wrapLimit = kWrapFactor * scale;
+
+  const float contractedArm = static_cast<float>(std::sqrt(1 - beta * beta) * scale);
+  float clock1Step = kLightStep;
+  float clock1Y = 0;
+  float clock1RayX = 0;
+  float clock2X = 0;
+  const float clock2XStep = static_cast<float>(2 * beta);
+  float clock2Y = 0;
+  float clock2Step = static_cast<float>(2 * std::sqrt(1 - beta * beta));
+  float clock2RayX = 0;
+  float clock2RayStep = kLightStep;
+  float prevClock1Y = 0, prevClock1RayX = 0, prevClock2X = 0, prevClock2Y = 0, prevClock2RayX = 0;
+  const float tick1 = static_cast<float>((2 * 0.5) / scale);
+  const float tick2 = static_cast<float>((double(clock2Step) * 0.5) / scale);
+  float time1 = 0, time2 = 0;
+  std::int16_t returns1 = 0, returns2 = 0;
+
+  const float top = sharedState.scale;
+  const auto farEnd = [&] { return double(clock2X) + contractedArm; };
+  const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.lengthProperClock1, time1, 11); };
+  const auto printProperClock2 = [&] {
+    PrintCounter(kProperVerticalClock2Row, texts.lengthProperVerticalClock2, time2, 10);
+  };
+  const auto printHorizontalByClock1 = [&] {
+    PrintCounter(kHorizontalClock2ByClock1Row, texts.lengthHorizontalClock2ByClock1, time1, 11);
+  };
+  const auto printVerticalByClock1 = [&] {
+    PrintCounter(kVerticalClock2ByClock1Row, texts.lengthVerticalClock2ByClock1, time1, 11);
+  };
+
+  ShowClockPairHeading(texts.lengthHeading, texts.spaceHint);
+  printProperClock1();
+  printProperClock2();
+  printHorizontalByClock1();
+  printVerticalByClock1();
+
+  while (true) {
+    while (clock2RayX <= farEnd() && farEnd() < wrapLimit && OnClock(clock2Y) && OnClock(clock1Y)) {
+      // Erase last frame's moving arms and rays, leaving a dot of clock 2's upright light path.
+      screen().circle(0, prevClock1Y, kRayRadius, 0);
+      screen().line(prevClock2X, 0, prevClock2X, top, 0);
+      screen().circle(prevClock2X, prevClock2Y, kRayRadius, 0);
+      screen().line(prevClock2X, 0, static_cast<float>(double(prevClock2X) + contractedArm), 0, 0);
+      screen().circle(prevClock1RayX, 0, kRayRadius, 0);
+      screen().circle(prevClock2RayX, 0, kRayRadius, 0);
+      screen().point(prevClock2X, prevClock2Y, 14);
+      // Clock 1 in cyan, clock 2 in green (its arm over clock 1's where they overlap), rays yellow.
+      screen().line(0, 0, 0, top, 3);
+      screen().circle(0, clock1Y, kRayRadius, 14);
+      screen().line(clock2X, 0, clock2X, top, 2);
+      screen().circle(clock2X, clock2Y, kRayRadius, 14);
+      screen().line(0, 0, top, 0, 3);
+      screen().line(clock2X, 0, static_cast<float>(farEnd()), 0, 2);
+      screen().circle(clock1RayX, 0, kRayRadius, 14);
+      screen().circle(clock2RayX, 0, kRayRadius, 14);
+      BusyPause();
+      if (SpaceBarPolled()) return;
+
+      prevClock1Y = clock1Y;
+      clock1Y += clock1Step;
+      prevClock2X = clock2X;
+      clock2X += clock2XStep;
+      prevClock1RayX = clock1RayX;
+      clock1RayX += clock1Step;
+      prevClock2Y = clock2Y;
+      clock2Y += clock2Step;
+      prevClock2RayX = clock2RayX;
+      clock2RayX += clock2RayStep;
+      time1 += tick1;
+      time2 += tick2;
+      FrameDelay(kFrameSeconds);
+    }
+
+    if (farEnd() >= wrapLimit) {  // clock 2's far end at the right edge: back to the left
+      ClearClockStrip();
+      const float rayOffset = clock2RayX - clock2X;  // the ray keeps its place on the arm
+      clock2X = 0;
+      clock2RayX = clock2X + rayOffset;
+    }
+    if (clock1Y < 0) {  // both rays of clock 1 back at its corner
+      clock1Y = 0;
+      clock1RayX = 0;
+      clock1Step = -clock1Step;
+      ++returns1;
+      time1 = returns1;
+      printProperClock1();
+    }
+    if (clock1Y > top) {  // both rays of clock 1 at their far ends
+      clock1Y = top;
+      clock1RayX = top;
+      clock1Step = -clock1Step;
+      printProperClock1();
+    }
+    if (clock2Y < 0) {  // clock 2's upright ray back at the corner; the other comes back with it
+      clock2Y = 0;
+      clock2Step = -clock2Step;
+      ++returns2;
+      time2 = returns2;
+      clock2RayX = clock2X;
+      clock2RayStep = -clock2RayStep;
+      printProperClock2();
+      printHorizontalByClock1();
+      printVerticalByClock1();
+    }
+    if (clock2Y > top) {  // clock 2's upright ray at the top
+      clock2Y = top;
+      clock2Step = -clock2Step;
+      printProperClock2();
+      printVerticalByClock1();
+    }
+    if (clock2RayX > farEnd()) {  // clock 2's other ray has caught up with the far end of its arm
+      clock2RayX = static_cast<float>((double(contractedArm) - kFarEndInset) + clock2X);
+      clock2RayStep = -clock2RayStep;
+      printHorizontalByClock1();
+    }
+  }
+}
+
+}  // namespace
+
+void LengthContractionDemo() {
+  const DilatationTexts& texts = catalogue().dilatation;
+  const std::string_view title[] = {texts.lengthTitle, texts.lengthTitleSecondLine};
+  while (true) {
+    ShowClockPairIntroduction(texts.lengthBanner, title, texts.lengthIntro);
+    if (!AskClockPairVelocity(texts.lengthVelocityPrompt, 24)) return;
+    PrepareClockStrip();
+    AnimateLengthContraction();
+  }
+}
+
+}  // namespace orvelt

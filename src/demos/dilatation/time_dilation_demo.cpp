@@ -1,0 +1,120 @@
+// Two upright light clocks seen from clock 1: clock 1 at rest at the left, clock 2 moving to the
+// right. Clock 2's ray climbs more slowly, so its returns take longer in clock 1's time.
+#include <cmath>
+#include <cstdint>
+
+#include "demos/dilatation/clock_pair_screen.h"
+#include "demos/dilatation/dilatation_demos.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr int kProperClock1Row = 24;
+constexpr int kProperClock2Row = 25;
+constexpr int kClock2ByClock1Row = 26;
+
+// The animation until the space bar is pressed, from a fresh start.
+void AnimateTimeDilation() {
+  const DilatationTexts& texts = catalogue().dilatation;
+  const double beta = sharedState.beta;
+  const double scale = sharedState.scale;
+  const double wrapLimit = kWrapFactor * scale;
+
+  float clock1Y = 0;
+  float clock1Step = kLightStep;
+  float clock2X = 0;
+  const float clock2XStep = static_cast<float>(2 * beta);
+  float clock2Y = 0;
+  float clock2Step = static_cast<float>(2 * std::sqrt(1 - beta * beta));
+  float prevClock1Y = 0, prevClock2X = 0, prevClock2Y = 0;
+  const float tick1 = static_cast<float>((2 * 0.5) / scale);
+  const float tick2 = static_cast<float>((double(clock2Step) * 0.5) / scale);
+  float time1 = 0, time2 = 0;
+  std::int16_t returns1 = 0, returns2 = 0;
+
+  const float top = sharedState.scale;
+  const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.timeProperClock1, time1, 11); };
+  const auto printClock2Rows = [&] {
+    PrintCounter(kProperClock2Row, texts.timeProperClock2, time2, 10);
+    PrintCounter(kClock2ByClock1Row, texts.timeClock2ByClock1, time1, 11);
+  };
+
+  ShowClockPairHeading(texts.timeHeading, texts.spaceHint);
+  printProperClock1();
+  printClock2Rows();
+
+  while (true) {
+    while (clock2X < wrapLimit && OnClock(clock1Y) && OnClock(clock2Y)) {
+      // Erase last frame's rays and clock 2, leaving a dot of clock 2's light path behind.
+      screen().circle(0, prevClock1Y, kRayRadius, 0);
+      screen().line(prevClock2X, 0, prevClock2X, top, 0);
+      screen().circle(prevClock2X, prevClock2Y, kRayRadius, 0);
+      screen().point(prevClock2X, prevClock2Y, 14);
+      // Clock 1 in cyan, clock 2 in green, their rays in yellow.
+      screen().line(0, 0, 0, top, 3);
+      screen().circle(0, clock1Y, kRayRadius, 14);
+      screen().line(clock2X, 0, clock2X, top, 2);
+      screen().circle(clock2X, clock2Y, kRayRadius, 14);
+      BusyPause();
+      if (SpaceBarPolled()) return;
+
+      prevClock1Y = clock1Y;
+      clock1Y += clock1Step;
+      prevClock2X = clock2X;
+      clock2X += clock2XStep;
+      prevClock2Y = clock2Y;
+      clock2Y += clock2Step;
+      time1 += tick1;
+      time2 += tick2;
+      FrameDelay(kFrameSeconds);
+    }
+
+    if (clock2X >= wrapLimit) {  // clock 2 at the right edge: it starts again over clock 1
+      ClearClockStrip();
+      clock2X = 0;
+    }
+    if (clock1Y < 0) {  // clock 1's ray back at the bottom: one whole return
+      clock1Y = 0;
+      clock1Step = -clock1Step;
+      ++returns1;
+      time1 = returns1;
+      printProperClock1();
+    }
+    if (clock1Y > top) {  // clock 1's ray at the top: half a return
+      clock1Y = top;
+      clock1Step = -clock1Step;
+      printProperClock1();
+    }
+    if (clock2Y < 0) {  // clock 2's ray back at the bottom
+      clock2Y = 0;
+      clock2Step = -clock2Step;
+      ++returns2;
+      time2 = returns2;
+      printClock2Rows();
+    }
+    if (clock2Y > top) {  // clock 2's ray at the top
+      clock2Y = top;
+      clock2Step = -clock2Step;
+      printClock2Rows();
+    }
+  }
+}
+
+}  // namespace
+
+void TimeDilationDemo() {
+  const DilatationTexts& texts = catalogue().dilatation;
+  const std::string_view title[] = {texts.timeTitle};
+  while (true) {
+    ShowClockPairIntroduction(catalogue().shell.banner, title, texts.timeIntro);
+    if (!AskClockPairVelocity(texts.timeVelocityPrompt, 20)) return;
+    PrepareClockStrip();
+    AnimateTimeDilation();
+  }
+}
+
+}  // namespace orvelt
