@@ -16,8 +16,8 @@ using namespace lightclocks;
 
 namespace {
 
-// Ticks -2 to `lastTick` of each clock, and the two sub-steps of fifty in a tick that carry a
-// line of simultaneity.
+// Ticks -2 to 1 of each clock (one more on the last screen), and of the fifty sub-steps of a
+// tick those that carry a line of simultaneity: 0 and 25.
 constexpr float kFirstTick = -2;
 constexpr float kLastTick = 1;
 constexpr float kSubSteps = 50;
@@ -37,7 +37,7 @@ struct ClockSizes {
 
 // The pulses of the clock at rest during tick k: out to both return points and back.
 void RestDiamond(const ClockSizes& z, float k) {
-  const double c = static_cast<float>(k * 2 * z.R);
+  const double c = static_cast<float>(k * 2 * z.R);  // the tick starts at ct = c, kept in single precision
   Screen& s = screen();
   s.line(0, static_cast<float>(c), static_cast<float>(z.R), static_cast<float>(c + z.R), kYellow);
   s.lineTo(0, static_cast<float>(c + 2 * z.R), kYellow);
@@ -49,7 +49,7 @@ void RestDiamond(const ClockSizes& z, float k) {
 // after Rc/(1 - beta), the left-hand one after Rc/(1 + beta).
 void MovingDiamond(const ClockSizes& z, float period, float k) {
   const double P = period;
-  const double c = static_cast<float>(static_cast<double>(k) * P);
+  const double c = static_cast<float>(static_cast<double>(k) * P);  // likewise
   const double ahead = z.Rc / (1 - z.beta), behind = z.Rc / (1 + z.beta);
   Screen& s = screen();
   s.line(static_cast<float>(c * z.beta), static_cast<float>(c), static_cast<float>(c * z.beta + ahead),
@@ -104,8 +104,8 @@ void MovingDiamonds(const ClockSizes& z) {
   for (float k = kFirstTick; k <= kLastTick; k += 1) MovingDiamond(z, period, k);
 }
 
-// Calls `line(y)` for the moments y = (j/50 + k)*period at every half tick, with `moment`
-// giving y from k and j.
+// Calls `line(moment(k, j))` for the ticks k = -2 to 1 and the sub-steps j = 0 and 25 of each:
+// a moment at every half tick.
 template <typename Moment, typename Line>
 void EveryHalfTick(Moment moment, Line line) {
   for (float k = kFirstTick; k <= kLastTick; k += 1)
