@@ -10,4 +10,7 @@ void RestClockSeenMovingDemo();
 void SimultaneityDemo();
 void MutualClocksDemo();
 
+// "ct'" and "x'" in colour 10 on the time and space axes of the frame moving with beta.
+void PrintMovingAxisLabels();
+
 }  // namespace orvelt

@@ -2,6 +2,15 @@
 
 namespace orvelt {
 
-const LightClockTexts lightClockTextsEn = {};
+const LightClockTexts lightClockTextsEn = {
+    .symmetricAtRest = "Symm. light clock at rest    ",
+    .symmetricMoving = "Symm. light clock in motion  ",
+    .movingSeenAtRest = "Moving l.cl. as seen at rest   ",
+    .restSeenMoving = "L.cl. at rest as seen in motion",
+    .simultaneityAtRest = "Simultaneity: at rest        ",
+    .simultaneityMoving = "Simultaneity: in motion      ",
+    .movingSeenAtRestColor = 3,
+    .restSeenMovingColor = 2,
+};
 
 }  // namespace orvelt

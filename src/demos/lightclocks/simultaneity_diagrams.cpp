@@ -1,0 +1,220 @@
+// Still pictures of light clocks over several ticks, each tick a diamond of two light pulses,
+// crossed by one frame's lines of simultaneity at every half tick: first each clock with its
+// own frame's lines, then each clock with the other frame's.
+#include <cmath>
+
+#include "demos/lightclocks/clock_diagram.h"
+#include "demos/lightclocks/lightclock_demos.h"
+#include "shell/dialogs.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+using namespace lightclocks;
+
+namespace {
+
+// Ticks -2 to 1 of each clock (one more on the last screen), and of the fifty sub-steps of a
+// tick those that carry a line of simultaneity: 0 and 25.
+constexpr float kFirstTick = -2;
+constexpr float kLastTick = 1;
+constexpr float kSubSteps = 50;
+constexpr float kLastSubStep = 49;
+constexpr float kHalfTickStep = 25;
+
+// The state every picture reads: scale S, the clock sizes R and Rc and the velocity beta.
+struct ClockSizes {
+  double S = sharedState.scale;
+  double R = sharedState.unitRadius;
+  double Rc = sharedState.contractedRadius;
+  double beta = sharedState.beta;
+  // One tick of the moving clock in the diagram.
+  float movingPeriod() const { return static_cast<float>(Rc / (1 - beta) + Rc / (1 + beta)); }
+  float restPeriod() const { return static_cast<float>(2 * R); }
+};
+
+// The pulses of the clock at rest during tick k: out to both return points and back.
+void RestDiamond(const ClockSizes& z, float k) {
+  const double c = static_cast<float>(k * 2 * z.R);  // the tick starts at ct = c, kept in single precision
+  Screen& s = screen();
+  s.line(0, static_cast<float>(c), static_cast<float>(z.R), static_cast<float>(c + z.R), kYellow);
+  s.lineTo(0, static_cast<float>(c + 2 * z.R), kYellow);
+  s.lineTo(static_cast<float>(-z.R), static_cast<float>(c + z.R), kYellow);
+  s.lineTo(0, static_cast<float>(c), kYellow);
+}
+
+// The pulses of the moving clock during tick k: the right-hand one reaches its return point
+// after Rc/(1 - beta), the left-hand one after Rc/(1 + beta).
+void MovingDiamond(const ClockSizes& z, float period, float k) {
+  const double P = period;
+  const double c = static_cast<float>(static_cast<double>(k) * P);  // likewise
+  const double ahead = z.Rc / (1 - z.beta), behind = z.Rc / (1 + z.beta);
+  Screen& s = screen();
+  s.line(static_cast<float>(c * z.beta), static_cast<float>(c), static_cast<float>(c * z.beta + ahead),
+         static_cast<float>(c + ahead), kYellow);
+  s.lineTo(static_cast<float>((c + P) * z.beta), static_cast<float>(c + P), kYellow);
+  s.lineTo(static_cast<float>(c * z.beta - behind), static_cast<float>(c + behind), kYellow);
+  s.lineTo(static_cast<float>(c * z.beta), static_cast<float>(c), kYellow);
+}
+
+void RestReturnPoints(const ClockSizes& z) {
+  const auto S = static_cast<float>(z.S), R = static_cast<float>(z.R);
+  screen().line(-R, -S, -R, S, kLightGrey);
+  screen().line(R, -S, R, S, kLightGrey);
+}
+
+void MovingReturnPoints(const ClockSizes& z) {
+  const double Sb = z.S * z.beta;
+  const auto S = static_cast<float>(z.S);
+  screen().line(static_cast<float>(-Sb - z.Rc), -S, static_cast<float>(Sb - z.Rc), S, kLightGrey);
+  screen().line(static_cast<float>(-Sb + z.Rc), -S, static_cast<float>(Sb + z.Rc), S, kLightGrey);
+}
+
+// The moving clock's centre, which is also the moving frame's time axis.
+void MovingTimeAxis(const ClockSizes& z, int color) {
+  const auto S = static_cast<float>(z.S);
+  screen().line(static_cast<float>(-z.S * z.beta), -S, static_cast<float>(z.S * z.beta), S, color);
+}
+
+// The moving frame's space axis over the full width.
+void MovingSpaceAxis(const ClockSizes& z, int color) {
+  const double w = 1.3f;
+  screen().line(static_cast<float>(-w * z.S), static_cast<float>((z.beta * -w) * z.S), static_cast<float>(w * z.S),
+                static_cast<float>((z.beta * w) * z.S), color);
+}
+
+void XAxis(const ClockSizes& z, int color) {
+  const double w = 1.3f;
+  screen().line(static_cast<float>(-z.S * w), 0, static_cast<float>(z.S * w), 0, color);
+}
+
+void CtAxis(const ClockSizes& z, int color) {
+  const auto S = static_cast<float>(z.S);
+  screen().line(0, -S, 0, S, color);
+}
+
+void RestDiamonds(const ClockSizes& z, float lastTick) {
+  for (float k = kFirstTick; k <= lastTick; k += 1) RestDiamond(z, k);
+}
+
+void MovingDiamonds(const ClockSizes& z) {
+  const float period = z.movingPeriod();
+  for (float k = kFirstTick; k <= kLastTick; k += 1) MovingDiamond(z, period, k);
+}
+
+// Calls `line(moment(k, j))` for the ticks k = -2 to 1 and the sub-steps j = 0 and 25 of each:
+// a moment at every half tick.
+template <typename Moment, typename Line>
+void EveryHalfTick(Moment moment, Line line) {
+  for (float k = kFirstTick; k <= kLastTick; k += 1)
+    for (float j = 0; j <= kLastSubStep; j += kHalfTickStep) line(moment(k, j));
+}
+
+void RestFrameLabels() {
+  screen().setTextColor(kLightCyan);
+  PrintAt(1, 37, kTimeLabel);
+  PrintAt(17, 76, kSpaceLabel);
+}
+
+}  // namespace
+
+void SimultaneityDemo() {
+  const LightClockTexts& texts = catalogue().lightClocks;
+  const ClockSizes z;
+  Screen& s = screen();
+
+  // The clock at rest with the rest frame's lines of simultaneity.
+  s.clear();
+  CtAxis(z, kLightCyan);
+  RestReturnPoints(z);
+  float period = z.restPeriod();  // tick k starts at ct = k*period
+  RestDiamonds(z, kLastTick);
+  ShowCaption(texts.simultaneityAtRest, kLightCyan);
+  EveryHalfTick(
+      [&](float k, float j) {
+        return static_cast<float>((static_cast<double>(j) / kSubSteps + k) * static_cast<double>(period));
+      },
+      [&](float y) { s.line(static_cast<float>(-z.R), y, static_cast<float>(z.R), y, kDarkGrey); });
+  XAxis(z, kLightCyan);
+  CtAxis(z, kLightCyan);
+  RestFrameLabels();
+  WaitForSpace();
+
+  // The moving clock with the moving frame's lines: each centred on the clock's centre and
+  // reaching from one return point's world line to the other.
+  s.clear();
+  XAxis(z, kCyan);
+  CtAxis(z, kCyan);
+  MovingTimeAxis(z, kLightGreen);
+  MovingReturnPoints(z);
+  period = z.movingPeriod();
+  MovingDiamonds(z);
+  ShowCaption(texts.simultaneityMoving, kLightGreen);
+  const float h = static_cast<float>(z.R / std::sqrt(1 - z.beta * z.beta));
+  EveryHalfTick(
+      [&](float k, float j) {
+        return static_cast<float>((static_cast<double>(j) / kSubSteps + k) * static_cast<double>(period));
+      },
+      [&](float y) {
+        const double t = y, half = h;
+        s.line(static_cast<float>(-half + t * z.beta), static_cast<float>(-half * z.beta + t),
+               static_cast<float>(t * z.beta + half), static_cast<float>(half * z.beta + t), kDarkGrey);
+      });
+  MovingSpaceAxis(z, kLightGreen);
+  MovingTimeAxis(z, kLightGreen);
+  PrintMovingAxisLabels();
+  WaitForSpace();
+}
+
+void MutualClocksDemo() {
+  const LightClockTexts& texts = catalogue().lightClocks;
+  const ClockSizes z;
+  Screen& s = screen();
+  // The captions of the clocks seen from the other frame, here in the same colours in both editions.
+  constexpr int kMovingSeenAtRestColor = kCyan;
+  constexpr int kRestSeenMovingColor = kGreen;
+
+  // The moving clock crossed by the rest frame's lines of simultaneity.
+  s.clear();
+  MovingTimeAxis(z, kGreen);
+  MovingReturnPoints(z);
+  MovingDiamonds(z);
+  float period = z.restPeriod();
+  float d = static_cast<float>(static_cast<double>(period) / kSubSteps);
+  ShowCaption(texts.movingSeenAtRest, kMovingSeenAtRestColor);
+  const auto moment = [&](float k, float j) {
+    return static_cast<float>(static_cast<double>(k) * period + static_cast<double>(j) * d);
+  };
+  EveryHalfTick(moment, [&](float y) {
+    const double t = y;
+    s.line(static_cast<float>(t * z.beta - z.Rc), y, static_cast<float>(t * z.beta + z.Rc), y, kDarkGrey);
+  });
+  XAxis(z, kLightCyan);
+  CtAxis(z, kLightCyan);
+  RestFrameLabels();
+  WaitForSpace();
+
+  // The clock at rest crossed by the moving frame's lines, cut at its return points. Five ticks
+  // here: the fifth shows as long as it starts inside the window.
+  s.clear();
+  XAxis(z, kCyan);
+  CtAxis(z, kCyan);
+  RestReturnPoints(z);
+  RestDiamonds(z, kLastTick + 1);
+  period = z.movingPeriod();
+  d = static_cast<float>(static_cast<double>(period) / kSubSteps);
+  ShowCaption(texts.restSeenMoving, kRestSeenMovingColor);
+  EveryHalfTick(moment, [&](float y) {
+    const double t = y;
+    s.line(static_cast<float>(-z.R), static_cast<float>(((-z.R - t * z.beta) * z.beta) + t), static_cast<float>(z.R),
+           static_cast<float>(((z.R - t * z.beta) * z.beta) + t), kDarkGrey);
+  });
+  MovingSpaceAxis(z, kLightGreen);
+  MovingTimeAxis(z, kLightGreen);
+  PrintMovingAxisLabels();
+  WaitForSpace();
+}
+
+}  // namespace orvelt
