@@ -91,7 +91,7 @@ TEST(EnterVelocity, ARefusedEntryKeepsTheRadiiAndTheWindowOfTheLastAcceptedOne) 
 
 TEST(EnterVelocity, TheRangeCheckOfTheItemsUsesTheMagnitude) {
   // Item 6 with -0.5 passes the check; with 0.95 it goes straight back to the menu.
-  const Session s = RunSession(R"(6\n-0.5\n6\n0.95\n0\n\n)");
+  const Session s = RunSession(R"(6\n-0.5\n        6\n0.95\n0\n\n)");
   EXPECT_EQ(s.end, ProgramEnd::Exit);
   EXPECT_EQ(s.state.beta, 0.95f);
   EXPECT_EQ(s.state.unitRadius, 40.0f);
