@@ -18,8 +18,11 @@ struct Pause {
 
   // The text of a row (1 to 30) as the dumps show it.
   const std::string& row(int r) const { return screen.rows[r - 1]; }
-  // The palette index of a pixel.
-  int pixel(int x, int y) const { return screen.pixels[y * kScreenWidth + x]; }
+  // The palette index of a pixel; -1 off the screen.
+  int pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return -1;
+    return screen.pixels[y * kScreenWidth + x];
+  }
   const TextCell& cell(int r, int c) const { return screen.cells[r - 1][c - 1]; }
   // The colour the text of a row was printed in, at its first non-blank character (-1 if none).
   int rowColor(int r) const;
