@@ -179,6 +179,12 @@ TEST(MeasureWatch, StaticFigureAndTheSeenApproachLength) {
   EXPECT_TRUE(ColorNear(p, -150, 0, 3));
   EXPECT_TRUE(ColorNear(p, 0, -110, 3));
   EXPECT_FALSE(ColorNear(p, 0, -125, 3));  // the ct axis starts at -120
+  // Drawn after every frame, the ct axis runs whole through the last frame's observer and rays
+  // at ct = 148; only the tick at ct = L0 crosses it.
+  for (float ct = -119; ct <= 149; ct += 0.5f)
+    if (std::fabs(ct - 100) > 1) {
+      EXPECT_EQ(p.pixelAt(kWindow, 0, ct), 3) << ct;
+    }
   for (float x : {100.0f, -100.0f}) EXPECT_TRUE(ColorNear(p, x, 2.5f, 14)) << x;  // ticks at +-L0
   EXPECT_TRUE(ColorNear(p, 2.5f, 100, 14));
   EXPECT_TRUE(ColorNear(p, 100, kBaselineY + 2.5f, 14));
@@ -234,14 +240,15 @@ TEST(MeasureWatch, LightTrailKeepsTheApproachRaysOnlyAboveTheRodBox) {
 }
 
 TEST(MeasureWatch, SecondPassStartsFromACleanScreen) {
-  // The same pass twice without leaving the item; the second starts at the velocity prompt.
-  const std::string pass = PassKeys("0.5", "60", "3");
-  const Session s = RunSession(pass + pass.substr(3));
-  const auto results = s.pausesOf("space");
-  ASSERT_EQ(results.size(), 6u);  // two diagrams and the results, twice
-  EXPECT_EQ(results[5]->frames, results[2]->frames);
-  EXPECT_EQ(results[5]->screen.pixels, results[2]->screen.pixels);
-  EXPECT_EQ(results[5]->screen.rows, results[2]->screen.rows);
+  // A pass at 0.9 ends with its front end's light at (70.1, 77.9), inside the window; a second
+  // pass at 0.5 without leaving the item must look as if it were the first.
+  const Session s = RunSession(PassKeys("0.9", "100", "3") + PassKeys("0.5", "60", "3").substr(3));
+  const auto waits = s.pausesOf("space");
+  ASSERT_EQ(waits.size(), 6u);  // two diagrams and the results, twice
+  const Pause& alone = PassRun("0.5", "60", "3").pauses[kResults];
+  EXPECT_EQ(waits[5]->frames, alone.frames);
+  EXPECT_EQ(waits[5]->screen.rows, alone.screen.rows);
+  EXPECT_TRUE(waits[5]->screen.pixels == alone.screen.pixels);
 }
 
 struct LeaveCase {
