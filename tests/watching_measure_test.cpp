@@ -57,28 +57,29 @@ int CountInPicture(const Pause& p, int color) {
 
 struct PassCase {
   std::string beta, length;
+  std::string shownBeta;  // on the legend screen, without its sign
   long frames;            // all three phases
   std::string lastCt;     // row 2 from column 35: the present of the last frame drawn
-  std::string table[8];   // rows 2 to 5 and 8 to 10 of the table, and the velocity line of the legend
+  std::string table[7];   // rows 2 to 5 and 8 to 10 of the table
 };
 
 const PassCase kPasses[] = {
     // L = 43.6: approach 59 frames, crossing 0 to 48, regression 50 to 148.
-    {"0.9", "100", 134, " 148",
+    {"0.9", "100", "0.90", 134, " 148",
      {"proper length      100", "rod length          44", "watch approach     436", "watch regression    23",
-      "motion             .90", "watch approach    9.00", "watch regression   .47", "0.90"}},
+      "motion             .90", "watch approach    9.00", "watch regression   .47"}},
     // L = 99.499: the crossing is ended by the picture running off the top after ctNow = 166.
-    {"0.1", "100", 59 + 84, " 166",
+    {"0.1", "100", "0.10", 59 + 84, " 166",
      {"proper length      100", "rod length          99", "watch approach     111", "watch regression    90",
-      "motion             .10", "watch approach    0.11", "watch regression   .09", "0.10"}},
+      "motion             .10", "watch approach    0.11", "watch regression   .09"}},
     // A point: no crossing frame, the regression from 0 to 148.
-    {"0.5", "0", 59 + 75, " 148",
+    {"0.5", "0", "0.50", 59 + 75, " 148",
      {"proper length        0", "rod length           0", "watch approach       0", "watch regression     0",
-      "motion             .50", "watch approach    1.00", "watch regression   .33", "0.50"}},
+      "motion             .50", "watch approach    1.00", "watch regression   .33"}},
     // Run with beta = 0.5: L = 43.3, crossing 0 to 86, regression 88 to 216 (regressionEnd 216.5).
-    {"-0.5", "50", 59 + 44 + 65, " 216",
+    {"-0.5", "50", "0.50", 59 + 44 + 65, " 216",
      {"proper length       50", "rod length          43", "watch approach      87", "watch regression    29",
-      "motion             .50", "watch approach    1.00", "watch regression   .33", "0.50"}},
+      "motion             .50", "watch approach    1.00", "watch regression   .33"}},
 };
 
 void PrintTo(const PassCase& c, std::ostream* out) { *out << "beta " << c.beta << ", L0 " << c.length; }
@@ -92,7 +93,7 @@ TEST_P(MeasureWatchPassTest, ResultsFollowTheLastFrameOfThePass) {
   const PassCase& c = GetParam();
   const Session& s = PassRun(c.beta, c.length);
   ASSERT_GE(s.pauses.size(), 9u);
-  EXPECT_EQ(s.pauses[kLength].row(22), "           -> velocity beta (=v/c) : " + c.table[7]);
+  EXPECT_EQ(s.pauses[kLength].row(22), "           -> velocity beta (=v/c) : " + c.shownBeta);
   const Pause& p = s.pauses[kResults];
   ASSERT_EQ(p.kind, "space");
   EXPECT_EQ(p.frames, c.frames);
@@ -113,7 +114,8 @@ TEST_P(MeasureWatchPassTest, ResultsFollowTheLastFrameOfThePass) {
 
 TEST(MeasureWatch, PhasesChangeAtTheObserverAndAtTheBackEndPassing) {
   // beta = 0.9, L0 = 100: approach to ctNow = -2 (59 frames), crossing 0 to 48, regression from 50.
-  const Session s = RunSession("9\\n0.9\\n  100\\n0\\n{frames 59}{shot}{frames 1}{shot}{frames 24}{shot}{frames 1}{shot}");
+  const Session s =
+      RunSession("9\\n0.9\\n  100\\n0\\n{frames 59}{shot}{frames 1}{shot}{frames 24}{shot}{frames 1}{shot}");
   const auto shots = s.pausesOf("shot");
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(shots[0]->row(2).substr(34, 4), "  -2");

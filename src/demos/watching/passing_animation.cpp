@@ -103,7 +103,9 @@ void DrawSeenBox(const MeasureWatchLocals& m, float backX, float frontX, int col
 }
 
 // The object as measured: at the present moment, and as a box over the space line.
-void DrawMeasuredLine(float frontX, float ct, int color) { screen().line(frontX, ct, frontX - MeasuredLength(), ct, color); }
+void DrawMeasuredLine(float frontX, float ct, int color) {
+  screen().line(frontX, ct, frontX - MeasuredLength(), ct, color);
+}
 void DrawMeasuredBox(const MeasureWatchLocals& m, float frontX, int color) {
   screen().box(frontX - MeasuredLength(), m.rodBoxBottom, frontX, m.rodBoxBottom + kBoxHeight, color);
 }
