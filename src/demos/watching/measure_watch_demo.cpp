@@ -1,0 +1,136 @@
+// Menu item 9: an object of proper length L0 passes an observer at rest. Measured, it has the
+// contracted length L; seen, it is longer while it comes (L/(1 - beta)) and shorter while it goes
+// (L/(1 + beta)), because the light reaching the observer at once left its two ends at different
+// moments.
+#include <cmath>
+#include <cstdint>
+
+#include "demos/watching/passing_animation.h"
+#include "demos/watching/watching_demos.h"
+#include "shell/cues.h"
+#include "shell/dialogs.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "text/catalogue.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr int kPromptColor = 11;
+constexpr float kLongestLength = 100;
+constexpr std::int16_t kNoTrail = 0, kLastTrail = 3;
+
+// The legend screen: each line in the colour of the figure it names.
+void ShowLegend(const WatchingTexts& texts) {
+  screen().clear();
+  PrintAt(3, 15, texts.banner, 11);
+  PrintAt(5, 29, texts.subtitle, 7);
+  PrintAt(9, 1, texts.legendSpacetime, 3);
+  PrintAt(11, 1, texts.legendAxis, 7);
+  PrintAt(13, 1, texts.legendObserver, 14);
+  PrintAt(15, 1, texts.legendMeasured, 10);
+  PrintAt(17, 1, texts.legendLight, 15);
+  PrintAt(19, 1, texts.legendSeen, 12);
+}
+
+// The velocity, from here on without its sign, and the proper length into unitRadius; false
+// when the length lies outside 0 to 100.
+bool AskProperLength(const WatchingTexts& texts) {
+  Screen& s = screen();
+  s.locate(22, 1);
+  s.setTextColor(kPromptColor);
+  PlayCue(CueAsk);
+  sharedState.beta = std::fabs(sharedState.beta);
+  s.printUsing(texts.velocityLine, sharedState.beta);
+  s.newLine();
+  sharedState.unitRadius = platform().inputNumber(texts.lengthPrompt);
+  return !(sharedState.unitRadius > kLongestLength) && !(sharedState.unitRadius < 0);
+}
+
+// The trail menu under the length prompt, and the choice: anything but 1, 2 or 3 is no trail.
+std::int16_t AskTrailMode(const WatchingTexts& texts) {
+  Screen& s = screen();
+  s.setTextColor(15);
+  s.print(texts.trailLight);
+  s.setTextColor(12);
+  s.print(texts.trailWatch);
+  s.setTextColor(10);
+  s.print(texts.trailRod);
+  s.setTextColor(15);
+  s.print(texts.trailNone);
+  // The prompt stands beside the menu's second line, wherever line input left the cursor.
+  s.setTextColor(kPromptColor);
+  s.locate(s.row() - 3, 52);
+  const std::int16_t trailMode = platform().inputInteger(texts.trailPrompt);
+  return trailMode >= 1 && trailMode <= kLastTrail ? trailMode : kNoTrail;
+}
+
+void SetDerivedValues(MeasureWatchLocals& m) {
+  const double beta = sharedState.beta;
+  sharedState.contractedRadius = static_cast<float>(std::sqrt(1 - beta * beta) * sharedState.unitRadius);
+  sharedState.scale = 150;
+  m.regressionEnd = static_cast<float>(2.5f * static_cast<double>(sharedState.contractedRadius) / beta);
+  if (m.regressionEnd < sharedState.scale) m.regressionEnd = sharedState.scale;
+  sharedState.baselineY = static_cast<float>(-0.87f * static_cast<double>(sharedState.scale));
+  m.seenBoxTop = sharedState.baselineY - 5;
+  m.rodBoxBottom = sharedState.baselineY + 5;
+}
+
+// The seen length of the approach beside the observer, and the table of lengths and velocities
+// over the labels of the two views.
+void ShowResults(const WatchingTexts& texts, const MeasureWatchLocals& m) {
+  Screen& s = screen();
+  const double beta = sharedState.beta, length = sharedState.contractedRadius;
+  s.box(0, m.seenBoxTop, static_cast<float>(-length / (1 - beta)), m.seenBoxTop - 6, 6);
+
+  s.locate(1, 1);
+  s.setTextColor(11);
+  s.print(texts.lengthsHeading);
+  s.setTextColor(14);
+  s.printUsing(texts.properLength, sharedState.unitRadius);
+  s.setTextColor(10);
+  s.printUsing(texts.rodLength, length);
+  s.setTextColor(6);
+  s.printUsing(texts.watchApproachLength, length / (1 - beta));
+  s.setTextColor(12);
+  s.printUsing(texts.watchRegressionLength, length / (1 + beta));
+  s.newLine();
+  s.setTextColor(11);
+  s.print(texts.velocitiesHeading);
+  s.setTextColor(10);
+  s.printUsing(texts.motion, beta);
+  s.setTextColor(6);
+  s.printUsing(texts.watchApproachSpeed, beta / (1 - beta));
+  s.setTextColor(12);
+  s.printUsing(texts.watchRegressionSpeed, beta / (1 + beta));
+  s.newLine();
+}
+
+}  // namespace
+
+void MeasureWatchDemo() {
+  const WatchingTexts& texts = catalogue().watching;
+  MeasureWatchLocals m;
+  m.timeStep = 2;
+  while (true) {
+    screen().clear();
+    EnterVelocity();
+    if (!VelocityInRange(sharedState.beta)) return;
+    screen().clear();
+    WatchSpacesDiagram();  // with the signed velocity
+
+    ShowLegend(texts);
+    if (!AskProperLength(texts)) {
+      PlayCue(CueBeep);
+      return;
+    }
+    m.trailMode = AskTrailMode(texts);
+    SetDerivedValues(m);
+    RunPassingAnimation(m);
+    ShowResults(texts, m);
+    WaitForSpace();
+  }
+}
+
+}  // namespace orvelt
