@@ -10,33 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "dilatation_strip.h"
 #include "support/session.h"
 
 namespace orvelt::testing {
 namespace {
 
-std::string WithShotsAt(std::string keys, const std::vector<int>& frames) {
-  int last = 0;
-  for (int f : frames) {
-    keys += "{frames " + std::to_string(f - last) + "}{shot}";
-    last = f;
-  }
-  return keys;
-}
-
-WindowMapping StripWindow() { return WindowOf(-6.5f, -50, 253.5f, 150); }
-
 // The labels are 45 characters from column 15: the values stand at columns 60 to 63.
 std::string CounterValue(const Pause& p, int row) { return p.row(row).substr(59, 4); }
-
-int PixelsInStrip(const Pause& p, float x1, float x2, int color) {
-  const WindowMapping w = StripWindow();
-  int count = 0;
-  for (int y = static_cast<int>(w.pixelY(100)); y <= static_cast<int>(w.pixelY(0)); ++y)
-    for (int x = static_cast<int>(w.pixelX(x1)); x <= static_cast<int>(w.pixelX(x2)); ++x)
-      count += p.pixel(x, y) == color;
-  return count;
-}
 
 // True when some pixel within `radius` pixels of the world point has `color`.
 bool ColorNear(const Pause& p, float x, float y, int color, int radius = 4) {

@@ -11,37 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "dilatation_strip.h"
 #include "support/session.h"
 
 namespace orvelt::testing {
 namespace {
 
-// Keys that end with one shot after each of the given frame counts, counted from the first frame.
-std::string WithShotsAt(std::string keys, const std::vector<int>& frames) {
-  int last = 0;
-  for (int f : frames) {
-    keys += "{frames " + std::to_string(f - last) + "}{shot}";
-    last = f;
-  }
-  return keys;
-}
-
-// The animation's window: x from -6.5 to 253.5, y from -50 to 150.
-WindowMapping StripWindow() { return WindowOf(-6.5f, -50, 253.5f, 150); }
-
 // The value a counter row shows: the labels are 37 characters from column 15, so the values
 // stand at columns 52 to 55.
 std::string CounterValue(const Pause& p, int row) { return p.row(row).substr(51, 4); }
-
-// How many pixels of the clock strip between world x = x1 and x2 (0 <= y <= 100) have `color`.
-int PixelsInStrip(const Pause& p, float x1, float x2, int color) {
-  const WindowMapping w = StripWindow();
-  int count = 0;
-  for (int y = static_cast<int>(w.pixelY(100)); y <= static_cast<int>(w.pixelY(0)); ++y)
-    for (int x = static_cast<int>(w.pixelX(x1)); x <= static_cast<int>(w.pixelX(x2)); ++x)
-      count += p.pixel(x, y) == color;
-  return count;
-}
 
 struct CounterCase {
   const char* beta;

@@ -51,6 +51,15 @@ Session RunSession(std::string_view keys, std::string_view clock) {
   return session;
 }
 
+std::string WithShotsAt(std::string keys, const std::vector<int>& frames) {
+  int last = 0;
+  for (int f : frames) {
+    keys += "{frames " + std::to_string(f - last) + "}{shot}";
+    last = f;
+  }
+  return keys;
+}
+
 WindowMapping WindowOf(float x1, float y1, float x2, float y2) {
   Screen s;
   s.setWindow(x1, y1, x2, y2);

@@ -44,6 +44,10 @@ struct Session {
 
 Session RunSession(std::string_view keys, std::string_view clock = "12:00:00");
 
+// `keys` followed by one {shot} after each of the given frame counts, counted from the first frame
+// after the keys (the counts in increasing order).
+std::string WithShotsAt(std::string keys, const std::vector<int>& frames);
+
 // The standard window of scale 150, as the velocity dialog sets it.
 WindowMapping StandardWindow(float scale = 150);
 // Any window, as the screen maps it.

@@ -4,17 +4,12 @@
 // the axis labels and the Lorentz transformation from the moving frame into the diagram.
 #include <string_view>
 
+#include "platform/colors.h"
+
 namespace orvelt::lightclocks {
 
-// Colours of the standard palette; drawing in black erases.
-inline constexpr int kErase = 0;
-inline constexpr int kGreen = 2;
-inline constexpr int kCyan = 3;
-inline constexpr int kLightGrey = 7;
-inline constexpr int kDarkGrey = 8;
-inline constexpr int kLightGreen = 10;
-inline constexpr int kLightCyan = 11;
-inline constexpr int kYellow = 14;
+using namespace palette;
+
 // The mark of the moving observer or the moving clock's centre.
 inline constexpr int kMovingColor = kLightGreen;
 

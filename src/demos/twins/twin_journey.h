@@ -3,6 +3,8 @@
 // drawn in, the title screen and the marks on the space line.
 #include <string_view>
 
+#include "platform/colors.h"
+
 namespace orvelt {
 
 // The journey as the stay-at-home twin describes it; the traveller's position changes as the
@@ -14,16 +16,7 @@ struct TwinJourney {
   float travellerX = 0;  // the traveller's position at the present moment
 };
 
-namespace twin_colors {
-inline constexpr int kErase = 0;
-inline constexpr int kGreen = 2;
-inline constexpr int kCyan = 3;
-inline constexpr int kLightGrey = 7;
-inline constexpr int kDarkGrey = 8;
-inline constexpr int kLightGreen = 10;
-inline constexpr int kLightCyan = 11;
-inline constexpr int kLightMagenta = 13;
-}  // namespace twin_colors
+namespace twin_colors = palette;
 
 // The per-frame pauses: the ordinary one, and the slower one that paces the turn.
 inline constexpr float kFrameSeconds = 0.01f;
