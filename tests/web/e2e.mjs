@@ -18,8 +18,8 @@ import { decodePng } from './png.mjs';
 const SESSIONS = [
   // Item 6 at beta = 0.5: the menu, the velocity prompt and the first light clocks.
   { edition: 'en', keys: '6\\n0.5\\n  ' },
-  // Item 5 in the Dutch edition, a slip mended with Backspace, and on to the exit.
-  { edition: 'nl', keys: '5\\n0.7x\\b\\b5\\n 0\\n\\n' },
+  // Item 5 in the Dutch edition, slips mended with Escape and Backspace, and on to the exit.
+  { edition: 'nl', keys: '5\\nx\\e0.7x\\b\\b5\\n 0\\n\\n' },
   // The first text pages, one turned with a press of Shift that is not the space bar.
   { edition: 'en', keys: '1\\n {shift}  ' },
   // Typed at once, while the opening cue still plays: the keys wait in the buffer for the prompt.
