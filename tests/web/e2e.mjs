@@ -146,7 +146,6 @@ async function runSession(browser, base, session, index, failures) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
-  const events = () => page.evaluate(() => Module.orvelt.events.slice());
   const frames = trace.filter((line) => line.startsWith('pause ')).map((line) => Number(line.match(/frames=(\d+)/)[1]));
   const pausesReached = async (count) => {
     await page.waitForFunction((n) => Module.orvelt.events.filter((e) => e.startsWith('pause ')).length >= n, count,
@@ -166,6 +165,7 @@ async function runSession(browser, base, session, index, failures) {
     }
   };
 
+  const failuresBefore = failures.length;
   try {
     const servedBefore = base.server.bytesServed;
     const started = Date.now();
@@ -188,14 +188,19 @@ async function runSession(browser, base, session, index, failures) {
     }
     await compareUpTo(pausesIn(trace));
     const expected = comparable(trace);
-    if (expected.at(-1) === 'end exit') {
-      await page.waitForFunction(() => Module.orvelt.events.at(-1)?.startsWith('end'), null, { timeout: PAUSE_MARGIN_MS });
+    try {
+      await page.waitForFunction((n) => Module.orvelt.events.length >= n, expected.length, { timeout: PAUSE_MARGIN_MS });
+    } catch {
+      // too few: the comparison below says which
     }
-    const actual = await events();
+    const actual = await page.evaluate(() => Module.orvelt.events.slice());
     if (JSON.stringify(actual) !== JSON.stringify(expected)) {
       failures.push(`${name}: the page went through\n  ${actual.join('\n  ')}\nthe headless run through\n  ${expected.join('\n  ')}`);
     }
-    console.log(`${name}: ${session.typeAhead ? 'the last screen' : `${compared} screens`} and ${expected.length} events as in the headless run`);
+    if (failures.length === failuresBefore) {
+      const screens = session.typeAhead ? 'the last screen' : `${compared} screens`;
+      console.log(`${name}: ${screens} and ${expected.length} events as in the headless run`);
+    }
   } catch (error) {
     failures.push(`${name}: ${error.message}`);
   } finally {
