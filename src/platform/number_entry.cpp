@@ -1,8 +1,9 @@
 #include "platform/number_entry.h"
 
+#include <cerrno>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace orvelt {
 
@@ -17,7 +18,7 @@ std::string_view trimBlanks(std::string_view s) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A decimal number: sign, digits with at most one point (at least one digit), and an exponent
-// written with E or D. Returns the text in a form std::from_chars reads, or "" if it is none.
+// written with E or D. Returns the text in the plain form strtod reads, or "" if it is none.
 std::string normaliseNumber(std::string_view s) {
   std::string out;
   std::size_t i = 0;
@@ -67,18 +68,19 @@ Entry judgeEntry(std::string_view typed, EntryKind kind) {
   }
   const std::string number = normaliseNumber(text);
   if (number.empty()) return entry;
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Too small to show is zero; too large is an overflow.
-    const auto exponent = number.find('e');
-    const bool tiny = exponent != std::string::npos && number[exponent + 1] == '-';
-    if (!tiny) {
+  // strtod rather than std::from_chars: every standard library we build with (the browser's
+  // included) has it for floating point, and in the C locale it reads exactly this form.
+  char* end = nullptr;
+  errno = 0;
+  double value = std::strtod(number.c_str(), &end);
+  if (errno == ERANGE) {
+    // Too small to show is zero; too large (strtod gives HUGE_VAL) is an overflow.
+    if (std::fabs(value) > 1) {
       entry.verdict = EntryVerdict::Overflow;
       return entry;
     }
     value = 0;
-  } else if (error != std::errc() || end != number.data() + number.size()) {
+  } else if (end != number.c_str() + number.size()) {
     return entry;
   }
   if (kind == EntryKind::Integer) {

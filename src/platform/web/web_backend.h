@@ -1,0 +1,46 @@
+#pragma once
+// The program in a web page, compiled to WebAssembly: the page's canvas, its key events and Web
+// Audio. Each wait yields to the browser (the build uses Asyncify), so the program keeps its
+// blocking shape while the page goes on painting and taking keys. The page side of this adapter
+// is web_page.js.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace orvelt {
+
+class WebBackend : public Backend {
+ public:
+  // `title` names the page, as the window's title names the window.
+  explicit WebBackend(std::string_view title);
+
+  void attach(Screen& screen, Keyboard& keyboard) override;
+  std::int64_t now() override;
+  void waitUntil(std::int64_t micros) override;
+  void waitForKey() override;
+  void pollKeys() override;
+  void play(std::string_view music, const std::vector<Tone>& tones) override;
+  void pauseBegins(PauseKind kind) override;
+
+  // The program has ended: the page clears its screen and says how to start again. `failure`
+  // is the message of a fault, or empty after a confirmed exit.
+  void programEnded(std::string_view failure);
+
+ private:
+  void present(bool force);
+  // Moves the page's waiting key events into the keyboard; true if any was a key press.
+  bool drainKeys();
+
+  Screen* screen_ = nullptr;
+  Keyboard* keyboard_ = nullptr;
+  std::uint64_t presentedVersion_ = ~0ULL;
+  // The time of day when the program started, and the page's steady clock from then on, as the
+  // windowed program does: the pace holds when the system time is set, days count on past midnight.
+  std::int64_t startOfDay_ = 0;
+  double startedMillis_ = 0;
+  std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace orvelt

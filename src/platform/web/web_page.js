@@ -1,0 +1,178 @@
+// The page side of the browser backend (web_backend.cpp): the canvas, the keyboard, the tone
+// generator and the clock. The program reaches it as Module.orvelt.
+Module.orvelt = (function () {
+  'use strict';
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const VOLUME = 0.12;
+  // What nextKey hands over; web_backend.cpp reads the same codes.
+  const NO_KEY = 0;
+  const PRESS_ONLY = 1;
+  const TEXT = 2;
+  const SCAN_CODE = 3;
+
+  const canvas = document.getElementById('screen');
+  const hint = document.getElementById('hint');
+  const context = canvas.getContext('2d', { alpha: false });
+  context.fillStyle = '#000';
+  context.fillRect(0, 0, WIDTH, HEIGHT);
+
+  const keys = [];  // key events the program has not taken yet, oldest first
+  let wakeOnKey = null;  // ends the program's wait for a key press
+  let audio = null;  // Web Audio may only start on a user's gesture
+  let output = null;
+  let running = true;
+  let pauses = 0;
+  // Cues and pauses in order, as a headless trace lists them: what the browser test compares.
+  const events = [];
+
+  // The PC scan codes that the program sees, after a NUL, for keys without a character.
+  const SCAN_CODES = {
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79, PageUp: 73,
+    PageDown: 81, Insert: 82, Delete: 83, F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65,
+    F8: 66, F9: 67, F10: 68, F12: 134,
+  };
+  const CONTROL_TEXTS = { Enter: '\r', Backspace: '\b', Escape: '\x1b', Tab: '\t' };
+
+  function startAudio() {
+    if (!audio) {
+      const AudioContext = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContext) return;
+      try {
+        audio = new AudioContext();
+        output = audio.createGain();
+        output.gain.value = VOLUME;
+        output.connect(audio.destination);
+      } catch (e) {
+        audio = null;
+        return;
+      }
+    }
+    if (audio.state === 'suspended') audio.resume();
+  }
+
+  // The one key event of a keydown, or null when the key is not the program's.
+  function translate(event) {
+    const key = event.key;
+    const chord = (event.ctrlKey || event.metaKey) && !event.getModifierState('AltGraph');
+    // Alt+Enter and F11 switch full screen, as in the window; the browser keeps its own chords.
+    if (key === 'F11') return null;
+    if (key === 'Enter' && event.altKey) {
+      toggleFullScreen();
+      return { kind: NO_KEY };
+    }
+    if (key in CONTROL_TEXTS) return { kind: TEXT, text: CONTROL_TEXTS[key] };
+    if (key in SCAN_CODES) return { kind: SCAN_CODE, code: SCAN_CODES[key] };
+    if ([...key].length === 1 && !chord) return { kind: TEXT, text: key };
+    // Shift, Ctrl, a dead key, a chord: a press without a character.
+    return { kind: PRESS_ONLY, passOn: chord || key === 'Meta' || key.startsWith('Audio') };
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+  }
+
+  window.addEventListener('keydown', function (event) {
+    if (!running || event.isComposing) return;
+    startAudio();
+    const k = translate(event);
+    if (!k) return;
+    if (!k.passOn) event.preventDefault();  // no scrolling on space, no leaving on Backspace
+    if (k.kind === NO_KEY) return;
+    keys.push(k);
+    if (wakeOnKey) wakeOnKey();
+  });
+  window.addEventListener('pointerdown', function () {
+    startAudio();
+    canvas.focus();
+  });
+
+  // Whole-number scaling where it fits (in device pixels, so that every screen pixel is the
+  // same size), shrinking to fit on a smaller screen.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const roomWidth = document.documentElement.clientWidth;
+    const roomHeight = window.innerHeight - hint.offsetHeight - 8;
+    let factor = Math.floor(Math.min((roomWidth * ratio) / WIDTH, (roomHeight * ratio) / HEIGHT));
+    if (factor < 1) factor = Math.min((roomWidth * ratio) / WIDTH, (roomHeight * ratio) / HEIGHT);
+    canvas.style.width = (WIDTH * factor) / ratio + 'px';
+    canvas.style.height = (HEIGHT * factor) / ratio + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+  canvas.focus();
+
+  return {
+    events: events,
+
+    setTitle: function (title) {
+      document.title = title;
+    },
+
+    timeOfDayMillis: function () {
+      const d = new Date();
+      return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 + d.getMilliseconds();
+    },
+
+    present: function (rgba) {
+      const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, WIDTH * HEIGHT * 4);
+      context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+    },
+
+    // Writes the oldest key event into the program's buffer and returns its kind.
+    nextKey: function (buffer, capacity) {
+      const k = keys.shift();
+      if (!k) return NO_KEY;
+      if (k.kind === TEXT) stringToUTF8(k.text, buffer, capacity);
+      else if (k.kind === SCAN_CODE) HEAPU8[buffer] = k.code;
+      return k.kind;
+    },
+
+    // Resolves after `millis` (never, if negative), or at a key event when `onKey` is set.
+    sleep: function (millis, onKey) {
+      return new Promise(function (resolve) {
+        if (onKey && keys.length) return resolve();
+        let timer = 0;
+        const done = function () {
+          clearTimeout(timer);
+          if (wakeOnKey === done) wakeOnKey = null;
+          resolve();
+        };
+        if (millis >= 0) timer = setTimeout(done, millis);
+        if (onKey) wakeOnKey = done;
+      });
+    },
+
+    // Square waves, one after the other: each tone is (frequency, seconds sounding, seconds in all).
+    play: function (music, tones) {
+      events.push('cue ' + music);
+      if (!audio || audio.state !== 'running') return;
+      let at = audio.currentTime + 0.01;
+      for (let i = 0; i + 2 < tones.length; i += 3) {
+        if (tones[i] > 0 && tones[i + 1] > 0) {
+          const oscillator = audio.createOscillator();
+          oscillator.type = 'square';
+          oscillator.frequency.value = tones[i];
+          oscillator.connect(output);
+          oscillator.start(at);
+          oscillator.stop(at + tones[i + 1]);
+        }
+        at += tones[i + 2];
+      }
+    },
+
+    notePause: function (kind) {
+      pauses += 1;
+      events.push('pause ' + String(pauses).padStart(4, '0') + ' ' + kind);
+    },
+
+    ended: function (failure) {
+      running = false;
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, WIDTH, HEIGHT);
+      hint.textContent = failure ? failure : hint.dataset.ended;
+      events.push(failure ? 'end failure' : 'end exit');
+    },
+  };
+})();

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The browser test, as CTest runs it: builds the browser edition, serves it from localhost and
+# drives it in Debian's chromium against the native headless runs of the same keys (e2e.mjs).
+# Exits 77, which CTest reports as skipped, when chromium, node, Emscripten or playwright-core
+# is missing: tools/install-web-deps.sh installs them all.
+#
+#   run-web-e2e.sh ORVELTEN ORVELTNL WORK_DIR
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+orvelten="$1" orveltnl="$2" work="$3"
+readonly skipped=77
+
+missing=()
+for tool in chromium node emcc; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+if command -v node >/dev/null && (($(node -p 'process.versions.node.split(".")[0]') < 20)); then
+  missing+=("node 20 or later")
+fi
+[[ -f "$here/node_modules/playwright-core/package.json" ]] || missing+=("playwright-core in tests/web/node_modules")
+if ((${#missing[@]})); then
+  echo "SKIPPED: the browser test needs ${missing[*]} (tools/install-web-deps.sh installs them)"
+  exit "$skipped"
+fi
+
+mkdir -p "$work"
+if ! ORVELT_WEB_BUILD_DIR="$work/build" ORVELT_WERROR=ON "$root/tools/build-web.sh" "$work/site" >"$work/build.log" 2>&1; then
+  tail -n 40 "$work/build.log"
+  echo "the browser edition did not build (the whole log is $work/build.log)"
+  exit 1
+fi
+exec node "$here/e2e.mjs" --site "$work/site" --orvelten "$orvelten" --orveltnl "$orveltnl" \
+  --chromium "$(command -v chromium)" --work "$work/runs"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what the browser edition and its browser test need: Debian's emscripten and chromium
+# (never a browser download of its own), and playwright-core from npm, as locked in
+# tests/web/package-lock.json, into tests/web/node_modules.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+sudo=()
+if [[ "$(id -u)" -ne 0 ]]; then sudo=(sudo); fi
+
+missing=()
+command -v emcc >/dev/null || missing+=(emscripten)
+command -v chromium >/dev/null || missing+=(chromium)
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
+if ((${#missing[@]})); then
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Playwright drives the system's chromium; it must not fetch one.
+cd "$root/tests/web"
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
