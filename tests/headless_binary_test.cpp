@@ -145,13 +145,32 @@ TEST_F(HeadlessBinary, TheDutchEditionSpeaksDutch) {
   EXPECT_NE(slurp(out / "0002.txt").find("              ORVELT verlaten (ENTER=ja) ?"), std::string::npos);
 }
 
-TEST_F(HeadlessBinary, HelpAndVersionNeedNoDisplay) {
-  const ProcessResult help = run(ORVELTEN_PATH, {"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--headless"), std::string::npos);
-  const ProcessResult version = run(ORVELTNL_PATH, {"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("orveltnl ", 0), 0u);
+TEST_F(HeadlessBinary, HelpVersionAndMessagesAreInTheEditionsLanguage) {
+  struct Edition {
+    const char* path;
+    const char* version;     // the version line, less the number
+    const char* helpWords;   // words only that edition's help has
+    const char* unknown;     // the message for an unknown option
+  };
+  const Edition editions[] = {
+      {ORVELTEN_PATH, "(English edition)", "Exit status:", "orvelten: unknown option '--bogus' (try --help)\n"},
+      {ORVELTNL_PATH, "(Nederlandse editie)", "Afsluitstatus:", "orveltnl: onbekende optie '--bogus' (probeer --help)\n"},
+  };
+  for (const Edition& e : editions) {
+    const ProcessResult version = run(e.path, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find(e.version), std::string::npos) << version.out;
+    EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1) << version.out;
+    const ProcessResult help = run(e.path, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find(e.helpWords), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    const ProcessResult bogus = run(e.path, {"--bogus"});
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_EQ(bogus.err, e.unknown);
+  }
+  const ProcessResult dutchScript = run(ORVELTNL_PATH, {"--headless", "--keys", "{jump}"});
+  EXPECT_EQ(dutchScript.err, "orveltnl: onbekend teken {jump} in het toetsenscript\n");
 }
 
 TEST_F(HeadlessBinary, WithoutADisplayTheWindowedProgramPointsToHeadless) {

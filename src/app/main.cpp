@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
 #include "shell/program.h"
+#include "platform/user_message.h"
 #include "text/catalogue.h"
+#include "text/command_line_texts.h"
 #ifdef ORVELT_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #endif
@@ -27,7 +30,7 @@ constexpr int kExitKeysRanOut = 3;
 
 std::string readKeysFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError{"cannot read the key script " + path};
+  if (!in) throw UsageError(MessageId::CannotReadKeyScript, {path});
   std::ostringstream text;
   text << in.rdbuf();
   std::string keys = text.str();
@@ -37,12 +40,8 @@ std::string readKeysFile(const std::string& path) {
 }
 
 int runHeadless(const Options& options) {
-  std::vector<ScriptStep> script;
-  try {
-    script = parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
-  } catch (const KeyScriptError& e) {
-    throw UsageError{e.what()};
-  }
+  std::vector<ScriptStep> script =
+      parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
   std::unique_ptr<FileDumpSink> sink;
   if (options.dumpDirectory) sink = std::make_unique<FileDumpSink>(*options.dumpDirectory);
   HeadlessBackend backend(std::move(script), parseClock(options.clock), sink.get());
@@ -63,30 +62,41 @@ int runWindowed(const Options& options) {
   return kExitOk;
 #else
   (void)options;
-  throw std::runtime_error("this build has no window; use --headless");
+  throw MessageError(MessageId::NoWindowInThisBuild);
 #endif
+}
+
+// One line on stderr, in the edition's words.
+void say(const std::string& program, MessageId id, const std::vector<std::string>& words) {
+  const CommandLineTexts& texts = catalogue().commandLine;
+  const std::string line = fillBlanks(texts.messages[static_cast<std::size_t>(id)], words);
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string program(catalogue().programName);
+  const CommandLineTexts& texts = catalogue().commandLine;
   try {
     const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
-      std::fputs(usageText(program).c_str(), stdout);
+      std::fputs(fillBlanks(texts.usage, {program}).c_str(), stdout);
       return kExitOk;
     }
     if (options.version) {
-      std::printf("%s %s (%s edition)\n", program.c_str(), ORVELT_VERSION, std::string(catalogue().editionName).c_str());
+      std::puts(fillBlanks(texts.versionLine, {program, ORVELT_VERSION}).c_str());
       return kExitOk;
     }
     return options.headless ? runHeadless(options) : runWindowed(options);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), e.message.c_str());
+    say(program, e.message().id, e.message().words);
     return kExitUsage;
+  } catch (const MessageError& e) {
+    say(program, e.message().id, e.message().words);
+    return kExitFailure;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+    say(program, MessageId::UnexpectedFailure, {e.what()});
     return kExitFailure;
   }
 }

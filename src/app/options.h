@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/user_message.h"
+
 namespace orvelt {
 
 struct Options {
@@ -21,14 +23,9 @@ struct Options {
   std::string clock = "12:00:00";
 };
 
-struct UsageError {
-  std::string message;
-};
-
-// Throws UsageError for anything it cannot use.
+// Throws UsageError (platform/user_message.h) for anything it cannot use.
 Options parseOptions(const std::vector<std::string>& arguments);
 // "HH:MM:SS" as microseconds since midnight; throws UsageError.
 long long parseClock(const std::string& text);
-std::string usageText(const std::string& program);
 
 }  // namespace orvelt

@@ -9,6 +9,7 @@
 #include "demos/twins/twin_texts.h"
 #include "demos/watching/watching_texts.h"
 #include "shell/shell_texts.h"
+#include "text/command_line_texts.h"
 #include "text/page_texts.h"
 
 namespace orvelt {
@@ -23,6 +24,7 @@ struct TextCatalogue {
   const DilatationTexts& dilatation;
   const WatchingTexts& watching;
   const TwinTexts& twins;
+  const CommandLineTexts& commandLine;
 };
 
 // The catalogue of the edition this program was built as.

@@ -4,7 +4,8 @@ namespace orvelt {
 
 const TextCatalogue& catalogue() {
   static const TextCatalogue english{"orvelten", "English", shellTextsEn, pageTextsEn, spacetimeTextsEn,
-                                     lightClockTextsEn, dilatationTextsEn, watchingTextsEn, twinTextsEn};
+                                     lightClockTextsEn, dilatationTextsEn, watchingTextsEn, twinTextsEn,
+                                     commandLineTextsEn};
   return english;
 }
 

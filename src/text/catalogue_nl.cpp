@@ -4,7 +4,8 @@ namespace orvelt {
 
 const TextCatalogue& catalogue() {
   static const TextCatalogue dutch{"orveltnl", "Nederlands", shellTextsNl, pageTextsNl, spacetimeTextsNl,
-                                   lightClockTextsNl, dilatationTextsNl, watchingTextsNl, twinTextsNl};
+                                   lightClockTextsNl, dilatationTextsNl, watchingTextsNl, twinTextsNl,
+                                     commandLineTextsNl};
   return dutch;
 }
 

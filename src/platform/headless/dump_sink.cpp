@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include "platform/headless/png_writer.h"
+#include "platform/user_message.h"
 
 namespace orvelt {
 
@@ -22,9 +22,9 @@ FileDumpSink::FileDumpSink(std::string directory) : directory_(std::move(directo
   std::error_code error;
   std::filesystem::create_directories(directory_, error);
   if (!std::filesystem::is_directory(directory_))
-    throw std::runtime_error("cannot create the dump folder " + directory_);
+    throw MessageError(MessageId::CannotCreateDumpFolder, {directory_});
   trace_.open(directory_ + "/trace.txt", std::ios::binary | std::ios::trunc);
-  if (!trace_) throw std::runtime_error("cannot write " + directory_ + "/trace.txt");
+  if (!trace_) throw MessageError(MessageId::CannotWrite, {directory_ + "/trace.txt"});
 }
 
 void FileDumpSink::snapshot(int number, const Screen& screen) {
@@ -34,12 +34,12 @@ void FileDumpSink::snapshot(int number, const Screen& screen) {
   writeScreenPng(base + ".png", screen.pixels());
   std::ofstream text(base + ".txt", std::ios::binary | std::ios::trunc);
   text << screenText(screen);
-  if (!text.flush()) throw std::runtime_error("cannot write " + base + ".txt");
+  if (!text.flush()) throw MessageError(MessageId::CannotWrite, {base + ".txt"});
 }
 
 void FileDumpSink::trace(std::string_view line) {
   trace_ << line << '\n';
-  if (!trace_.flush()) throw std::runtime_error("cannot write " + directory_ + "/trace.txt");
+  if (!trace_.flush()) throw MessageError(MessageId::CannotWrite, {directory_ + "/trace.txt"});
 }
 
 void MemoryDumpSink::snapshot(int, const Screen& screen) {

@@ -29,19 +29,19 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
   while (i < script.size()) {
     const char c = script[i];
     if (c == '\\') {
-      if (i + 1 >= script.size()) throw KeyScriptError("key script ends in a lone backslash");
+      if (i + 1 >= script.size()) throw KeyScriptError(MessageId::KeyScriptLoneBackslash);
       const char e = script[i + 1];
       std::string key;
       if (e == 'n') key = keys::kEnter;
       else if (e == 'b') key = keys::kBackspace;
       else if (e == 'e') key = keys::kEscape;
       else if (e == '\\') key = "\\";
-      else throw KeyScriptError(std::string("unknown escape \\") + e + " in the key script");
+      else throw KeyScriptError(MessageId::KeyScriptUnknownEscape, {std::string(1, e)});
       add({ScriptStep::Kind::Key, key, {}});
       i += 2;
     } else if (c == '{') {
       const std::size_t close = script.find('}', i);
-      if (close == std::string_view::npos) throw KeyScriptError("unclosed { in the key script");
+      if (close == std::string_view::npos) throw KeyScriptError(MessageId::KeyScriptUnclosedBrace);
       const std::string_view token = script.substr(i + 1, close - i - 1);
       if (token == "shift") {
         add({ScriptStep::Kind::Shift, "", {}});
@@ -52,11 +52,11 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
         long n = -1;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
         if (number.empty() || error != std::errc() || end != number.data() + number.size() || n < 0)
-          throw KeyScriptError("malformed {" + std::string(token) + "} in the key script");
-        if (pendingFrames) throw KeyScriptError("two {frames} in a row in the key script");
+          throw KeyScriptError(MessageId::KeyScriptMalformedFrames, {std::string(token)});
+        if (pendingFrames) throw KeyScriptError(MessageId::KeyScriptTwoFrames);
         pendingFrames = n;
       } else {
-        throw KeyScriptError("unknown token {" + std::string(token) + "} in the key script");
+        throw KeyScriptError(MessageId::KeyScriptUnknownToken, {std::string(token)});
       }
       i = close + 1;
     } else if (c == '\n' || c == '\r') {
@@ -69,7 +69,7 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
       i += length;
     }
   }
-  if (pendingFrames) throw KeyScriptError("{frames} at the end of the key script has no key to time");
+  if (pendingFrames) throw KeyScriptError(MessageId::KeyScriptFramesAtEnd);
   return steps;
 }
 

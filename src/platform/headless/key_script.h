@@ -3,10 +3,11 @@
 // \b (Backspace), \e (Escape), \\ (a backslash) and the tokens {shift}, {frames N} and {shot}.
 // A real line break in the script is Enter as well.
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/user_message.h"
 
 namespace orvelt {
 
@@ -17,9 +18,10 @@ struct ScriptStep {
   std::optional<long> afterFrames;  // pressed only after this many frame delays
 };
 
-class KeyScriptError : public std::runtime_error {
+// A script the runner cannot use is an unusable argument.
+class KeyScriptError : public UsageError {
  public:
-  using std::runtime_error::runtime_error;
+  using UsageError::UsageError;
 };
 
 std::vector<ScriptStep> parseKeyScript(std::string_view script);

@@ -4,19 +4,20 @@
 
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <vector>
+
+#include "platform/user_message.h"
 
 namespace orvelt {
 
 void writeScreenPng(const std::string& path, const Pixels& pixels) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) throw std::runtime_error("cannot write " + path);
+  if (!file) throw MessageError(MessageId::CannotWrite, {path});
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    throw std::runtime_error("cannot write " + path + ": out of memory");
+    throw MessageError(MessageId::CannotWrite, {path});
   }
   // Rows packed two pixels a byte, prepared before libpng may jump back here.
   std::vector<png_byte> packed(static_cast<std::size_t>(kScreenWidth / 2) * kScreenHeight);
@@ -26,7 +27,7 @@ void writeScreenPng(const std::string& path, const Pixels& pixels) {
   for (int y = 0; y < kScreenHeight; ++y) rows[y] = &packed[static_cast<std::size_t>(y) * (kScreenWidth / 2)];
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("cannot write " + path);
+    throw MessageError(MessageId::CannotWrite, {path});
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
@@ -43,7 +44,7 @@ void writeScreenPng(const std::string& path, const Pixels& pixels) {
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) throw std::runtime_error("cannot write " + path);
+  if (std::fflush(file.get()) != 0) throw MessageError(MessageId::CannotWrite, {path});
 }
 
 }  // namespace orvelt

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/user_message.h"
 
 namespace orvelt {
 
@@ -126,8 +126,7 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
-                             "); without a display, run with --headless");
+    throw MessageError(MessageId::CannotOpenWindow, {SDL_GetError()});
   int scale = settings.scale;
   if (scale == 0) {
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
@@ -142,17 +141,17 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   if (!s.window) {
     const std::string error = SDL_GetError();
     SDL_Quit();
-    throw std::runtime_error("cannot open a window (" + error + "); without a display, run with --headless");
+    throw MessageError(MessageId::CannotOpenWindow, {error});
   }
   s.renderer = SDL_CreateRenderer(s.window, -1, 0);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!s.renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (!s.renderer) throw MessageError(MessageId::CannotDrawInWindow, {SDL_GetError()});
   // Crisp on a projector: whole-number scaling, nearest neighbour, black bars around.
   SDL_RenderSetLogicalSize(s.renderer, kScreenWidth, kScreenHeight);
   SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
   s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                 kScreenHeight);
-  if (!s.texture) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (!s.texture) throw MessageError(MessageId::CannotDrawInWindow, {SDL_GetError()});
   SDL_StartTextInput();
 
   if (!settings.mute && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {

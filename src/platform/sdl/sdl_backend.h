@@ -17,8 +17,8 @@ class SdlBackend : public Backend {
     bool mute = false;
   };
 
-  // Opens the window (and the audio device, if there is one); throws std::runtime_error with a
-  // message that mentions --headless when there is no display.
+  // Opens the window (and the audio device, if there is one); throws MessageError
+  // (CannotOpenWindow, which mentions --headless) when there is no display.
   explicit SdlBackend(const Settings& settings);
   ~SdlBackend() override;
 

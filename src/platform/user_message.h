@@ -1,0 +1,62 @@
+#pragma once
+// A message for the user, kept apart from its wording: an id and the words that fill its blanks.
+// The platform and the program's entries throw these; each edition words them in its own language
+// when the entry prints them (text/command_line_texts.h).
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvelt {
+
+// Each id's wording has blanks %1, %2, ... for the words given with it (the comment names them).
+enum class MessageId {
+  UnknownOption,            // %1 the option
+  OptionNeedsValue,         // %1 the option
+  ScaleValue,               // %1 the value given
+  ClockValue,               // %1 the value given
+  KeysOrKeysFile,
+  HeadlessOptionsAlone,     // --keys, --keys-file, --dump or --clock without --headless
+  WindowOptionsHeadless,    // --fullscreen or --scale with --headless
+  CannotReadKeyScript,      // %1 the file
+  KeyScriptLoneBackslash,
+  KeyScriptUnknownEscape,   // %1 the character after the backslash
+  KeyScriptUnclosedBrace,
+  KeyScriptMalformedFrames, // %1 the token between the braces
+  KeyScriptTwoFrames,
+  KeyScriptUnknownToken,    // %1 the token between the braces
+  KeyScriptFramesAtEnd,
+  CannotCreateDumpFolder,   // %1 the folder
+  CannotWrite,              // %1 the file
+  NoWindowInThisBuild,
+  CannotOpenWindow,         // %1 the window system's reason
+  CannotDrawInWindow,       // %1 the window system's reason
+  UnexpectedFailure,        // %1 what the library said
+  Count
+};
+
+inline constexpr int kMessageCount = static_cast<int>(MessageId::Count);
+
+struct UserMessage {
+  MessageId id;
+  std::vector<std::string> words;
+};
+
+// A failure the user is told of in the edition's words. what() names the id only, for logs.
+class MessageError : public std::runtime_error {
+ public:
+  explicit MessageError(MessageId id, std::vector<std::string> words = {})
+      : std::runtime_error("message " + std::to_string(static_cast<int>(id))), message_{id, std::move(words)} {}
+  const UserMessage& message() const { return message_; }
+
+ private:
+  UserMessage message_;
+};
+
+// Arguments or a key script the program cannot use: exit status 2.
+class UsageError : public MessageError {
+ public:
+  using MessageError::MessageError;
+};
+
+}  // namespace orvelt

@@ -1,0 +1,52 @@
+#include "text/command_line_texts.h"
+
+namespace orvelt {
+
+const CommandLineTexts commandLineTextsEn{
+    "%1 %2 (English edition)",
+    "Usage: %1 [--fullscreen] [--scale N] [--mute]\n"
+    "       %1 --headless [--keys TEXT | --keys-file FILE] [--dump DIR] [--clock HH:MM:SS]\n"
+    "\n"
+    "ORVELT, the light clock and the kinematics of special relativity.\n"
+    "With no options it opens its window; type the number of an item and press ENTER.\n"
+    "\n"
+    "  --fullscreen     start in full screen (Alt+Enter or F11 switches at any time)\n"
+    "  --scale N        enlarge the 640x480 picture N times (default: as large as fits)\n"
+    "  --mute           no sound; the program keeps the same pace\n"
+    "  --headless       run without window or sound, on a virtual clock, from a key script:\n"
+    "  --keys TEXT      each character one key; \\n Enter, \\b Backspace, \\e Escape, \\\\ a\n"
+    "                   backslash; {shift}, {frames N} (the next key after N frame delays),\n"
+    "                   {shot} (a dump now)\n"
+    "  --keys-file FILE the key script from a file\n"
+    "  --dump DIR       write DIR/NNNN.png and DIR/NNNN.txt at every pause, and DIR/trace.txt\n"
+    "  --clock HH:MM:SS the virtual time of day at the start (default 12:00:00)\n"
+    "  --version        print the version\n"
+    "\n"
+    "Exit status: 0 after the exit is confirmed, 3 when the key script ran out, 2 for\n"
+    "unusable arguments, 1 for any other failure.\n",
+    messageTable({
+        {MessageId::UnknownOption, "unknown option '%1' (try --help)"},
+        {MessageId::OptionNeedsValue, "%1 needs a value"},
+        {MessageId::ScaleValue, "--scale takes a whole number from 1 to 16, not '%1'"},
+        {MessageId::ClockValue, "--clock takes a time of day HH:MM:SS, not '%1'"},
+        {MessageId::KeysOrKeysFile, "give either --keys or --keys-file, not both"},
+        {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump and --clock go with --headless"},
+        {MessageId::WindowOptionsHeadless, "--fullscreen and --scale need a window, not --headless"},
+        {MessageId::CannotReadKeyScript, "cannot read the key script %1"},
+        {MessageId::KeyScriptLoneBackslash, "key script ends in a lone backslash"},
+        {MessageId::KeyScriptUnknownEscape, "unknown escape \\%1 in the key script"},
+        {MessageId::KeyScriptUnclosedBrace, "unclosed { in the key script"},
+        {MessageId::KeyScriptMalformedFrames, "malformed {%1} in the key script"},
+        {MessageId::KeyScriptTwoFrames, "two {frames} in a row in the key script"},
+        {MessageId::KeyScriptUnknownToken, "unknown token {%1} in the key script"},
+        {MessageId::KeyScriptFramesAtEnd, "{frames} at the end of the key script has no key to time"},
+        {MessageId::CannotCreateDumpFolder, "cannot create the dump folder %1"},
+        {MessageId::CannotWrite, "cannot write %1"},
+        {MessageId::NoWindowInThisBuild, "this build has no window; use --headless"},
+        {MessageId::CannotOpenWindow, "cannot open a window (%1); without a display, run with --headless"},
+        {MessageId::CannotDrawInWindow, "cannot draw in the window: %1"},
+        {MessageId::UnexpectedFailure, "unexpected failure: %1"},
+    }),
+};
+
+}  // namespace orvelt

@@ -1,0 +1,55 @@
+#include "text/command_line_texts.h"
+
+namespace orvelt {
+
+const CommandLineTexts commandLineTextsNl{
+    "%1 %2 (Nederlandse editie)",
+    "Gebruik: %1 [--fullscreen] [--scale N] [--mute]\n"
+    "         %1 --headless [--keys TEKST | --keys-file BESTAND] [--dump MAP] [--clock UU:MM:SS]\n"
+    "\n"
+    "ORVELT, de lichtklok en de kinematica van de speciale relativiteitstheorie.\n"
+    "Zonder opties opent het programma zijn venster; typ het nummer van een onderdeel en\n"
+    "druk op ENTER.\n"
+    "\n"
+    "  --fullscreen     start schermvullend (Alt+Enter of F11 schakelt op elk moment om)\n"
+    "  --scale N        vergroot het beeld van 640x480 N keer (standaard: zo groot als past)\n"
+    "  --mute           geen geluid; het programma houdt hetzelfde tempo\n"
+    "  --headless       draai zonder venster en geluid, op een virtuele klok, volgens een\n"
+    "                   toetsenscript:\n"
+    "  --keys TEKST     elk teken een toets; \\n Enter, \\b Backspace, \\e Escape, \\\\ een\n"
+    "                   backslash; {shift}, {frames N} (de volgende toets na N beeldpauzes),\n"
+    "                   {shot} (nu een dump)\n"
+    "  --keys-file BESTAND\n"
+    "                   het toetsenscript uit een bestand\n"
+    "  --dump MAP       schrijf bij elke pauze MAP/NNNN.png en MAP/NNNN.txt, en MAP/trace.txt\n"
+    "  --clock UU:MM:SS de virtuele tijd bij de start (standaard 12:00:00)\n"
+    "  --version        toon de versie\n"
+    "\n"
+    "Afsluitstatus: 0 na het bevestigde afsluiten, 3 als het toetsenscript op is, 2 bij\n"
+    "onbruikbare argumenten, 1 bij elke andere fout.\n",
+    messageTable({
+        {MessageId::UnknownOption, "onbekende optie '%1' (probeer --help)"},
+        {MessageId::OptionNeedsValue, "%1 heeft een waarde nodig"},
+        {MessageId::ScaleValue, "--scale vraagt een geheel getal van 1 tot en met 16, niet '%1'"},
+        {MessageId::ClockValue, "--clock vraagt een tijdstip UU:MM:SS, niet '%1'"},
+        {MessageId::KeysOrKeysFile, "geef --keys of --keys-file, niet allebei"},
+        {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump en --clock horen bij --headless"},
+        {MessageId::WindowOptionsHeadless, "--fullscreen en --scale vragen een venster, niet --headless"},
+        {MessageId::CannotReadKeyScript, "kan het toetsenscript %1 niet lezen"},
+        {MessageId::KeyScriptLoneBackslash, "het toetsenscript eindigt op een losse backslash"},
+        {MessageId::KeyScriptUnknownEscape, "onbekende escape \\%1 in het toetsenscript"},
+        {MessageId::KeyScriptUnclosedBrace, "niet gesloten { in het toetsenscript"},
+        {MessageId::KeyScriptMalformedFrames, "misvormde {%1} in het toetsenscript"},
+        {MessageId::KeyScriptTwoFrames, "twee keer {frames} achter elkaar in het toetsenscript"},
+        {MessageId::KeyScriptUnknownToken, "onbekend teken {%1} in het toetsenscript"},
+        {MessageId::KeyScriptFramesAtEnd, "{frames} aan het eind van het toetsenscript heeft geen toets om te wachten"},
+        {MessageId::CannotCreateDumpFolder, "kan de dumpmap %1 niet maken"},
+        {MessageId::CannotWrite, "kan %1 niet schrijven"},
+        {MessageId::NoWindowInThisBuild, "deze versie heeft geen venster; gebruik --headless"},
+        {MessageId::CannotOpenWindow, "kan geen venster openen (%1); zonder beeldscherm: gebruik --headless"},
+        {MessageId::CannotDrawInWindow, "kan niet in het venster tekenen: %1"},
+        {MessageId::UnexpectedFailure, "onverwachte fout: %1"},
+    }),
+};
+
+}  // namespace orvelt
