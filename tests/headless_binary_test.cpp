@@ -173,6 +173,24 @@ TEST_F(HeadlessBinary, HelpVersionAndMessagesAreInTheEditionsLanguage) {
   EXPECT_EQ(dutchScript.err, "orveltnl: onbekend teken {jump} in het toetsenscript\n");
 }
 
+TEST_F(HeadlessBinary, BothEditionsShowOneCreditLineWithTheirVersion) {
+  std::vector<std::string> creditLines;
+  for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
+    const fs::path out = dir_ / fs::path(program).filename();
+    ASSERT_EQ(run(program, {"--headless", "--keys", R"(0\n\n)", "--dump", out.string()}).status, 0);
+    std::istringstream menu(slurp(out / "0001.txt"));
+    std::string row;
+    for (int r = 1; r <= 5; ++r) std::getline(menu, row);
+    std::istringstream version(run(program, {"--version"}).out);
+    std::string name, number;
+    version >> name >> number;
+    ASSERT_FALSE(number.empty()) << program;
+    EXPECT_EQ(row.rfind(std::string(14, ' ') + "ORVELT " + number + " ", 0), 0u) << row;
+    creditLines.push_back(row);
+  }
+  EXPECT_EQ(creditLines[0], creditLines[1]);
+}
+
 TEST_F(HeadlessBinary, WithoutADisplayTheWindowedProgramPointsToHeadless) {
   const ProcessResult r = run("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", ORVELTEN_PATH});
   EXPECT_EQ(r.status, 1);

@@ -12,7 +12,7 @@ const std::vector<std::string> kMenuRows = {
     "",
     "              RELATIVITY: the structure of space-time",
     "",
-    "              ORVELT - light clocks, world lines and the shape of space-time",
+    "              ORVELT 1.0.0     (ct)^2 - x^2 = (ct')^2 - x'^2",
     "",
     "     >>> Plain text:",
     "",

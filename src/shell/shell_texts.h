@@ -5,8 +5,10 @@
 
 namespace orvelt {
 
-// The credit line under the banner: one line of our own, the same in both editions.
-inline constexpr std::string_view kCreditLine = "ORVELT - light clocks, world lines and the shape of space-time";
+// The credit line under the banner, the same in both editions: the program's name and version
+// (kept equal to the project's) and the interval that every frame of the diagrams shares, in
+// symbols that read alike in either language.
+inline constexpr std::string_view kCreditLine = "ORVELT 1.0.0     (ct)^2 - x^2 = (ct')^2 - x'^2";
 
 // The 12 blanks that erase the space prompt.
 inline constexpr std::string_view kSpacePromptEraser = "            ";
