@@ -36,7 +36,7 @@ const DilatationTexts dilatationTextsEn = {
         "Clock 1 finds the far-end reflection of the horizontal ray of clock 2 and the",
         "top reflection of its upright ray at different times; clock 2 counts them as",
         "simultaneous. In turn clock 2 finds the reflections of clock 1 out of step,",
-        "and measures the horizontal arm of clock 1 contracted.",
+        "and measures the horizontal arm of clock 1 as contracted.",
         "",
         "",
     },
