@@ -3,14 +3,14 @@
 // there is no switch at run time.
 #include <string_view>
 
-#include "demos/dilatation/dilatation_texts.h"
-#include "demos/lightclocks/lightclock_texts.h"
-#include "demos/spacetime/spacetime_texts.h"
-#include "demos/twins/twin_texts.h"
-#include "demos/watching/watching_texts.h"
-#include "shell/shell_texts.h"
 #include "text/command_line_texts.h"
+#include "text/dilatation_texts.h"
+#include "text/lightclock_texts.h"
 #include "text/page_texts.h"
+#include "text/shell_texts.h"
+#include "text/spacetime_texts.h"
+#include "text/twin_texts.h"
+#include "text/watching_texts.h"
 
 namespace orvelt {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shell/shell_texts.h"
+#include "text/shell_texts.h"
 
 namespace orvelt::testing {
 

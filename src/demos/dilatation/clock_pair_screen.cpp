@@ -3,7 +3,7 @@
 #include "shell/cues.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
-#include "shell/shell_texts.h"
+#include "text/shell_texts.h"
 
 namespace orvelt {
 

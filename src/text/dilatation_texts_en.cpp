@@ -1,4 +1,4 @@
-#include "demos/dilatation/dilatation_texts.h"
+#include "text/dilatation_texts.h"
 
 namespace orvelt {
 

@@ -1,4 +1,4 @@
-#include "demos/watching/watching_texts.h"
+#include "text/watching_texts.h"
 
 namespace orvelt {
 

@@ -1,4 +1,4 @@
-#include "shell/shell_texts.h"
+#include "text/shell_texts.h"
 
 namespace orvelt {
 

@@ -1,4 +1,4 @@
-#include "demos/lightclocks/lightclock_texts.h"
+#include "text/lightclock_texts.h"
 
 namespace orvelt {
 

@@ -1,4 +1,4 @@
-#include "demos/spacetime/spacetime_texts.h"
+#include "text/spacetime_texts.h"
 
 namespace orvelt {
 

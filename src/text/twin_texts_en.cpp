@@ -1,4 +1,4 @@
-#include "demos/twins/twin_texts.h"
+#include "text/twin_texts.h"
 
 namespace orvelt {
 

@@ -1,0 +1,78 @@
+# Every source of the program, by library, for the native build (CMakeLists.txt) and the browser
+# build (web/CMakeLists.txt). A new source file is named here.
+set(ORVELT_SRC "${CMAKE_CURRENT_LIST_DIR}/../src")
+cmake_path(NORMAL_PATH ORVELT_SRC)
+
+# The edition-free core: the platform (pure C++, no outside library), the shell, the items and the
+# text pages. It knows no backend.
+set(ORVELT_CORE_SOURCES
+  ${ORVELT_SRC}/platform/clock.cpp
+  ${ORVELT_SRC}/platform/font_glyphs.cpp
+  ${ORVELT_SRC}/platform/keyboard.cpp
+  ${ORVELT_SRC}/platform/music.cpp
+  ${ORVELT_SRC}/platform/number_entry.cpp
+  ${ORVELT_SRC}/platform/picture_format.cpp
+  ${ORVELT_SRC}/platform/platform.cpp
+  ${ORVELT_SRC}/platform/screen.cpp
+  ${ORVELT_SRC}/platform/utf8.cpp
+  ${ORVELT_SRC}/shell/axis_labels.cpp
+  ${ORVELT_SRC}/shell/dialogs.cpp
+  ${ORVELT_SRC}/shell/main_loop.cpp
+  ${ORVELT_SRC}/shell/program.cpp
+  ${ORVELT_SRC}/shell/services.cpp
+  ${ORVELT_SRC}/shell/shared_state.cpp
+  ${ORVELT_SRC}/text/command_line_texts.cpp
+  ${ORVELT_SRC}/text/text_pages.cpp
+  ${ORVELT_SRC}/demos/spacetime/canonised_axes_demo.cpp
+  ${ORVELT_SRC}/demos/spacetime/fabric_demos.cpp
+  ${ORVELT_SRC}/demos/spacetime/gauging_demo.cpp
+  ${ORVELT_SRC}/demos/spacetime/spacetime_drawing.cpp
+  ${ORVELT_SRC}/demos/spacetime/world_lines_demo.cpp
+  ${ORVELT_SRC}/demos/lightclocks/clock_diagram.cpp
+  ${ORVELT_SRC}/demos/lightclocks/clocks_seen_from_other_frame.cpp
+  ${ORVELT_SRC}/demos/lightclocks/moving_axis_labels.cpp
+  ${ORVELT_SRC}/demos/lightclocks/simultaneity_diagrams.cpp
+  ${ORVELT_SRC}/demos/lightclocks/symmetric_clocks.cpp
+  ${ORVELT_SRC}/demos/dilatation/clock_pair_screen.cpp
+  ${ORVELT_SRC}/demos/dilatation/length_contraction_demo.cpp
+  ${ORVELT_SRC}/demos/dilatation/time_dilation_demo.cpp
+  ${ORVELT_SRC}/demos/watching/measure_watch_demo.cpp
+  ${ORVELT_SRC}/demos/watching/passing_animation.cpp
+  ${ORVELT_SRC}/demos/watching/watch_spaces_diagram.cpp
+  ${ORVELT_SRC}/demos/twins/twin_home_view.cpp
+  ${ORVELT_SRC}/demos/twins/twin_journey.cpp
+  ${ORVELT_SRC}/demos/twins/twin_paradox.cpp
+  ${ORVELT_SRC}/demos/twins/twin_traveller_view.cpp)
+
+# The texts of one edition (en or nl), into the variable named by `out`.
+function(orvelt_edition_sources out edition)
+  set(${out}
+    ${ORVELT_SRC}/text/catalogue_${edition}.cpp
+    ${ORVELT_SRC}/text/shell_texts_${edition}.cpp
+    ${ORVELT_SRC}/text/command_line_texts_${edition}.cpp
+    ${ORVELT_SRC}/text/page_texts_${edition}.cpp
+    ${ORVELT_SRC}/text/spacetime_texts_${edition}.cpp
+    ${ORVELT_SRC}/text/lightclock_texts_${edition}.cpp
+    ${ORVELT_SRC}/text/dilatation_texts_${edition}.cpp
+    ${ORVELT_SRC}/text/watching_texts_${edition}.cpp
+    ${ORVELT_SRC}/text/twin_texts_${edition}.cpp
+    PARENT_SCOPE)
+endfunction()
+
+# The backends, each beside the platform only.
+set(ORVELT_HEADLESS_SOURCES
+  ${ORVELT_SRC}/platform/headless/dump_sink.cpp
+  ${ORVELT_SRC}/platform/headless/headless_backend.cpp
+  ${ORVELT_SRC}/platform/headless/key_script.cpp
+  ${ORVELT_SRC}/platform/headless/png_writer.cpp)
+set(ORVELT_SDL_SOURCES
+  ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp)
+set(ORVELT_WEB_SOURCES
+  ${ORVELT_SRC}/platform/web/web_backend.cpp)
+
+# The programs' entries: the native command line, and the browser page's main.
+set(ORVELT_NATIVE_APP_SOURCES
+  ${ORVELT_SRC}/app/main.cpp
+  ${ORVELT_SRC}/app/options.cpp)
+set(ORVELT_WEB_APP_SOURCES
+  ${ORVELT_SRC}/app/web_main.cpp)
