@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+tools/install-package-deps.sh  # lintian, the validators and ImageMagick of the package checks
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DORVELT_WERROR=ON
