@@ -22,8 +22,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 for prefix in /usr /opt/orvelt; do
   DESTDIR="$scratch/root" cmake --install "$build" --prefix "$prefix" >/dev/null
-  [[ -x "$scratch/root$prefix/bin/orvelten" && -x "$scratch/root$prefix/bin/orveltnl" ]] ||
-    fail "no executables under $prefix/bin"
+  for program in orvelten orveltnl; do
+    [[ -x "$scratch/root$prefix/bin/$program" ]] || fail "no $program under $prefix/bin"
+    grep -qx "Exec=$prefix/bin/$program" "$scratch/root$prefix/share/applications/$program.desktop" ||
+      fail "$program.desktop under $prefix does not start $prefix/bin/$program"
+  done
 done
 usr="$scratch/root/usr"
 
@@ -34,7 +37,6 @@ for program in orvelten orveltnl; do
   [[ -f "$entry" ]] || { fail "no desktop entry $entry"; continue; }
   remarks="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate $program.desktop failed"
   [[ -z "$remarks" ]] || fail "desktop-file-validate $program.desktop: $remarks"
-  grep -qx "Exec=$program" "$entry" || fail "$program.desktop does not start $program"
   icon="$(sed -n 's/^Icon=//p' "$entry")"
   for size in 16 22 24 32 48 64 128 256; do
     png="$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
