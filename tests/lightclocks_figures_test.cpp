@@ -228,6 +228,30 @@ TEST(LightClockFigures, LinesOfSimultaneityEndOnTheReturnPointsWorldLines) {
   }
 }
 
+// The moving frame's axes on the last screens of the simultaneity pictures (the moving clock in its
+// own frame, the clock at rest crossed by the moving lines): drawn over everything but the labels,
+// light green along the whole time axis x = beta*ct and the whole space axis ct = beta*x, which
+// span the window's height and width. The points keep clear of the labels: row 2 holds "ct'"
+// just left of the time axis, column 76 "x'" left of x = 1.25*S.
+TEST(LightClockFigures, MovingAxesSpanTheWindowOnTheSimultaneityScreens) {
+  const float S = 150;
+  for (const float beta : {0.3f, -0.3f, 0.6f, -0.75f, 0.9f}) {
+    SCOPED_TRACE("beta " + std::to_string(beta));
+    const std::vector<Pause> screens = Item6Screens(std::to_string(beta));
+    ASSERT_EQ(screens.size(), 8u);
+    for (const int screen : {5, 7}) {
+      SCOPED_TRACE("screen " + std::to_string(screen));
+      const Pause& p = screens[screen];
+      for (const float ct : {-0.9f * S, -0.5f * S, 0.3f * S, 0.9f * S, 0.95f * S})
+        EXPECT_TRUE(ColourNear(p, beta * ct, ct, kLightGreen)) << "time axis at ct = " << ct;
+      for (const float x : {-1.25f * S, -0.6f * S, 0.4f * S, 1.0f * S, 1.25f * S}) {
+        if (std::fabs(beta * x) > 0.95f * S) continue;  // above or below the window
+        EXPECT_TRUE(ColourNear(p, x, beta * x, kLightGreen)) << "space axis at x = " << x;
+      }
+    }
+  }
+}
+
 // Tick 2 of the clock at rest, from 4*R to 6*R, drawn only on the last screen: inside the window
 // while 4*R < 150, that is for |beta| below 0.375.
 TEST(LightClockFigures, FifthRestDiamondShowsAtTheTopOnlyForSmallVelocities) {
