@@ -15,7 +15,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/platform/platform.cpp
   ${ORVELT_SRC}/platform/screen.cpp
   ${ORVELT_SRC}/platform/utf8.cpp
-  ${ORVELT_SRC}/shell/axis_labels.cpp
+  ${ORVELT_SRC}/shell/moving_frame.cpp
   ${ORVELT_SRC}/shell/dialogs.cpp
   ${ORVELT_SRC}/shell/main_loop.cpp
   ${ORVELT_SRC}/shell/program.cpp
@@ -26,7 +26,6 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/demos/spacetime/canonised_axes_demo.cpp
   ${ORVELT_SRC}/demos/spacetime/fabric_demos.cpp
   ${ORVELT_SRC}/demos/spacetime/gauging_demo.cpp
-  ${ORVELT_SRC}/demos/spacetime/spacetime_drawing.cpp
   ${ORVELT_SRC}/demos/spacetime/world_lines_demo.cpp
   ${ORVELT_SRC}/demos/lightclocks/clock_diagram.cpp
   ${ORVELT_SRC}/demos/lightclocks/clocks_seen_from_other_frame.cpp

@@ -4,9 +4,9 @@
 #include "platform/clock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
-#include "shell/axis_labels.h"
 #include "shell/cues.h"
 #include "shell/dialogs.h"
+#include "shell/moving_frame.h"
 #include "shell/shared_state.h"
 #include "support/session.h"
 

@@ -2,30 +2,28 @@
 
 #include <cmath>
 
+#include "platform/colors.h"
 #include "shell/cues.h"
+#include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
 
+using namespace palette;
+
 bool VelocityInRange(float beta) {
   const float magnitude = std::fabs(beta);
   return !(magnitude < 0.1f) && !(magnitude > 0.9f);
 }
 
-void SetStandardWindow() {
-  const double s = sharedState.scale;
-  screen().setWindow(static_cast<float>(-1.3f * s), static_cast<float>(-s), static_cast<float>(1.3f * s),
-                     static_cast<float>(s));
-}
-
 void EnterVelocity() {
   const ShellTexts& texts = catalogue().shell;
   screen().clear();
-  PrintAt(3, 15, texts.banner, 11);
-  PrintAt(5, 15, kCreditLine, 14);
-  screen().setTextColor(11);
+  PrintAt(3, 15, texts.banner, kLightCyan);
+  PrintAt(5, 15, kCreditLine, kYellow);
+  screen().setTextColor(kLightCyan);
   PlayCue(CueAsk);
   screen().locate(8, 1);
   sharedState.beta = platform().inputNumber(texts.velocityPrompt);
@@ -42,12 +40,12 @@ void EnterVelocity() {
 void WaitForSpace() {
   const ShellTexts& texts = catalogue().shell;
   while (true) {
-    PrintAt(28, 1, texts.spacePrompt, 11);
+    PrintAt(28, 1, texts.spacePrompt, kLightCyan);
     PlayCue(CueBeep);
     platform().waitForKeyPress();
     if (platform().takeKey() == " ") break;
   }
-  PrintAt(28, 1, kSpacePromptEraser, 11);
+  PrintAt(28, 1, kSpacePromptEraser, kLightCyan);
 }
 
 void ShowCaption() {

@@ -18,7 +18,4 @@ void ShowCaption(std::string_view caption, int color);
 // The velocity range of items 5, 6, 8, 9 and 10, both bounds included, in single precision.
 bool VelocityInRange(float beta);
 
-// The standard window for the current scale: x from -1.3*scale to 1.3*scale, y from -scale to scale.
-void SetStandardWindow();
-
 }  // namespace orvelt

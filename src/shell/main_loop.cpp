@@ -5,6 +5,7 @@
 #include "demos/spacetime/spacetime_demos.h"
 #include "demos/twins/twin_demos.h"
 #include "demos/watching/watching_demos.h"
+#include "platform/colors.h"
 #include "shell/cues.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
@@ -14,13 +15,15 @@
 
 namespace orvelt {
 
+using namespace palette;
+
 void MainMenu() {
   const ShellTexts& texts = catalogue().shell;
   screen().clear();
-  PrintAt(3, 15, texts.banner, 11);
-  PrintAt(5, 15, kCreditLine, 14);
+  PrintAt(3, 15, texts.banner, kLightCyan);
+  PrintAt(5, 15, kCreditLine, kYellow);
   for (const MenuLine& line : texts.menu) PrintAt(line.row, 1, line.text, line.color);
-  screen().setTextColor(11);
+  screen().setTextColor(kLightCyan);
   PlayCue(CueMenu);
   screen().locate(27, 1);
   sharedState.choice = platform().inputInteger(texts.choicePrompt);

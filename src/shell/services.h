@@ -9,8 +9,13 @@ namespace orvelt {
 
 inline Screen& screen() { return platform().screen; }
 
-// The animations' frame delay: waits until the clock has advanced by `seconds` (0.01 waits for
-// the next tick of about 1/18.2 s).
+// The pause after every frame of an animation: 0.01 s waits for the next tick of the clock,
+// about 1/18.2 s.
+inline constexpr float kFrameDelay = 0.01f;
+// The slower pause that paces a sweep or a turn.
+inline constexpr float kSlowFrameDelay = 0.05f;
+
+// Waits until the clock has advanced by `seconds` (kFrameDelay for an animation's frame).
 inline void FrameDelay(float seconds) { platform().delay(seconds); }
 
 inline void PlayCue(std::string_view cue) { platform().play(cue); }

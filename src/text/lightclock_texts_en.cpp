@@ -1,5 +1,7 @@
 #include "text/lightclock_texts.h"
 
+#include "platform/colors.h"
+
 namespace orvelt {
 
 const LightClockTexts lightClockTextsEn = {
@@ -9,8 +11,8 @@ const LightClockTexts lightClockTextsEn = {
     .restSeenMoving = "L.cl. at rest as seen in motion",
     .simultaneityAtRest = "Simultaneity: at rest        ",
     .simultaneityMoving = "Simultaneity: in motion      ",
-    .movingSeenAtRestColor = 3,
-    .restSeenMovingColor = 2,
+    .movingSeenAtRestColor = palette::kCyan,
+    .restSeenMovingColor = palette::kGreen,
 };
 
 }  // namespace orvelt

@@ -1,5 +1,7 @@
 #include "text/lightclock_texts.h"
 
+#include "platform/colors.h"
+
 namespace orvelt {
 
 const LightClockTexts lightClockTextsNl = {
@@ -9,8 +11,8 @@ const LightClockTexts lightClockTextsNl = {
     .restSeenMoving = "Lichtkl. rust gezien dr. bew.",
     .simultaneityAtRest = "Gelijktijdigheid: rust       ",
     .simultaneityMoving = "Gelijktijdigheid: beweging   ",
-    .movingSeenAtRestColor = 10,
-    .restSeenMovingColor = 11,
+    .movingSeenAtRestColor = palette::kLightGreen,
+    .restSeenMovingColor = palette::kLightCyan,
 };
 
 }  // namespace orvelt

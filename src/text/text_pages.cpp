@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/colors.h"
 #include "shell/cues.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
@@ -9,11 +10,13 @@
 
 namespace orvelt {
 
+using namespace palette;
+
 namespace {
 
-constexpr int kTitleColor = 11;
-constexpr int kBodyColor = 15;
-constexpr int kFormulaColor = 7;
+constexpr int kTitleColor = kLightCyan;
+constexpr int kBodyColor = kWhite;
+constexpr int kFormulaColor = kLightGrey;
 
 // Shows the pages of one topic in turn, each until the space bar is pressed. `greyFrom` is the
 // body line (from 1) of the last page from which the text turns light grey, 0 for none.

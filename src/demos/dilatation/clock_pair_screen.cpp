@@ -1,5 +1,6 @@
 #include "demos/dilatation/clock_pair_screen.h"
 
+#include "platform/colors.h"
 #include "shell/cues.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
@@ -7,10 +8,12 @@
 
 namespace orvelt {
 
+using namespace palette;
+
 namespace {
 
 constexpr int kLabelColumn = 15;
-constexpr int kLabelColor = 7;
+constexpr int kLabelColor = kLightGrey;
 
 // The clocks stand in the strip 0 <= y <= scale; the window shows a little left of clock 1,
 // half a scale below and above the strip, and reaches the wrap limit at the right.
@@ -25,19 +28,19 @@ void SetClockStripWindow() {
 void ShowClockPairIntroduction(std::string_view banner, std::span<const std::string_view> titleLines,
                                std::span<const std::string_view> paragraph) {
   screen().clear();
-  PrintAt(3, 15, banner, 11);
-  PrintAt(5, 15, kCreditLine, 14);
+  PrintAt(3, 15, banner, kLightCyan);
+  PrintAt(5, 15, kCreditLine, kYellow);
   screen().locate(7, 15);
-  screen().setTextColor(11);
+  screen().setTextColor(kLightCyan);
   for (std::string_view line : titleLines) screen().print(line, true);
   screen().newLine();
   screen().newLine();
-  screen().setTextColor(15);
+  screen().setTextColor(kWhite);
   for (std::string_view line : paragraph) screen().print(line, true);
 }
 
 bool AskClockPairVelocity(std::string_view prompt, int row) {
-  screen().setTextColor(11);
+  screen().setTextColor(kLightCyan);
   PlayCue(CueAsk);
   screen().locate(row, 1);
   sharedState.beta = platform().inputNumber(prompt);
@@ -54,9 +57,9 @@ void PrepareClockStrip() {
 
 void ShowClockPairHeading(std::string_view headingPicture, std::string_view spaceHint) {
   screen().locate(3, 15);
-  screen().setTextColor(11);
+  screen().setTextColor(kLightCyan);
   screen().printUsing(headingPicture, sharedState.beta);
-  PrintAt(28, 1, spaceHint, 3);
+  PrintAt(28, 1, spaceHint, kCyan);
 }
 
 void PrintCounter(int row, std::string_view label, float value, int color) {
@@ -77,7 +80,7 @@ bool SpaceBarPolled() { return platform().readKey() == " "; }
 void ClearClockStrip() {
   const double s = sharedState.scale;
   screen().filledBox(static_cast<float>(-0.065f * s), 0, static_cast<float>(kWrapFactor * s),
-                     static_cast<float>(s), 0);
+                     static_cast<float>(s), kErase);
 }
 
 bool OnClock(float height) { return height >= 0 && height <= sharedState.scale; }

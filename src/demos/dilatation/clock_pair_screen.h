@@ -12,7 +12,6 @@ inline constexpr float kLightStep = 2;
 inline constexpr float kRayRadius = 1;
 // Clock 2 starts again at the left once it reaches this many scales to the right.
 inline constexpr float kWrapFactor = 2.535f;
-inline constexpr float kFrameSeconds = 0.01f;
 // Every counter is printed through this picture.
 inline constexpr std::string_view kCounterPicture = "##.#";
 

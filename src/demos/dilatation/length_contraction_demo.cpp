@@ -5,11 +5,14 @@
 
 #include "demos/dilatation/clock_pair_screen.h"
 #include "demos/dilatation/dilatation_demos.h"
+#include "platform/colors.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
+
+using namespace palette;
 
 namespace {
 
@@ -45,15 +48,15 @@ void AnimateLengthContraction() {
 
   const float top = sharedState.scale;
   const auto farEnd = [&] { return double(clock2X) + contractedArm; };
-  const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.lengthProperClock1, time1, 11); };
+  const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.lengthProperClock1, time1, kLightCyan); };
   const auto printProperClock2 = [&] {
-    PrintCounter(kProperVerticalClock2Row, texts.lengthProperVerticalClock2, time2, 10);
+    PrintCounter(kProperVerticalClock2Row, texts.lengthProperVerticalClock2, time2, kLightGreen);
   };
   const auto printHorizontalByClock1 = [&] {
-    PrintCounter(kHorizontalClock2ByClock1Row, texts.lengthHorizontalClock2ByClock1, time1, 11);
+    PrintCounter(kHorizontalClock2ByClock1Row, texts.lengthHorizontalClock2ByClock1, time1, kLightCyan);
   };
   const auto printVerticalByClock1 = [&] {
-    PrintCounter(kVerticalClock2ByClock1Row, texts.lengthVerticalClock2ByClock1, time1, 11);
+    PrintCounter(kVerticalClock2ByClock1Row, texts.lengthVerticalClock2ByClock1, time1, kLightCyan);
   };
 
   ShowClockPairHeading(texts.lengthHeading, texts.spaceHint);
@@ -65,22 +68,22 @@ void AnimateLengthContraction() {
   while (true) {
     while (clock2RayX <= farEnd() && farEnd() < wrapLimit && OnClock(clock2Y) && OnClock(clock1Y)) {
       // Erase last frame's moving arms and rays, leaving a dot of clock 2's upright light path.
-      screen().circle(0, prevClock1Y, kRayRadius, 0);
-      screen().line(prevClock2X, 0, prevClock2X, top, 0);
-      screen().circle(prevClock2X, prevClock2Y, kRayRadius, 0);
-      screen().line(prevClock2X, 0, static_cast<float>(double(prevClock2X) + contractedArm), 0, 0);
-      screen().circle(prevClock1RayX, 0, kRayRadius, 0);
-      screen().circle(prevClock2RayX, 0, kRayRadius, 0);
-      screen().point(prevClock2X, prevClock2Y, 14);
+      screen().circle(0, prevClock1Y, kRayRadius, kErase);
+      screen().line(prevClock2X, 0, prevClock2X, top, kErase);
+      screen().circle(prevClock2X, prevClock2Y, kRayRadius, kErase);
+      screen().line(prevClock2X, 0, static_cast<float>(double(prevClock2X) + contractedArm), 0, kErase);
+      screen().circle(prevClock1RayX, 0, kRayRadius, kErase);
+      screen().circle(prevClock2RayX, 0, kRayRadius, kErase);
+      screen().point(prevClock2X, prevClock2Y, kYellow);
       // Clock 1 in cyan, clock 2 in green (its arm over clock 1's where they overlap), rays yellow.
-      screen().line(0, 0, 0, top, 3);
-      screen().circle(0, clock1Y, kRayRadius, 14);
-      screen().line(clock2X, 0, clock2X, top, 2);
-      screen().circle(clock2X, clock2Y, kRayRadius, 14);
-      screen().line(0, 0, top, 0, 3);
-      screen().line(clock2X, 0, static_cast<float>(farEnd()), 0, 2);
-      screen().circle(clock1RayX, 0, kRayRadius, 14);
-      screen().circle(clock2RayX, 0, kRayRadius, 14);
+      screen().line(0, 0, 0, top, kCyan);
+      screen().circle(0, clock1Y, kRayRadius, kYellow);
+      screen().line(clock2X, 0, clock2X, top, kGreen);
+      screen().circle(clock2X, clock2Y, kRayRadius, kYellow);
+      screen().line(0, 0, top, 0, kCyan);
+      screen().line(clock2X, 0, static_cast<float>(farEnd()), 0, kGreen);
+      screen().circle(clock1RayX, 0, kRayRadius, kYellow);
+      screen().circle(clock2RayX, 0, kRayRadius, kYellow);
       BusyPause();
       if (SpaceBarPolled()) return;
 
@@ -96,7 +99,7 @@ void AnimateLengthContraction() {
       clock2RayX += clock2RayStep;
       time1 += tick1;
       time2 += tick2;
-      FrameDelay(kFrameSeconds);
+      FrameDelay(kFrameDelay);
     }
 
     if (farEnd() >= wrapLimit) {  // clock 2's far end at the right edge: back to the left

@@ -5,11 +5,14 @@
 
 #include "demos/dilatation/clock_pair_screen.h"
 #include "demos/dilatation/dilatation_demos.h"
+#include "platform/colors.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
+
+using namespace palette;
 
 namespace {
 
@@ -37,10 +40,10 @@ void AnimateTimeDilation() {
   std::int16_t returns1 = 0, returns2 = 0;
 
   const float top = sharedState.scale;
-  const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.timeProperClock1, time1, 11); };
+  const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.timeProperClock1, time1, kLightCyan); };
   const auto printClock2Rows = [&] {
-    PrintCounter(kProperClock2Row, texts.timeProperClock2, time2, 10);
-    PrintCounter(kClock2ByClock1Row, texts.timeClock2ByClock1, time1, 11);
+    PrintCounter(kProperClock2Row, texts.timeProperClock2, time2, kLightGreen);
+    PrintCounter(kClock2ByClock1Row, texts.timeClock2ByClock1, time1, kLightCyan);
   };
 
   ShowClockPairHeading(texts.timeHeading, texts.spaceHint);
@@ -50,15 +53,15 @@ void AnimateTimeDilation() {
   while (true) {
     while (clock2X < wrapLimit && OnClock(clock1Y) && OnClock(clock2Y)) {
       // Erase last frame's rays and clock 2, leaving a dot of clock 2's light path behind.
-      screen().circle(0, prevClock1Y, kRayRadius, 0);
-      screen().line(prevClock2X, 0, prevClock2X, top, 0);
-      screen().circle(prevClock2X, prevClock2Y, kRayRadius, 0);
-      screen().point(prevClock2X, prevClock2Y, 14);
+      screen().circle(0, prevClock1Y, kRayRadius, kErase);
+      screen().line(prevClock2X, 0, prevClock2X, top, kErase);
+      screen().circle(prevClock2X, prevClock2Y, kRayRadius, kErase);
+      screen().point(prevClock2X, prevClock2Y, kYellow);
       // Clock 1 in cyan, clock 2 in green, their rays in yellow.
-      screen().line(0, 0, 0, top, 3);
-      screen().circle(0, clock1Y, kRayRadius, 14);
-      screen().line(clock2X, 0, clock2X, top, 2);
-      screen().circle(clock2X, clock2Y, kRayRadius, 14);
+      screen().line(0, 0, 0, top, kCyan);
+      screen().circle(0, clock1Y, kRayRadius, kYellow);
+      screen().line(clock2X, 0, clock2X, top, kGreen);
+      screen().circle(clock2X, clock2Y, kRayRadius, kYellow);
       BusyPause();
       if (SpaceBarPolled()) return;
 
@@ -70,7 +73,7 @@ void AnimateTimeDilation() {
       clock2Y += clock2Step;
       time1 += tick1;
       time2 += tick2;
-      FrameDelay(kFrameSeconds);
+      FrameDelay(kFrameDelay);
     }
 
     if (clock2X >= wrapLimit) {  // clock 2 at the right edge: it starts again over clock 1

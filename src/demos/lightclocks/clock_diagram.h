@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/colors.h"
+#include "shell/moving_frame.h"
 
 namespace orvelt::lightclocks {
 
@@ -12,12 +13,6 @@ using namespace palette;
 
 // The mark of the moving observer or the moving clock's centre.
 inline constexpr int kMovingColor = kLightGreen;
-
-inline constexpr float kFrameDelay = 0.01f;
-
-inline constexpr std::string_view kTimeLabel = "ct";
-inline constexpr std::string_view kSpaceLabel = "x";
-inline constexpr std::string_view kMovingSpaceLabel = "x'";
 
 // An event drawn in the rest frame's diagram.
 struct DiagramEvent {

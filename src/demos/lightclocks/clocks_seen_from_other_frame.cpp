@@ -160,9 +160,9 @@ void MovingClockSeenAtRestDemo() {
   diagram.mark(0, kLightCyan);
   diagram.mark(centreX, kLightGreen);
   s.setTextColor(kLightCyan);
-  PrintAt(2, 37, kTimeLabel);
-  PrintAt(15, 76, kSpaceLabel);
-  PrintAt(21, 76, kSpaceLabel);
+  PrintAt(2, kTimeLabelColumn, kTimeLabel);
+  PrintAt(15, kSpaceLabelColumn, kSpaceLabel);
+  PrintAt(21, kSpaceLabelColumn, kSpaceLabel);
   WaitForSpace();
 }
 
@@ -313,7 +313,7 @@ void RestClockSeenMovingDemo() {
   diagram.mark(0, kLightCyan);
   diagram.mark(observerX, kMovingColor);
   PrintMovingAxisLabels();
-  PrintAt(21, 76, kMovingSpaceLabel);
+  PrintAt(21, kSpaceLabelColumn, kMovingSpaceLabel);
   WaitForSpace();
 }
 

@@ -23,6 +23,7 @@ constexpr float kLastTick = 1;
 constexpr float kSubSteps = 50;
 constexpr float kLastSubStep = 49;
 constexpr float kHalfTickStep = 25;
+constexpr int kRestSpaceLabelRow = 17;
 
 // The state every picture reads: scale S, the clock sizes R and Rc and the velocity beta.
 struct ClockSizes {
@@ -72,29 +73,6 @@ void MovingReturnPoints(const ClockSizes& z) {
   screen().line(static_cast<float>(-Sb + z.Rc), -S, static_cast<float>(Sb + z.Rc), S, kLightGrey);
 }
 
-// The moving clock's centre, which is also the moving frame's time axis.
-void MovingTimeAxis(const ClockSizes& z, int color) {
-  const auto S = static_cast<float>(z.S);
-  screen().line(static_cast<float>(-z.S * z.beta), -S, static_cast<float>(z.S * z.beta), S, color);
-}
-
-// The moving frame's space axis over the full width.
-void MovingSpaceAxis(const ClockSizes& z, int color) {
-  const double w = 1.3f;
-  screen().line(static_cast<float>(-w * z.S), static_cast<float>((z.beta * -w) * z.S), static_cast<float>(w * z.S),
-                static_cast<float>((z.beta * w) * z.S), color);
-}
-
-void XAxis(const ClockSizes& z, int color) {
-  const double w = 1.3f;
-  screen().line(static_cast<float>(-z.S * w), 0, static_cast<float>(z.S * w), 0, color);
-}
-
-void CtAxis(const ClockSizes& z, int color) {
-  const auto S = static_cast<float>(z.S);
-  screen().line(0, -S, 0, S, color);
-}
-
 void RestDiamonds(const ClockSizes& z, float lastTick) {
   for (float k = kFirstTick; k <= lastTick; k += 1) RestDiamond(z, k);
 }
@@ -114,8 +92,8 @@ void EveryHalfTick(Moment moment, Line line) {
 
 void RestFrameLabels() {
   screen().setTextColor(kLightCyan);
-  PrintAt(1, 37, kTimeLabel);
-  PrintAt(17, 76, kSpaceLabel);
+  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel);
+  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, kSpaceLabel);
 }
 
 }  // namespace
@@ -127,7 +105,7 @@ void SimultaneityDemo() {
 
   // The clock at rest with the rest frame's lines of simultaneity.
   s.clear();
-  CtAxis(z, kLightCyan);
+  DrawRestTimeAxis(z.S, kLightCyan);
   RestReturnPoints(z);
   float period = z.restPeriod();  // tick k starts at ct = k*period
   RestDiamonds(z, kLastTick);
@@ -137,17 +115,15 @@ void SimultaneityDemo() {
         return static_cast<float>((static_cast<double>(j) / kSubSteps + k) * static_cast<double>(period));
       },
       [&](float y) { s.line(static_cast<float>(-z.R), y, static_cast<float>(z.R), y, kDarkGrey); });
-  XAxis(z, kLightCyan);
-  CtAxis(z, kLightCyan);
+  DrawRestAxes(z.S, kLightCyan);
   RestFrameLabels();
   WaitForSpace();
 
   // The moving clock with the moving frame's lines: each centred on the clock's centre and
   // reaching from one return point's world line to the other.
   s.clear();
-  XAxis(z, kCyan);
-  CtAxis(z, kCyan);
-  MovingTimeAxis(z, kLightGreen);
+  DrawRestAxes(z.S, kCyan);
+  DrawMovingTimeAxis(z.beta, z.S, kLightGreen);
   MovingReturnPoints(z);
   period = z.movingPeriod();
   MovingDiamonds(z);
@@ -162,8 +138,7 @@ void SimultaneityDemo() {
         s.line(static_cast<float>(-half + t * z.beta), static_cast<float>(-half * z.beta + t),
                static_cast<float>(t * z.beta + half), static_cast<float>(half * z.beta + t), kDarkGrey);
       });
-  MovingSpaceAxis(z, kLightGreen);
-  MovingTimeAxis(z, kLightGreen);
+  DrawMovingAxes(z.beta, z.S, kLightGreen);
   PrintMovingAxisLabels();
   WaitForSpace();
 }
@@ -178,7 +153,7 @@ void MutualClocksDemo() {
 
   // The moving clock crossed by the rest frame's lines of simultaneity.
   s.clear();
-  MovingTimeAxis(z, kGreen);
+  DrawMovingTimeAxis(z.beta, z.S, kGreen);
   MovingReturnPoints(z);
   MovingDiamonds(z);
   float period = z.restPeriod();
@@ -191,16 +166,14 @@ void MutualClocksDemo() {
     const double t = y;
     s.line(static_cast<float>(t * z.beta - z.Rc), y, static_cast<float>(t * z.beta + z.Rc), y, kDarkGrey);
   });
-  XAxis(z, kLightCyan);
-  CtAxis(z, kLightCyan);
+  DrawRestAxes(z.S, kLightCyan);
   RestFrameLabels();
   WaitForSpace();
 
   // The clock at rest crossed by the moving frame's lines, cut at its return points. Five ticks
   // here: the fifth shows as long as it starts inside the window.
   s.clear();
-  XAxis(z, kCyan);
-  CtAxis(z, kCyan);
+  DrawRestAxes(z.S, kCyan);
   RestReturnPoints(z);
   RestDiamonds(z, kLastTick + 1);
   period = z.movingPeriod();
@@ -211,8 +184,7 @@ void MutualClocksDemo() {
     s.line(static_cast<float>(-z.R), static_cast<float>(((-z.R - t * z.beta) * z.beta) + t), static_cast<float>(z.R),
            static_cast<float>(((z.R - t * z.beta) * z.beta) + t), kDarkGrey);
   });
-  MovingSpaceAxis(z, kLightGreen);
-  MovingTimeAxis(z, kLightGreen);
+  DrawMovingAxes(z.beta, z.S, kLightGreen);
   PrintMovingAxisLabels();
   WaitForSpace();
 }

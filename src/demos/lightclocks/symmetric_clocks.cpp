@@ -96,9 +96,9 @@ void SymmetricClockAtRestDemo() {
   diagram.mark(0, kLightCyan);
   diagram.mark(observerX, kLightGreen);
   s.setTextColor(kLightCyan);
-  PrintAt(1, 37, kTimeLabel);
-  PrintAt(15, 76, kSpaceLabel);  // the x axis
-  PrintAt(21, 76, kSpaceLabel);  // the space line
+  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel);
+  PrintAt(15, kSpaceLabelColumn, kSpaceLabel);  // the x axis
+  PrintAt(21, kSpaceLabelColumn, kSpaceLabel);  // the space line
   WaitForSpace();
 }
 
@@ -189,7 +189,7 @@ void SymmetricClockMovingDemo() {
   diagram.mark(0, kLightCyan);
   diagram.mark(centre.x, kLightGreen);
   PrintMovingAxisLabels();
-  PrintAt(21, 76, kMovingSpaceLabel);  // the space line, now the moving frame's space
+  PrintAt(21, kSpaceLabelColumn, kMovingSpaceLabel);  // the space line, now the moving frame's space
   WaitForSpace();
 }
 

@@ -4,20 +4,22 @@
 #include <cmath>
 
 #include "demos/spacetime/spacetime_demos.h"
-#include "demos/spacetime/spacetime_drawing.h"
-#include "shell/axis_labels.h"
+#include "platform/colors.h"
 #include "shell/dialogs.h"
+#include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
 
+using namespace palette;
+
 namespace {
 
-constexpr int kRestColor = 15;
-constexpr int kMovingColor = 10;
-constexpr int kHyperbolaColor = 2;
+constexpr int kRestColor = kWhite;
+constexpr int kMovingColor = kLightGreen;
+constexpr int kHyperbolaColor = kGreen;
 constexpr int kUprightSpaceLabelRow = 17;
 constexpr float kMarkRadius = 1;
 constexpr float kHyperbolaStep = 0.1f;
@@ -70,7 +72,7 @@ void CanonisedAxesDemo() {
   // Space-time on the rest frame's axes.
   screen().clear();
   ShowCaption(texts.canonisedRest, kRestColor);
-  DrawUprightAxes(scale, kRestColor);
+  DrawRestAxes(scale, kRestColor);
   DrawMovingAxes(beta, scale, kMovingColor);
   PrintUprightLabels(kTimeLabel, kSpaceLabel, kRestColor);
   PrintMovingFrameLabels(beta, kMovingTimeLabel, kMovingSpaceLabel, kMovingColor);
@@ -79,10 +81,10 @@ void CanonisedAxesDemo() {
   WaitForSpace();
 
   // Blank the caption, the labels and the marks before the picture turns.
-  PrintAt(1, 1, texts.canonisedRest, 0);
-  PrintUprightLabels(kTimeLabel, kSpaceLabel, 0);
-  PrintMovingFrameLabels(beta, kMovingTimeLabel, kMovingSpaceLabel, 0);
-  DrawUnitMarks(unitRadius, unitTip, beta, 0, 0);
+  PrintAt(1, 1, texts.canonisedRest, kErase);
+  PrintUprightLabels(kTimeLabel, kSpaceLabel, kErase);
+  PrintMovingFrameLabels(beta, kMovingTimeLabel, kMovingSpaceLabel, kErase);
+  DrawUnitMarks(unitRadius, unitTip, beta, kErase, kErase);
 
   // Turning: the slopes move by tiltStep a frame until the moving frame's axes stand upright.
   // The first frame erases the axes of the first picture (the previous tilt is 0).
@@ -90,15 +92,15 @@ void CanonisedAxesDemo() {
   const auto notPassed = [&](float tilt) { return tiltStep > 0 ? tilt <= beta : tilt >= beta; };
   float lastTilt = 0;
   for (float tilt = tiltStep; notPassed(tilt); tilt += tiltStep) {
-    DrawTurnedAxes(beta, scale, double(tilt) - tiltStep, 0, 0);
+    DrawTurnedAxes(beta, scale, double(tilt) - tiltStep, kErase, kErase);
     DrawTurnedAxes(beta, scale, tilt, kRestColor, kMovingColor);
     lastTilt = tilt;
     FrameDelay(kSlowFrameDelay);
   }
-  DrawTurnedAxes(beta, scale, lastTilt, 0, 0);
+  DrawTurnedAxes(beta, scale, lastTilt, kErase, kErase);
 
   // Space-time on the moving frame's axes: the mirror image of the first picture.
-  DrawUprightAxes(scale, kMovingColor);
+  DrawRestAxes(scale, kMovingColor);
   DrawMovingAxes(-b, scale, kRestColor);
   PrintUprightLabels(kMovingTimeLabel, kMovingSpaceLabel, kMovingColor);
   PrintMovingFrameLabels(-beta, kTimeLabel, kSpaceLabel, kRestColor);

@@ -1,23 +1,25 @@
 // Item 8, first and second pictures: space-time as a fabric woven from lines. The light lines
 // are the same for every observer; the lines of rest and of simultaneity belong to one frame.
 #include "demos/spacetime/spacetime_demos.h"
-#include "demos/spacetime/spacetime_drawing.h"
-#include "shell/axis_labels.h"
+#include "platform/colors.h"
 #include "shell/dialogs.h"
+#include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
 
+using namespace palette;
+
 namespace {
 
-constexpr int kWeaveColor = 7;
-constexpr int kDimmedWeaveColor = 8;
-constexpr int kLightConeColor = 14;
-constexpr int kRestAxesColor = 11;
-constexpr int kMovingWeaveColor = 2;
-constexpr int kMovingAxesColor = 10;
+constexpr int kWeaveColor = kLightGrey;
+constexpr int kDimmedWeaveColor = kDarkGrey;
+constexpr int kLightConeColor = kYellow;
+constexpr int kRestAxesColor = kLightCyan;
+constexpr int kMovingWeaveColor = kGreen;
+constexpr int kMovingAxesColor = kLightGreen;
 constexpr float kLightLineStep = 5;
 constexpr float kFrameLineStep = 3;
 constexpr int kRestSpaceLabelRow = 17;
@@ -25,8 +27,7 @@ constexpr int kRestSpaceLabelRow = 17;
 // The rest frame's weave: the world lines of its points at rest (x = lineOffset) and its lines
 // of simultaneity (ct = lineOffset); only offsets within +-scale of the latter fall on the screen.
 void DrawRestWeave(float scale, int color) {
-  const double s = scale;
-  const float left = static_cast<float>(-1.3f * s), right = static_cast<float>(1.3f * s);
+  const float right = static_cast<float>(StandardHalfWidth(scale)), left = -right;
   for (float lineOffset = left; lineOffset <= right; lineOffset += kFrameLineStep) {
     screen().line(lineOffset, -scale, lineOffset, scale, color);
     screen().line(left, lineOffset, right, lineOffset, color);
@@ -37,12 +38,12 @@ void DrawRestWeave(float scale, int color) {
 // (lineOffset, 0), and its lines of simultaneity, parallel to x' through (0, lineOffset).
 void DrawMovingWeave(float beta, float scale, int color) {
   const double s = scale, b = beta;
-  const float left = static_cast<float>(-1.3f * s), right = static_cast<float>(1.3f * s);
+  const float left = static_cast<float>(-StandardHalfWidth(s)), right = static_cast<float>(StandardHalfWidth(s));
   for (float lineOffset = left; lineOffset <= right; lineOffset += kFrameLineStep) {
     const double offset = lineOffset;
     screen().line(static_cast<float>(-s * b + offset), -scale, static_cast<float>(b * s + offset), scale, color);
-    screen().line(left, static_cast<float>(-s * b * 1.3f + offset), right, static_cast<float>(b * 1.3f * s + offset),
-                  color);
+    screen().line(left, static_cast<float>(-s * b * kStandardWidthFactor + offset), right,
+                  static_cast<float>(b * kStandardWidthFactor * s + offset), color);
   }
 }
 
@@ -67,7 +68,7 @@ void LightFabricDemo() {
   // The light cone through the origin.
   screen().line(-scale, -scale, scale, scale, kLightConeColor);
   screen().line(-scale, scale, scale, -scale, kLightConeColor);
-  ShowCaption(catalogue().spacetime.lightFabric, 15);
+  ShowCaption(catalogue().spacetime.lightFabric, kWhite);
   WaitForSpace();
 }
 
@@ -76,15 +77,15 @@ void LineFabricDemo() {
   const float beta = sharedState.beta, scale = sharedState.scale;
   screen().clear();
   DrawRestWeave(scale, kWeaveColor);
-  DrawUprightAxes(scale, kRestAxesColor);
+  DrawRestAxes(scale, kRestAxesColor);
   PrintRestLabels(kRestAxesColor);
-  ShowCaption(texts.restFabric, 15);
+  ShowCaption(texts.restFabric, kWhite);
   WaitForSpace();
 
   // Blank the caption and the labels, then dim the rest frame's weave; the lines at offset 0
   // lie on the axes, so the axes turn dark grey with it.
-  PrintAt(1, 1, texts.restFabricEraser, 0);
-  PrintRestLabels(0);
+  PrintAt(1, 1, texts.restFabricEraser, kErase);
+  PrintRestLabels(kErase);
   DrawRestWeave(scale, kDimmedWeaveColor);
 
   DrawMovingWeave(beta, scale, kMovingWeaveColor);

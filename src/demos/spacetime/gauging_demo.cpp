@@ -7,14 +7,16 @@
 #include <utility>
 
 #include "demos/spacetime/spacetime_demos.h"
-#include "demos/spacetime/spacetime_drawing.h"
-#include "shell/axis_labels.h"
+#include "platform/colors.h"
 #include "shell/dialogs.h"
+#include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
+
+using namespace palette;
 
 namespace {
 
@@ -23,16 +25,16 @@ constexpr std::string_view kMovingUnitXLabel = "x' = 1";
 constexpr std::string_view kMovingUnitCtLabel = "ct' = 1";
 constexpr int kVelocityRow = 1;
 constexpr int kVelocityColumn = 70;
-constexpr int kAxesColor = 7;
-constexpr int kSweepColor = 2;  // the unit vectors while the velocity sweeps
-constexpr int kMovingAxesColor = 2;
-constexpr int kMovingColor = 10;
-constexpr int kRestUnitColor = 15;
-constexpr int kWorldLineColor = 11;
-constexpr int kMovingWorldLineColor = 3;
-constexpr int kDilatationColor = 13;
-constexpr int kContractionColor = 11;
-constexpr int kSimultaneityColor = 7;
+constexpr int kAxesColor = kLightGrey;
+constexpr int kSweepColor = kGreen;  // the unit vectors while the velocity sweeps
+constexpr int kMovingAxesColor = kGreen;
+constexpr int kMovingColor = kLightGreen;
+constexpr int kRestUnitColor = kWhite;
+constexpr int kWorldLineColor = kLightCyan;
+constexpr int kMovingWorldLineColor = kCyan;
+constexpr int kDilatationColor = kLightMagenta;
+constexpr int kContractionColor = kLightCyan;
+constexpr int kSimultaneityColor = kLightGrey;
 constexpr float kMarkRadius = 1;
 
 void PrintVelocity(float v) {
@@ -76,9 +78,9 @@ void GaugingDemo() {
   ShowCaption(texts.gauging[0], kMovingColor);
   PrintAt(17, 52, kMovingUnitXLabel, kMovingColor);
   PrintAt(9, 38, kMovingUnitCtLabel);
-  DrawUprightAxes(scale, kAxesColor);
+  DrawRestAxes(scale, kAxesColor);
   for (sweepV = -0.9f; sweepV <= 0.9f; sweepV += sweepStep) {
-    DrawUnitVectors(prevTipT, prevTipX, 0);
+    DrawUnitVectors(prevTipT, prevTipX, kErase);
     screen().point(prevTipT, prevTipX, kMovingColor);
     screen().point(prevTipX, prevTipT, kMovingColor);
     PrintVelocity(sweepV);
@@ -88,15 +90,15 @@ void GaugingDemo() {
     prevTipT = tipT;
     FrameDelay(kSlowFrameDelay);
   }
-  DrawUnitVectors(prevTipT, prevTipX, 0);  // the last tips get no dot
+  DrawUnitVectors(prevTipT, prevTipX, kErase);  // the last tips get no dot
   WaitForSpace();
 
   // Stage 2: the units of both frames for the entered beta.
-  PrintAt(17, 52, kMovingUnitXLabel, 0);
+  PrintAt(17, 52, kMovingUnitXLabel, kErase);
   PrintAt(9, 38, kMovingUnitCtLabel);
-  ShowCaption(texts.gauging[1], 15);
+  ShowCaption(texts.gauging[1], kWhite);
   PrintVelocity(beta);
-  DrawUprightAxes(scale, kAxesColor);
+  DrawRestAxes(scale, kAxesColor);
   screen().line(0, 0, unitX, 0, kRestUnitColor);
   screen().line(0, 0, 0, unitCt, kRestUnitColor);
   PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, kRestUnitColor);

@@ -1,22 +1,24 @@
 // Item 5: how a world line arises. The present moment ctNow runs up the diagram while the
 // object's mark moves along the space line near the bottom; its world line grows behind it.
 #include "demos/spacetime/spacetime_demos.h"
-#include "demos/spacetime/spacetime_drawing.h"
-#include "shell/axis_labels.h"
+#include "platform/colors.h"
 #include "shell/dialogs.h"
+#include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
 
+using namespace palette;
+
 namespace {
 
-constexpr int kAxisColor = 3;
-constexpr int kSpaceLineColor = 7;
-constexpr int kRestColor = 15;
-constexpr int kMotionColor = 10;
-constexpr int kLightColor = 14;
+constexpr int kAxisColor = kCyan;
+constexpr int kSpaceLineColor = kLightGrey;
+constexpr int kRestColor = kWhite;
+constexpr int kMotionColor = kLightGreen;
+constexpr int kLightColor = kYellow;
 constexpr float kMarkRadius = 1;
 constexpr float kCtStep = 3;  // how far the present moment moves in one frame
 
@@ -24,14 +26,9 @@ constexpr float kCtStep = 3;  // how far the present moment moves in one frame
 // to its present place, and draw it anew there. The erasing circle comes first so that the new
 // piece repairs most of what it cut.
 void MoveMark(float fromX, float fromY, float toX, float toY, float markRadius, int color) {
-  screen().circle(fromX, fromY, markRadius, 0);
+  screen().circle(fromX, fromY, markRadius, kErase);
   screen().line(fromX, fromY, toX, toY, color);
   screen().circle(toX, toY, markRadius, color);
-}
-
-void DrawXAxis(float scale) {
-  const double s = scale;
-  screen().line(static_cast<float>(-1.3f * s), 0, static_cast<float>(1.3f * s), 0, kAxisColor);
 }
 
 }  // namespace
@@ -48,11 +45,11 @@ void WorldLinesDemo() {
   screen().clear();
   sharedState.baselineY = static_cast<float>(-0.9f * s);
   const float baselineY = sharedState.baselineY;
-  DrawXAxis(scale);
+  DrawRestSpaceAxis(scale, kAxisColor);
   screen().line(0, ctStart, 0, scale, kAxisColor);
-  screen().line(static_cast<float>(-1.3f * s), baselineY, static_cast<float>(1.3f * s), baselineY,
-                kSpaceLineColor);
-  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, 15);
+  screen().line(static_cast<float>(-StandardHalfWidth(s)), baselineY, static_cast<float>(StandardHalfWidth(s)),
+                baselineY, kSpaceLineColor);
+  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, kWhite);
   PrintAt(14, kSpaceLabelColumn, kSpaceLabel);  // the x axis
   PrintAt(28, kSpaceLabelColumn, kSpaceLabel);  // the space line
   ShowCaption(texts.worldLineRest, kRestColor);
@@ -63,10 +60,10 @@ void WorldLinesDemo() {
     MoveMark(0, ctNow - kCtStep, 0, ctNow, markRadius, kRestColor);
     FrameDelay(kFrameDelay);
   }
-  DrawXAxis(scale);  // the erasing circles cut it where the mark crossed
+  DrawRestSpaceAxis(scale, kAxisColor);  // the erasing circles cut it where the mark crossed
   WaitForSpace();
 
-  screen().circle(0, baselineY, markRadius, 0);
+  screen().circle(0, baselineY, markRadius, kErase);
   ShowCaption(texts.worldLineMotion, kMotionColor);
   // The moving point: world line x = beta*ct, and a mark that travels along the space line.
   for (float ctNow = ctStart; ctNow <= scale; ctNow += kCtStep) {
@@ -80,7 +77,7 @@ void WorldLinesDemo() {
   PrintAt(2, PlaceMovingAxisLabels(beta).timeLabelColumn, kMovingTimeLabel, kMotionColor);
   WaitForSpace();
 
-  screen().circle(static_cast<float>(b * s), baselineY, markRadius, 0);  // the last mark; its track stays
+  screen().circle(static_cast<float>(b * s), baselineY, markRadius, kErase);  // the last mark; its track stays
   ShowCaption(texts.worldLinesLight, kLightColor);
   // Two light signals through the origin, one to each side: the diagonals x = ct and x = -ct.
   for (float ctNow = ctStart; ctNow <= scale; ctNow += kCtStep) {

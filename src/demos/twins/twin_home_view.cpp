@@ -46,7 +46,7 @@ void DrawHomeFrame(TwinJourney& journey, float ctNow, bool pastTurn, Position tr
   DrawTravellerWorldLine(journey, ctNow, pastTurn);
   screen().line(0, 0, 0, ctNow, kLightCyan);
   DrawTwinMarks(journey);
-  FrameDelay(kFrameSeconds);
+  FrameDelay(kFrameDelay);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "demos/twins/twin_journey.h"
 
+#include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
@@ -29,8 +30,8 @@ TwinJourney StartJourney() {
   journey.turnX = journey.turnCt * sharedState.beta;
   journey.markRadius = 1;
   // Room above for the whole journey, below for the space line; the corners come top-left first.
-  screen().setWindow(static_cast<float>(-1.3f * scale), static_cast<float>(1.1f * scale),
-                     static_cast<float>(1.3f * scale), static_cast<float>(-0.3f * scale));
+  screen().setWindow(static_cast<float>(-StandardHalfWidth(scale)), static_cast<float>(1.1f * scale),
+                     static_cast<float>(StandardHalfWidth(scale)), static_cast<float>(-0.3f * scale));
   sharedState.baselineY = static_cast<float>(-0.15f * scale);
   return journey;
 }

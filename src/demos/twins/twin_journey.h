@@ -18,10 +18,6 @@ struct TwinJourney {
 
 namespace twin_colors = palette;
 
-// The per-frame pauses: the ordinary one, and the slower one that paces the turn.
-inline constexpr float kFrameSeconds = 0.01f;
-inline constexpr float kSlowFrameSeconds = 0.05f;
-
 // The journey's figures for the current velocity and scale, its window and the space line's level.
 TwinJourney StartJourney();
 

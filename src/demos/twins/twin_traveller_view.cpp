@@ -67,13 +67,13 @@ void SwingAtDeparture() {
     DrawDepartureAxes(tiltOffset, kErase);
     tiltOffset = frameVelocity * scale;
     DrawDepartureAxes(tiltOffset, kFrameColor);
-    FrameDelay(kFrameSeconds);
+    FrameDelay(kFrameDelay);
   }
   // The running value may stop a step short: one more frame puts the axes at beta exactly.
   DrawDepartureAxes(tiltOffset, kErase);
   tiltOffset = beta * scale;
   DrawDepartureAxes(tiltOffset, kFrameColor);
-  FrameDelay(kFrameSeconds);
+  FrameDelay(kFrameDelay);
 }
 
 // The outbound leg, ending with the stay-at-home time that the traveller's present has reached.
@@ -94,7 +94,7 @@ float RunOutboundLeg(TwinJourney& journey, Present& present) {
     screen().line(0, 0, journey.travellerX, ctNow, kTravellerColor);
     screen().line(0, 0, 0, homeNowCt, kHomeColor);
     DrawTwinMarks(journey);
-    FrameDelay(kFrameSeconds);
+    FrameDelay(kFrameDelay);
   }
   return homeNowCt;
 }
@@ -129,7 +129,7 @@ void SwingAtTurn(const TwinJourney& journey, Present& present, float homeNowCt) 
     axisTopX = static_cast<float>((scale - turnCt) * u + turnX);
     drawFrame();
     drawOutboundWorldLine();
-    FrameDelay(kSlowFrameSeconds);
+    FrameDelay(kSlowFrameDelay);
   }
   // The extra frame at -beta exactly.
   drawOutboundWorldLine();
@@ -138,7 +138,7 @@ void SwingAtTurn(const TwinJourney& journey, Present& present, float homeNowCt) 
   present = {static_cast<float>(b * scale + turnHomeCt), static_cast<float>(turnHomeCt - b * scale)};
   axisTopX = static_cast<float>(turnX - (scale - turnCt) * b);
   drawFrame();
-  FrameDelay(kSlowFrameSeconds);
+  FrameDelay(kSlowFrameDelay);
 }
 
 // The return leg and the arrival event; the stay-at-home world line resumes at homeResumeCt.
@@ -158,7 +158,7 @@ void RunReturnLeg(TwinJourney& journey, Present& present, float homeResumeCt) {
     screen().line(journey.turnX, turnCt, journey.travellerX, ctNow, kTravellerColor);
     screen().line(0, homeResumeCt, 0, homeNowCt, kHomeColor);
     DrawTwinMarks(journey);
-    FrameDelay(kFrameSeconds);
+    FrameDelay(kFrameDelay);
   }
   // The arrival event itself, drawn without a pause of its own.
   DrawPresent(present, kErase);
@@ -185,7 +185,7 @@ void SwingAtArrival(const TwinJourney& journey, float homeResumeCt) {
     tiltOffset = frameVelocity * scale;
     DrawArrivalAxes(arrivalCt, tiltOffset, kFrameColor);
     drawWorldLines();
-    FrameDelay(kFrameSeconds);
+    FrameDelay(kFrameDelay);
   }
   // At standstill exactly; the closing caption follows without a pause.
   DrawArrivalAxes(arrivalCt, tiltOffset, kErase);

@@ -7,6 +7,7 @@
 
 #include "demos/watching/passing_animation.h"
 #include "demos/watching/watching_demos.h"
+#include "platform/colors.h"
 #include "shell/cues.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
@@ -15,23 +16,25 @@
 
 namespace orvelt {
 
+using namespace palette;
+
 namespace {
 
-constexpr int kPromptColor = 11;
+constexpr int kPromptColor = kLightCyan;
 constexpr float kLongestLength = 100;
 constexpr std::int16_t kNoTrail = 0, kLastTrail = 3;
 
 // The legend screen: each line in the colour of the figure it names.
 void ShowLegend(const WatchingTexts& texts) {
   screen().clear();
-  PrintAt(3, 15, texts.banner, 11);
-  PrintAt(5, 29, texts.subtitle, 7);
-  PrintAt(9, 1, texts.legendSpacetime, 3);
-  PrintAt(11, 1, texts.legendAxis, 7);
-  PrintAt(13, 1, texts.legendObserver, 14);
-  PrintAt(15, 1, texts.legendMeasured, 10);
-  PrintAt(17, 1, texts.legendLight, 15);
-  PrintAt(19, 1, texts.legendSeen, 12);
+  PrintAt(3, 15, texts.banner, kLightCyan);
+  PrintAt(5, 29, texts.subtitle, kLightGrey);
+  PrintAt(9, 1, texts.legendSpacetime, kCyan);
+  PrintAt(11, 1, texts.legendAxis, kLightGrey);
+  PrintAt(13, 1, texts.legendObserver, kYellow);
+  PrintAt(15, 1, texts.legendMeasured, kLightGreen);
+  PrintAt(17, 1, texts.legendLight, kWhite);
+  PrintAt(19, 1, texts.legendSeen, kLightRed);
 }
 
 // The velocity, from here on without its sign, and the proper length into unitRadius; false
@@ -51,13 +54,13 @@ bool AskProperLength(const WatchingTexts& texts) {
 // The trail menu under the length prompt, and the choice: anything but 1, 2 or 3 is no trail.
 std::int16_t AskTrailMode(const WatchingTexts& texts) {
   Screen& s = screen();
-  s.setTextColor(15);
+  s.setTextColor(kWhite);
   s.print(texts.trailLight);
-  s.setTextColor(12);
+  s.setTextColor(kLightRed);
   s.print(texts.trailWatch);
-  s.setTextColor(10);
+  s.setTextColor(kLightGreen);
   s.print(texts.trailRod);
-  s.setTextColor(15);
+  s.setTextColor(kWhite);
   s.print(texts.trailNone);
   // The prompt stands beside the menu's second line, wherever line input left the cursor.
   s.setTextColor(kPromptColor);
@@ -82,27 +85,27 @@ void SetDerivedValues(MeasureWatchLocals& m) {
 void ShowResults(const WatchingTexts& texts, const MeasureWatchLocals& m) {
   Screen& s = screen();
   const double beta = sharedState.beta, length = sharedState.contractedRadius;
-  s.box(0, m.seenBoxTop, static_cast<float>(-length / (1 - beta)), m.seenBoxTop - 6, 6);
+  s.box(0, m.seenBoxTop, static_cast<float>(-length / (1 - beta)), m.seenBoxTop - 6, kBrown);
 
   s.locate(1, 1);
-  s.setTextColor(11);
+  s.setTextColor(kLightCyan);
   s.print(texts.lengthsHeading);
-  s.setTextColor(14);
+  s.setTextColor(kYellow);
   s.printUsing(texts.properLength, sharedState.unitRadius);
-  s.setTextColor(10);
+  s.setTextColor(kLightGreen);
   s.printUsing(texts.rodLength, length);
-  s.setTextColor(6);
+  s.setTextColor(kBrown);
   s.printUsing(texts.watchApproachLength, length / (1 - beta));
-  s.setTextColor(12);
+  s.setTextColor(kLightRed);
   s.printUsing(texts.watchRegressionLength, length / (1 + beta));
   s.newLine();
-  s.setTextColor(11);
+  s.setTextColor(kLightCyan);
   s.print(texts.velocitiesHeading);
-  s.setTextColor(10);
+  s.setTextColor(kLightGreen);
   s.printUsing(texts.motion, beta);
-  s.setTextColor(6);
+  s.setTextColor(kBrown);
   s.printUsing(texts.watchApproachSpeed, beta / (1 - beta));
-  s.setTextColor(12);
+  s.setTextColor(kLightRed);
   s.printUsing(texts.watchRegressionSpeed, beta / (1 + beta));
   s.newLine();
 }

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "platform/colors.h"
 #include "shell/dialogs.h"
+#include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
+
+using namespace palette;
 
 namespace {
 
@@ -15,22 +19,22 @@ namespace {
 // object; regression: the object has gone past.
 enum class Phase { kApproach, kCrossing, kRegression };
 
-constexpr int kAxisColor = 3;
-constexpr int kRestFigureColor = 14;  // the observer, the object at rest, the ticks at L0
-constexpr int kSpaceLineColor = 7;
-constexpr int kMeasuredLineColor = 2;
-constexpr int kMeasuredColor = 10;  // the measured box, the marks of the world lines
-constexpr int kSeenColor = 12;
-constexpr int kRayColor = 15;
-constexpr int kNearRayColor = 7;
-constexpr int kLightTrailColor = 7;
-constexpr int kWatchTrailColor = 6;
-constexpr int kRodTrailColor = 2;
-constexpr int kLabelColor = 15;
+constexpr int kAxisColor = kCyan;
+constexpr int kRestFigureColor = kYellow;  // the observer, the object at rest, the ticks at L0
+constexpr int kSpaceLineColor = kLightGrey;
+constexpr int kMeasuredLineColor = kGreen;
+constexpr int kMeasuredColor = kLightGreen;  // the measured box, the marks of the world lines
+constexpr int kSeenColor = kLightRed;
+constexpr int kRayColor = kWhite;
+constexpr int kNearRayColor = kLightGrey;
+constexpr int kLightTrailColor = kLightGrey;
+constexpr int kWatchTrailColor = kBrown;
+constexpr int kRodTrailColor = kGreen;
+constexpr int kLabelColor = kWhite;
 constexpr float kObserverRadius = 2;
 constexpr float kTick = 3;
 constexpr float kBoxHeight = 6;
-constexpr float kFrameSeconds = 0.01f;
+constexpr int kRestSpaceLabelRow = 17;
 
 constexpr std::int16_t kLightTrail = 1, kWatchTrail = 2, kRodTrail = 3;
 
@@ -42,7 +46,7 @@ float MeasuredLength() { return sharedState.contractedRadius; }
 void DrawStaticFigure(const MeasureWatchLocals& m) {
   Screen& s = screen();
   const double scale = sharedState.scale;
-  const float left = static_cast<float>(-1.3f * scale), right = static_cast<float>(1.3f * scale);
+  const float right = static_cast<float>(StandardHalfWidth(scale)), left = -right;
   const float L0 = sharedState.unitRadius, y = sharedState.baselineY;
   s.line(left, 0, right, 0, kAxisColor);
   s.line(0, static_cast<float>(-0.8f * scale), 0, sharedState.scale, kAxisColor);
@@ -56,8 +60,8 @@ void DrawStaticFigure(const MeasureWatchLocals& m) {
   s.circle(0, y, kObserverRadius, kRestFigureColor);
 
   s.setTextColor(kLabelColor);
-  PrintAt(1, 37, "ct");
-  PrintAt(17, 76, "x");
+  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel);
+  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, kSpaceLabel);
   PrintAt(28, 76, "x");
   s.setTextColor(kMeasuredColor);
   s.locate(19, 74);
@@ -195,12 +199,12 @@ void KeepForNextFrame(MeasureWatchLocals& m) {
 // form of the phase `prevPhase` that drew them), the new ones drawn, then trail and marks.
 void DrawFrame(Phase phase, Phase prevPhase, MeasureWatchLocals& m) {
   Screen& s = screen();
-  s.circle(0, m.prevCt, kObserverRadius, 0);
-  DrawPreviousRays(m, prevPhase, 0, 0);
-  DrawSeenLine(m.prevBackEmitX, m.prevFrontEmitX, m.prevCt, 0);
-  DrawSeenBox(m, m.prevBackEmitX, m.prevFrontEmitX, 0);
-  DrawMeasuredLine(m.prevRodFrontX, m.prevCt, 0);
-  DrawMeasuredBox(m, m.prevRodFrontX, 0);
+  s.circle(0, m.prevCt, kObserverRadius, kErase);
+  DrawPreviousRays(m, prevPhase, kErase, kErase);
+  DrawSeenLine(m.prevBackEmitX, m.prevFrontEmitX, m.prevCt, kErase);
+  DrawSeenBox(m, m.prevBackEmitX, m.prevFrontEmitX, kErase);
+  DrawMeasuredLine(m.prevRodFrontX, m.prevCt, kErase);
+  DrawMeasuredBox(m, m.prevRodFrontX, kErase);
 
   s.circle(0, m.ctNow, kObserverRadius, kRestFigureColor);
   DrawMeasuredLine(m.rodFrontX, m.ctNow, kMeasuredLineColor);
@@ -225,14 +229,14 @@ bool RunPhase(Phase phase, Phase& prevPhase, MeasureWatchLocals& m) {
     DrawFrame(phase, prevPhase, m);
     prevPhase = phase;
     DrawStaticFigure(m);
-    FrameDelay(kFrameSeconds);
+    FrameDelay(kFrameDelay);
   }
   return false;
 }
 
 // Between two phases the last frame's rays go; its emission events stay marked in green.
 void ClearRaysBetweenPhases(Phase prevPhase, const MeasureWatchLocals& m) {
-  DrawPreviousRays(m, prevPhase, 0, 0);
+  DrawPreviousRays(m, prevPhase, kErase, kErase);
   screen().point(m.prevBackEmitX, m.prevBackEmitCt, kMeasuredColor);
   screen().point(m.prevFrontEmitX, m.prevFrontEmitCt, kMeasuredColor);
 }
