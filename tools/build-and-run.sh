@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both editions and starts the English one.
-# Any arguments go to the program (for example --fullscreen).
+# Installs what building and running need, builds both editions in build/ and starts the English
+# one. Any arguments go to the program (for example --fullscreen).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELT_TESTS=OFF >/dev/null
+
+# Every option this build relies on is set here, whatever an earlier configuration left in build/.
+generator=()
+[[ -f build/CMakeCache.txt ]] || generator=(-G Ninja)
+cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DORVELT_SDL=ON -DORVELT_TESTS=OFF \
+  -DORVELT_WERROR=OFF -DORVELT_SANITIZE=OFF >/dev/null
 cmake --build build --target orvelten orveltnl
 exec build/orvelten "$@"

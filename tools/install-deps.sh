@@ -1,18 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages ORVELT needs to build and test, where they are missing.
-# Run as root (or through sudo); prints what it would install otherwise.
+# Installs the Debian packages ORVELT needs, where they are missing.
+#
+#   tools/install-deps.sh          what building and running the program need
+#   tools/install-deps.sh --test   that, and what the tests need as well
+#
+# As root it installs them with apt-get; as anyone else through sudo, or, without sudo, it names
+# them and fails.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang pkg-config libsdl2-dev libpng-dev libgtest-dev)
+
+# Building and running.
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev)
+# The tests: the second compiler with its sanitizers, GoogleTest, an X server of their own.
+test_packages=(clang libgtest-dev xvfb)
+
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: tools/install-deps.sh [--test]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}" >&2
-  echo "Install them with: sudo apt-get install ${missing[*]}" >&2
-  exit 1
+((${#missing[@]} == 0)) && exit 0
+
+sudo=()
+if [[ "$(id -u)" -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them as root with: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing ${missing[*]} through sudo" >&2
+  sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq "${missing[@]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
