@@ -50,7 +50,14 @@ int runHeadless(const Options& options) {
   return end == ProgramEnd::Exit ? kExitOk : kExitKeysRanOut;
 }
 
-int runWindowed(const Options& options) {
+// One line on stderr, in the edition's words.
+void say(const std::string& program, MessageId id, const std::vector<std::string>& words) {
+  const CommandLineTexts& texts = catalogue().commandLine;
+  const std::string line = fillBlanks(texts.messages[static_cast<std::size_t>(id)], words);
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
+}
+
+int runWindowed(const std::string& program, const Options& options) {
 #ifdef ORVELT_HAVE_SDL
   SdlBackend::Settings settings;
   settings.title = "ORVELT (" + std::string(catalogue().editionName) + ")";
@@ -58,19 +65,15 @@ int runWindowed(const Options& options) {
   settings.scale = options.scale;
   settings.mute = options.mute;
   SdlBackend backend(settings);  // throws if there is no display
+  if (options.scale > backend.windowScale())
+    say(program, MessageId::ScaleTooLarge, {std::to_string(options.scale), std::to_string(backend.windowScale())});
   RunProgram(backend);
   return kExitOk;
 #else
+  (void)program;
   (void)options;
   throw MessageError(MessageId::NoWindowInThisBuild);
 #endif
-}
-
-// One line on stderr, in the edition's words.
-void say(const std::string& program, MessageId id, const std::vector<std::string>& words) {
-  const CommandLineTexts& texts = catalogue().commandLine;
-  const std::string line = fillBlanks(texts.messages[static_cast<std::size_t>(id)], words);
-  std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
 }
 
 }  // namespace
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
       std::puts(fillBlanks(texts.versionLine, {program, ORVELT_VERSION}).c_str());
       return kExitOk;
     }
-    return options.headless ? runHeadless(options) : runWindowed(options);
+    return options.headless ? runHeadless(options) : runWindowed(program, options);
   } catch (const UsageError& e) {
     say(program, e.message().id, e.message().words);
     return kExitUsage;

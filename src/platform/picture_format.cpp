@@ -53,7 +53,8 @@ std::string formatField(const Field& field, double value) {
   if (integer == "0") integer.clear();
   const bool isZero = scaled == 0;
 
-  std::string head = (negative && !isZero ? "-" : "") + integer;
+  const std::string sign = negative && !isZero ? "-" : "";
+  std::string head = sign + integer;
   const int positions = field.integerDigits;
   const bool overflow = static_cast<int>(head.size()) > positions;
   if (!overflow && integer.empty() && static_cast<int>(head.size()) < positions)
@@ -61,7 +62,8 @@ std::string formatField(const Field& field, double value) {
   std::string text = head;
   if (field.hasPoint) text += "." + fraction;
   if (overflow) {
-    std::string full = (negative && !isZero ? "-" : "") + (integer.empty() ? std::string("0") : integer);
+    std::string full = sign;
+    full += integer.empty() ? std::string("0") : integer;
     if (field.hasPoint) full += "." + fraction;
     return "%" + full;
   }

@@ -30,6 +30,8 @@ enum class MessageId {
   CannotWrite,              // %1 the file
   NoWindowInThisBuild,
   CannotOpenWindow,         // %1 the window system's reason
+  NoDisplay,                // only a video driver that shows nothing was found
+  ScaleTooLarge,            // a note: %1 the scale asked for, %2 the largest that fits
   CannotDrawInWindow,       // %1 the window system's reason
   UnexpectedFailure,        // %1 what the library said
   Count

@@ -44,6 +44,8 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::CannotWrite, "cannot write %1"},
         {MessageId::NoWindowInThisBuild, "this build has no window; use --headless"},
         {MessageId::CannotOpenWindow, "cannot open a window (%1); without a display, run with --headless"},
+        {MessageId::NoDisplay, "no display to show the window on; without a display, run with --headless"},
+        {MessageId::ScaleTooLarge, "--scale %1 does not fit on the screen; using --scale %2"},
         {MessageId::CannotDrawInWindow, "cannot draw in the window: %1"},
         {MessageId::UnexpectedFailure, "unexpected failure: %1"},
     }),

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include "platform/keyboard.h"
@@ -49,6 +50,19 @@ std::int64_t timeOfDayMicros() {
   return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1'000'000LL + sinceSecond;
 }
 
+// The drivers that draw into memory only: SDL settles for one of them when it finds no display.
+bool ShowsNothing(const char* driver) {
+  const std::string_view name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// The largest whole factor at which the window, with room for its frame, fits the desktop.
+int LargestFittingScale() {
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -58,6 +72,7 @@ struct SdlBackend::Impl {
   SDL_AudioDeviceID audio = 0;
   Screen* screen = nullptr;
   Keyboard* keyboard = nullptr;
+  int scale = 1;
   std::uint64_t presentedVersion = ~0ULL;
   // The time of day when the program started, and a steady clock from then on: the clock keeps
   // its pace when the system time is set, and days keep counting past midnight.
@@ -127,14 +142,16 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw MessageError(MessageId::CannotOpenWindow, {SDL_GetError()});
-  int scale = settings.scale;
-  if (scale == 0) {
-    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    // Leave room for the window's frame.
-    scale = std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
+  // A window nobody sees would wait forever; a driver named in SDL_VIDEODRIVER is the user's choice.
+  const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((!named || !*named) && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    throw MessageError(MessageId::NoDisplay);
   }
   Impl& s = *impl_;
+  const int fitting = LargestFittingScale();
+  s.scale = settings.scale == 0 ? fitting : std::min(settings.scale, fitting);
+  const int scale = s.scale;
   s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth * scale, kScreenHeight * scale,
                               SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
@@ -175,6 +192,8 @@ SdlBackend::~SdlBackend() {
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   SDL_Quit();
 }
+
+int SdlBackend::windowScale() const { return impl_->scale; }
 
 void SdlBackend::attach(Screen& screen, Keyboard& keyboard) {
   impl_->screen = &screen;

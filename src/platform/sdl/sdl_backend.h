@@ -18,9 +18,12 @@ class SdlBackend : public Backend {
   };
 
   // Opens the window (and the audio device, if there is one); throws MessageError
-  // (CannotOpenWindow, which mentions --headless) when there is no display.
+  // (CannotOpenWindow or NoDisplay, which mention --headless) when there is no display.
   explicit SdlBackend(const Settings& settings);
   ~SdlBackend() override;
+
+  // The whole factor the window opened at: the one asked for, or the largest that fits if less.
+  int windowScale() const;
 
   void attach(Screen& screen, Keyboard& keyboard) override;
   std::int64_t now() override;
