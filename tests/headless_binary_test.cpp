@@ -1,13 +1,13 @@
 // Both executables run headless, as a test tool or a teacher making worksheets would run them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/child_process.h"
 #include "support/png_reader.h"
 
 namespace orvelt::testing {
@@ -15,22 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProcessResult {
-  int status = -1;
-  std::string out, err;
-};
-
 std::string slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-std::string quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
 }
 
 class HeadlessBinary : public ::testing::Test {
@@ -43,23 +32,15 @@ class HeadlessBinary : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  ProcessResult run(const std::string& program, const std::vector<std::string>& args) {
-    std::string command = quote(program);
-    for (const std::string& a : args) command += " " + quote(a);
-    command += " >" + quote((dir_ / "stdout").string()) + " 2>" + quote((dir_ / "stderr").string()) + " </dev/null";
-    ProcessResult r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(dir_ / "stdout");
-    r.err = slurp(dir_ / "stderr");
-    return r;
+  ChildRun run(const std::string& program, const std::vector<std::string>& args) {
+    return RunChild(program, args, CleanEnvironment(dir_ / "home"));
   }
   fs::path dir_;
 };
 
 TEST_F(HeadlessBinary, DumpsEveryPauseAndTracesCuesAndTheEnd) {
   const fs::path out = dir_ / "dump";
-  const ProcessResult r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(\n\n)", "--dump", out.string()});
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(\n\n)", "--dump", out.string()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(slurp(out / "trace.txt"),
             "cue l21o3ep21ep21fp21g\n"
@@ -103,7 +84,7 @@ TEST_F(HeadlessBinary, TheSameKeysGiveTheSameBytes) {
 TEST_F(HeadlessBinary, KeysRunningOutEndWithStatusThree) {
   const fs::path out = dir_ / "dump";
   std::ofstream(dir_ / "keys.txt") << "5\n";  // a file's last line break is not Enter
-  const ProcessResult r = run(ORVELTEN_PATH, {"--headless", "--keys-file", (dir_ / "keys.txt").string(), "--dump", out.string()});
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys-file", (dir_ / "keys.txt").string(), "--dump", out.string()});
   EXPECT_EQ(r.status, 3) << r.err;
   const std::string trace = slurp(out / "trace.txt");
   EXPECT_EQ(trace.substr(trace.size() - 9), "end keys\n");
@@ -122,7 +103,7 @@ TEST_F(HeadlessBinary, UnusableArgumentsGetOneLineAndStatusTwo) {
       {"--headless", "--fullscreen"},
   };
   for (const auto& args : cases) {
-    const ProcessResult r = run(ORVELTEN_PATH, args);
+    const ChildRun r = run(ORVELTEN_PATH, args);
     EXPECT_EQ(r.status, 2) << args[0] << " " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.rfind("orvelten: ", 0), 0u) << r.err;
@@ -131,7 +112,7 @@ TEST_F(HeadlessBinary, UnusableArgumentsGetOneLineAndStatusTwo) {
 
 TEST_F(HeadlessBinary, AFolderThatCannotBeWrittenIsAFailureWithStatusOne) {
   std::ofstream(dir_ / "file") << "x";
-  const ProcessResult r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(\n\n)", "--dump", (dir_ / "file" / "sub").string()});
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(\n\n)", "--dump", (dir_ / "file" / "sub").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("dump"), std::string::npos) << r.err;
 }
@@ -145,32 +126,61 @@ TEST_F(HeadlessBinary, TheDutchEditionSpeaksDutch) {
   EXPECT_NE(slurp(out / "0002.txt").find("              ORVELT verlaten (ENTER=ja) ?"), std::string::npos);
 }
 
-TEST_F(HeadlessBinary, HelpVersionAndMessagesAreInTheEditionsLanguage) {
+TEST_F(HeadlessBinary, HelpAndVersionAreInTheEditionsLanguage) {
   struct Edition {
     const char* path;
-    const char* version;     // the version line, less the number
-    const char* helpWords;   // words only that edition's help has
-    const char* unknown;     // the message for an unknown option
+    const char* version;    // the version line, less the number
+    const char* helpWords;  // words only that edition's help has
   };
   const Edition editions[] = {
-      {ORVELTEN_PATH, "(English edition)", "Exit status:", "orvelten: unknown option '--bogus' (try --help)\n"},
-      {ORVELTNL_PATH, "(Nederlandse editie)", "Afsluitstatus:", "orveltnl: onbekende optie '--bogus' (probeer --help)\n"},
+      {ORVELTEN_PATH, "(English edition)", "Exit status:"},
+      {ORVELTNL_PATH, "(Nederlandse editie)", "Afsluitstatus:"},
   };
   for (const Edition& e : editions) {
-    const ProcessResult version = run(e.path, {"--version"});
+    const ChildRun version = run(e.path, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find(e.version), std::string::npos) << version.out;
     EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1) << version.out;
-    const ProcessResult help = run(e.path, {"--help"});
+    const ChildRun help = run(e.path, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find(e.helpWords), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
-    const ProcessResult bogus = run(e.path, {"--bogus"});
-    EXPECT_EQ(bogus.status, 2);
-    EXPECT_EQ(bogus.err, e.unknown);
   }
-  const ProcessResult dutchScript = run(ORVELTNL_PATH, {"--headless", "--keys", "{jump}"});
-  EXPECT_EQ(dutchScript.err, "orveltnl: onbekend teken {jump} in het toetsenscript\n");
+}
+
+// Each edition words its messages itself: the same mistake, the message in both languages.
+TEST_F(HeadlessBinary, MessagesAreInTheEditionsLanguage) {
+  std::ofstream(dir_ / "file") << "x";
+  const std::string notAFolder = (dir_ / "file" / "sub").string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string en, nl;  // after "orvelten: " and "orveltnl: "
+  };
+  const Case cases[] = {
+      {{"--bogus"}, 2, "unknown option '--bogus' (try --help)", "onbekende optie '--bogus' (probeer --help)"},
+      {{"--scale"}, 2, "--scale needs a value", "--scale heeft een waarde nodig"},
+      {{"--scale", "17"}, 2, "--scale takes a whole number from 1 to 16, not '17'",
+       "--scale verwacht een geheel getal van 1 tot en met 16, niet '17'"},
+      {{"--headless", "--fullscreen"}, 2, "--fullscreen and --scale need a window, not --headless",
+       "--fullscreen en --scale gaan niet samen met --headless"},
+      {{"--dump", "out"}, 2, "--keys, --keys-file, --dump and --clock go with --headless",
+       "--keys, --keys-file, --dump en --clock horen bij --headless"},
+      {{"--headless", "--keys", "{jump}"}, 2, "unknown token {jump} in the key script",
+       "onbekende opdracht {jump} in het toetsenscript"},
+      {{"--headless", "--keys", "a{frames 2}"}, 2, "{frames} at the end of the key script has no key to time",
+       "{frames} aan het eind van het toetsenscript: er volgt geen toets"},
+      {{"--headless", "--keys", "0\\n\\n", "--dump", notAFolder}, 1, "cannot create the dump folder " + notAFolder,
+       "kan de map " + notAFolder + " voor de dumps niet aanmaken"},
+  };
+  for (const Case& c : cases) {
+    const ChildRun en = run(ORVELTEN_PATH, c.args);
+    EXPECT_EQ(en.status, c.status) << c.en;
+    EXPECT_EQ(en.err, "orvelten: " + c.en + "\n");
+    const ChildRun nl = run(ORVELTNL_PATH, c.args);
+    EXPECT_EQ(nl.status, c.status) << c.nl;
+    EXPECT_EQ(nl.err, "orveltnl: " + c.nl + "\n");
+  }
 }
 
 TEST_F(HeadlessBinary, BothEditionsShowOneCreditLineWithTheirVersion) {
@@ -189,13 +199,6 @@ TEST_F(HeadlessBinary, BothEditionsShowOneCreditLineWithTheirVersion) {
     creditLines.push_back(row);
   }
   EXPECT_EQ(creditLines[0], creditLines[1]);
-}
-
-TEST_F(HeadlessBinary, WithoutADisplayTheWindowedProgramPointsToHeadless) {
-  const ProcessResult r = run("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", ORVELTEN_PATH});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 }  // namespace

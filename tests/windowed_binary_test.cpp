@@ -1,37 +1,172 @@
-// The windowed program on SDL's dummy video and audio drivers: it starts, waits at the menu
-// sleeping, and a SIGTERM ends it at once with status 0.
+// The windowed program, in an environment of the test's own making: on SDL's dummy drivers, on a
+// display of its own (Xvfb), and with no display at all. Nothing of the caller's session is used.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
 
 namespace orvelt::testing {
 namespace {
 
-TEST(WindowedProgram, WaitsAtTheMenuWithoutSpinningAndEndsOnSigterm) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(ORVELTEN_PATH, ORVELTEN_PATH, static_cast<char*>(nullptr));
-    _exit(127);
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+// Long enough to start up and reach the menu prompt, where the program then waits.
+constexpr milliseconds kStartUp{1500};
+// A program that is to stop by itself has this long; the fault it catches is waiting for ever.
+constexpr milliseconds kStopsByItself{5000};
+
+struct Edition {
+  const char* path;
+  const char* program;
+};
+const Edition kEditions[] = {{ORVELTEN_PATH, "orvelten"}, {ORVELTNL_PATH, "orveltnl"}};
+
+class WindowedProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() / ("orvelt-windowed-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(home_);
+    fs::create_directories(home_);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // start-up, then the menu prompt
-  ASSERT_EQ(kill(child, SIGTERM), 0);
-  int status = 0;
-  rusage usage{};
-  ASSERT_EQ(wait4(child, &status, 0, &usage), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                     usage.ru_stime.tv_usec / 1e6;
-  EXPECT_LT(cpu, 0.5) << "seconds of CPU in 1.5 s of waiting";
+  void TearDown() override { fs::remove_all(home_); }
+
+  // The clean environment with a few more settings.
+  std::vector<std::string> env(std::initializer_list<std::string> more) const {
+    std::vector<std::string> e = CleanEnvironment(home_);
+    e.insert(e.end(), more);
+    return e;
+  }
+  fs::path home_;
+};
+
+#ifdef ORVELT_HAVE_SDL
+
+TEST_F(WindowedProgram, WaitsAtTheMenuWithoutSpinningAndEndsOnSigterm) {
+  for (const Edition& e : kEditions) {
+    const ChildRun r = RunChild(e.path, {}, env({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}), kStartUp);
+    EXPECT_TRUE(r.stoppedByTest) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_LT(r.cpuSeconds, 0.5) << "seconds of CPU in 1.5 s of waiting";
+  }
 }
+
+// SDL's dummy display is 1024x768: only the single size fits, with room for the window's frame.
+TEST_F(WindowedProgram, AScaleLargerThanTheScreenGivesTheLargestThatFitsWithANote) {
+  const std::vector<std::string> dummy = env({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+  const ChildRun en = RunChild(ORVELTEN_PATH, {"--scale", "3"}, dummy, kStartUp);
+  EXPECT_TRUE(en.stoppedByTest);
+  EXPECT_EQ(en.status, 0);
+  EXPECT_EQ(en.err, "orvelten: --scale 3 does not fit on the screen; using --scale 1\n");
+  const ChildRun nl = RunChild(ORVELTNL_PATH, {"--scale", "2"}, dummy, kStartUp);
+  EXPECT_EQ(nl.err, "orveltnl: --scale 2 past niet op het scherm; --scale 1 wordt gebruikt\n");
+  EXPECT_EQ(RunChild(ORVELTEN_PATH, {"--scale", "1"}, dummy, kStartUp).err, "");
+}
+
+TEST_F(WindowedProgram, WithoutADisplayItStopsAtOnceAndPointsToHeadless) {
+  const char* said[] = {
+      "orvelten: no display to show the window on; without a display, run with --headless\n",
+      "orveltnl: geen beeldscherm om het venster op te tonen; gebruik zonder beeldscherm --headless\n"};
+  for (int i = 0; i < 2; ++i) {
+    // SDL left to choose finds no display and would settle for a driver that shows nothing.
+    const ChildRun r = RunChild(kEditions[i].path, {}, env({"SDL_AUDIODRIVER=dummy"}), kStopsByItself);
+    EXPECT_FALSE(r.stoppedByTest) << kEditions[i].program << " waited at a menu nobody sees";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, said[i]);
+  }
+  // A driver the user names is used as named: x11 without a display fails with SDL's reason ...
+  const ChildRun x11 = RunChild(ORVELTNL_PATH, {}, env({"SDL_VIDEODRIVER=x11"}), kStopsByItself);
+  EXPECT_EQ(x11.status, 1);
+  EXPECT_EQ(x11.err.rfind("orveltnl: kan geen venster openen (", 0), 0u) << x11.err;
+  EXPECT_TRUE(x11.err.ends_with("; gebruik zonder beeldscherm --headless\n")) << x11.err;
+  // ... and one that draws into memory is honoured.
+  const ChildRun offscreen =
+      RunChild(ORVELTEN_PATH, {}, env({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}), kStartUp);
+  EXPECT_TRUE(offscreen.stoppedByTest) << offscreen.err;
+  EXPECT_EQ(offscreen.status, 0);
+}
+
+// A display of the test's own: an X server without a screen, 1920x1080 like a classroom projector.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const std::vector<std::string>& env) {
+    int fds[2];
+    if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const int devNull = open("/dev/null", O_WRONLY);
+      dup2(devNull, 1);
+      dup2(devNull, 2);
+      const std::string fd = std::to_string(fds[1]);
+      std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      std::vector<char*> envp;
+      std::vector<std::string> envCopy = env;
+      for (std::string& e : envCopy) envp.push_back(e.data());
+      envp.push_back(nullptr);
+      execve("/usr/bin/Xvfb", argv.data(), envp.data());
+      _exit(127);
+    }
+    close(fds[1]);
+    // Xvfb writes the number of the display it took once it accepts connections.
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+TEST_F(WindowedProgram, OnADisplayItOpensTheLargestWindowThatFits) {
+  const VirtualDisplay x(env({}));
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb did not start (tools/install-deps.sh --test installs it)";
+  // No session bus: the bus library would otherwise start one for the display.
+  const std::vector<std::string> onDisplay =
+      env({"DISPLAY=" + x.display(), "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home_ / "no-bus").string(),
+           "SDL_AUDIODRIVER=dummy"});
+  // 1080 lines hold two times 480 with room for the frame, not three.
+  const ChildRun r = RunChild(ORVELTEN_PATH, {"--scale", "3"}, onDisplay, kStartUp);
+  EXPECT_TRUE(r.stoppedByTest) << r.err;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "orvelten: --scale 3 does not fit on the screen; using --scale 2\n");
+  const ChildRun plain = RunChild(ORVELTNL_PATH, {}, onDisplay, kStartUp);
+  EXPECT_TRUE(plain.stoppedByTest) << plain.err;
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.err, "");
+}
+
+#else
+
+TEST_F(WindowedProgram, ABuildWithoutTheWindowPointsToHeadless) {
+  const char* said[] = {"orvelten: this build has no window; use --headless\n",
+                        "orveltnl: dit programma is zonder venster gebouwd; gebruik --headless\n"};
+  for (int i = 0; i < 2; ++i) {
+    const ChildRun r = RunChild(kEditions[i].path, {}, env({}), kStopsByItself);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, said[i]);
+  }
+}
+
+#endif
 
 }  // namespace
 }  // namespace orvelt::testing

@@ -1,0 +1,100 @@
+#pragma once
+// Runs a program as a child process in an environment of the test's own making, so that nothing
+// of the caller's session (display, session bus, runtime folder, sound) reaches it.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orvelt::testing {
+
+struct ChildRun {
+  int status = -1;              // the exit status, -1 if a signal ended it
+  bool stoppedByTest = false;   // still running at the deadline, so sent SIGTERM
+  std::string out, err;
+  double cpuSeconds = 0;
+};
+
+// PATH, HOME and XDG_RUNTIME_DIR (fresh folders under `home`), and the sanitizers' settings of
+// the test run, nothing else.
+inline std::vector<std::string> CleanEnvironment(const std::filesystem::path& home) {
+  std::filesystem::create_directories(home / "run");
+  std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
+  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + home.string(),
+                                  "XDG_RUNTIME_DIR=" + (home / "run").string()};
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  return env;
+}
+
+inline std::string ReadAll(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
+
+// Runs program with args and env, stdin from /dev/null. With a deadline, a child still running
+// then gets SIGTERM; without one, the test waits for it to end.
+inline ChildRun RunChild(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env,
+                         std::optional<std::chrono::milliseconds> deadline = std::nullopt) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  ChildRun run;
+  if (!out || !err) return run;
+  const pid_t child = fork();
+  if (child == 0) {
+    const int devNull = open("/dev/null", O_RDONLY);
+    dup2(devNull, 0);
+    dup2(fileno(out), 1);
+    dup2(fileno(err), 2);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  int raw = 0;
+  rusage usage{};
+  if (deadline) {
+    // Looks without reaping, so that wait4 below still collects the child and its usage.
+    const auto ended = [child] {
+      siginfo_t info{};
+      return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+    };
+    const auto end = std::chrono::steady_clock::now() + *deadline;
+    while (!ended() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!ended()) {
+      run.stoppedByTest = true;
+      kill(child, SIGTERM);
+    }
+  }
+  wait4(child, &raw, 0, &usage);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+                   usage.ru_stime.tv_usec / 1e6;
+  run.out = ReadAll(out);
+  run.err = ReadAll(err);
+  return run;
+}
+
+}  // namespace orvelt::testing
