@@ -14,8 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-// Long enough to start up and reach the menu prompt, where the program then waits.
-constexpr milliseconds kStartUp{1500};
 // A program that is to stop by itself has this long; the fault it catches is waiting for ever.
 constexpr milliseconds kStopsByItself{5000};
 
@@ -44,6 +42,10 @@ class WindowedProgram : public ::testing::Test {
   fs::path home_;
 };
 
+#ifdef ORVELT_HAVE_SDL
+
+// Long enough to start up and reach the menu prompt, where the program then waits.
+constexpr milliseconds kStartUp{1500};
 // The window system's own libraries (Xlib, EGL, the session-bus library), which SDL loads and
 // unloads itself, leave allocations behind at exit; under LeakSanitizer the runs that load them
 // check no leaks. Their first caller is always in an unloaded library, never in the program.
@@ -56,8 +58,6 @@ std::vector<std::string> LeaksOfTheWindowSystemAside(std::vector<std::string> en
   env.push_back("ASAN_OPTIONS=detect_leaks=0");
   return env;
 }
-
-#ifdef ORVELT_HAVE_SDL
 
 TEST_F(WindowedProgram, WaitsAtTheMenuWithoutSpinningAndEndsOnSigterm) {
   for (const Edition& e : kEditions) {
