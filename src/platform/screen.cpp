@@ -39,7 +39,29 @@ void Screen::clear() {
   pixels_.fill(0);
   cells_.fill(TextCell{});
   row_ = column_ = 1;
+  touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
+}
+
+ChangedRegion Screen::takeChangedRegion() {
+  const ChangedRegion taken = changed_;
+  changed_.clear();
+  return taken;
+}
+
+void Screen::Touched::include(int x, int y) {
+  left = std::min(left, x);
+  top = std::min(top, y);
+  right = std::max(right, x + 1);
+  bottom = std::max(bottom, y + 1);
+}
+
+void Screen::touch(const Touched& touched) {
+  touch(PixelRect{touched.left, touched.top, touched.right, touched.bottom});
+}
+
+void Screen::touch(const PixelRect& rect) {
   ++version_;
+  changed_.add(rect);
 }
 
 void Screen::setWindow(float x1, float y1, float x2, float y2) {
@@ -52,9 +74,10 @@ void Screen::setWindow(float x1, float y1, float x2, float y2) {
   window_.offsetY = -top * window_.scaleY;
 }
 
-void Screen::setPixel(int x, int y, int color) {
+void Screen::setPixel(int x, int y, int color, Touched& touched) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
   pixels_[y * kScreenWidth + x] = static_cast<std::uint8_t>(color & 15);
+  touched.include(x, y);
 }
 
 // Draws the visible part of the line between two pixel positions. Only the columns (or rows)
@@ -65,11 +88,16 @@ void Screen::rasterLine(double x1, double y1, double x2, double y2, int color) {
   y1 = nearestPixel(tame(y1));
   x2 = nearestPixel(tame(x2));
   y2 = nearestPixel(tame(y2));
-  ++version_;
+  Touched touched;
+  rasterVisible(x1, y1, x2, y2, color, touched);
+  touch(touched);
+}
+
+void Screen::rasterVisible(double x1, double y1, double x2, double y2, int color, Touched& touched) {
   const double dx = x2 - x1, dy = y2 - y1;
   if (dx == 0 && dy == 0) {
     if (std::fabs(x1) < kScreenWidth && std::fabs(y1) < kScreenHeight)
-      setPixel(static_cast<int>(x1), static_cast<int>(y1), color);
+      setPixel(static_cast<int>(x1), static_cast<int>(y1), color, touched);
     return;
   }
   if (std::fabs(dx) >= std::fabs(dy)) {
@@ -77,14 +105,14 @@ void Screen::rasterLine(double x1, double y1, double x2, double y2, int color) {
     const double from = std::max(x1, 0.0), to = std::min(x2, kScreenWidth - 1.0);
     for (double x = from; x <= to; ++x) {
       const double y = nearestPixel(y1 + (x - x1) * (y2 - y1) / (x2 - x1));
-      if (y >= 0 && y < kScreenHeight) setPixel(static_cast<int>(x), static_cast<int>(y), color);
+      if (y >= 0 && y < kScreenHeight) setPixel(static_cast<int>(x), static_cast<int>(y), color, touched);
     }
   } else {
     if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
     const double from = std::max(y1, 0.0), to = std::min(y2, kScreenHeight - 1.0);
     for (double y = from; y <= to; ++y) {
       const double x = nearestPixel(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
-      if (x >= 0 && x < kScreenWidth) setPixel(static_cast<int>(x), static_cast<int>(y), color);
+      if (x >= 0 && x < kScreenWidth) setPixel(static_cast<int>(x), static_cast<int>(y), color, touched);
     }
   }
 }
@@ -115,9 +143,10 @@ void Screen::filledBox(float x1, float y1, float x2, float y2, int color) {
   top = std::max(top, 0.0);
   right = std::min(right, kScreenWidth - 1.0);
   bottom = std::min(bottom, kScreenHeight - 1.0);
+  Touched touched;
   for (int y = static_cast<int>(top); y <= bottom; ++y)
-    for (int x = static_cast<int>(left); x <= right; ++x) setPixel(x, y, color);
-  ++version_;
+    for (int x = static_cast<int>(left); x <= right; ++x) setPixel(x, y, color, touched);
+  touch(touched);
   remember(x2, y2);
 }
 
@@ -130,13 +159,13 @@ void Screen::circle(float cx, float cy, float radius, int color) {
   if (!(r < kFar) || centreX + r < 0 || centreX - r >= kScreenWidth || centreY + r < 0 ||
       centreY - r >= kScreenHeight)
     return;
-  ++version_;
+  Touched touched;
   const auto plot = [&](double dx, double dy) {
     for (double sx : {-1.0, 1.0})
       for (double sy : {-1.0, 1.0}) {
         const double x = centreX + sx * dx, y = centreY + sy * dy;
         if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)
-          setPixel(static_cast<int>(x), static_cast<int>(y), color);
+          setPixel(static_cast<int>(x), static_cast<int>(y), color, touched);
       }
   };
   // Midpoint circle: one octant computed, eight mirrored.
@@ -152,13 +181,15 @@ void Screen::circle(float cx, float cy, float radius, int color) {
       error += 2 * (y - x) + 1;
     }
   }
+  touch(touched);
 }
 
 void Screen::point(float x, float y, int color) {
   const double px = nearestPixel(tame(window_.pixelX(x))), py = nearestPixel(tame(window_.pixelY(y)));
+  Touched touched;
   if (px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight)
-    setPixel(static_cast<int>(px), static_cast<int>(py), color);
-  ++version_;
+    setPixel(static_cast<int>(px), static_cast<int>(py), color, touched);
+  touch(touched);
   remember(x, y);
 }
 
@@ -176,7 +207,7 @@ void Screen::scrollUp() {
   std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kTextColumns, cells_.end(), TextCell{});
   ++scrollCount_;
-  ++version_;
+  touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
 
 void Screen::newLine() {
@@ -199,7 +230,7 @@ void Screen::putCharacter(char32_t c) {
   }
   cells_[(row_ - 1) * kTextColumns + column_ - 1] = TextCell{c, static_cast<std::uint8_t>(textColor_)};
   ++column_;
-  ++version_;
+  touch(PixelRect{left, top, left + kCellWidth, top + kCellHeight});
 }
 
 void Screen::print(std::u32string_view text, bool endLine) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/changed_region.h"
+
 namespace orvelt {
 
 inline constexpr int kScreenWidth = 640;
@@ -79,10 +81,21 @@ class Screen {
   std::uint64_t scrollCount() const { return scrollCount_; }
   // Bumped by every change, so that a backend presents only what is new.
   std::uint64_t version() const { return version_; }
+  // The pixels touched since the last call, at least every pixel that changed: a backend takes
+  // them when it presents and pushes only those.
+  ChangedRegion takeChangedRegion();
 
  private:
-  void setPixel(int x, int y, int color);
+  // The pixels one drawing step touched, kept while it runs and handed to the changed region.
+  struct Touched {
+    int left = kScreenWidth, top = kScreenHeight, right = 0, bottom = 0;
+    void include(int x, int y);
+  };
+  void setPixel(int x, int y, int color, Touched& touched);
+  void touch(const Touched& touched);
+  void touch(const PixelRect& rect);
   void rasterLine(double x1, double y1, double x2, double y2, int color);
+  void rasterVisible(double x1, double y1, double x2, double y2, int color, Touched& touched);
   void putCharacter(char32_t c);
   void scrollUp();
   void remember(float x, float y) { lastX_ = x; lastY_ = y; }
@@ -95,6 +108,7 @@ class Screen {
   int textColor_ = 15;
   std::uint64_t scrollCount_ = 0;
   std::uint64_t version_ = 0;
+  ChangedRegion changed_;
 };
 
 }  // namespace orvelt
