@@ -6,6 +6,7 @@ cmake_path(NORMAL_PATH ORVELT_SRC)
 # The edition-free core: the platform (pure C++, no outside library), the shell, the items and the
 # text pages. It knows no backend.
 set(ORVELT_CORE_SOURCES
+  ${ORVELT_SRC}/platform/changed_region.cpp
   ${ORVELT_SRC}/platform/clock.cpp
   ${ORVELT_SRC}/platform/font_glyphs.cpp
   ${ORVELT_SRC}/platform/keyboard.cpp
@@ -65,7 +66,10 @@ set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/headless/key_script.cpp
   ${ORVELT_SRC}/platform/headless/png_writer.cpp)
 set(ORVELT_SDL_SOURCES
-  ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp)
+  ${ORVELT_SRC}/platform/sdl/renderer_picture.cpp
+  ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp
+  ${ORVELT_SRC}/platform/sdl/surface_picture.cpp
+  ${ORVELT_SRC}/platform/sdl/window_picture.cpp)
 set(ORVELT_WEB_SOURCES
   ${ORVELT_SRC}/platform/web/web_backend.cpp)
 

@@ -10,8 +10,9 @@ set -euo pipefail
 
 # Building and running.
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev)
-# The tests: the second compiler with its sanitizers, GoogleTest, an X server of their own.
-test_packages=(clang libgtest-dev xvfb)
+# The tests: the second compiler with its sanitizers, GoogleTest, an X server of their own, and
+# what types into the window and photographs it.
+test_packages=(clang libgtest-dev xvfb xdotool imagemagick)
 
 case "${1:-}" in
   "") ;;

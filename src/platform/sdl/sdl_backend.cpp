@@ -6,11 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_picture.h"
 #include "platform/user_message.h"
 
 namespace orvelt {
@@ -66,35 +69,29 @@ int LargestFittingScale() {
 }  // namespace
 
 struct SdlBackend::Impl {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  SDL_AudioDeviceID audio = 0;
+  // In the order they are made, so that they go in reverse, SDL itself last.
+  std::optional<sdl::Library> library;
+  sdl::Window window;
+  std::unique_ptr<WindowPicture> picture;
+  sdl::AudioDevice audio;
   Screen* screen = nullptr;
   Keyboard* keyboard = nullptr;
   int scale = 1;
-  std::uint64_t presentedVersion = ~0ULL;
   // The time of day when the program started, and a steady clock from then on: the clock keeps
   // its pace when the system time is set, and days keep counting past midnight.
   std::int64_t startOfDay = 0;
   std::chrono::steady_clock::time_point started;
-  std::vector<std::uint32_t> rgb = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
 
-  void present(bool force) {
-    if (!screen || (!force && screen->version() == presentedVersion)) return;
-    presentedVersion = screen->version();
-    const Pixels& pixels = screen->pixels();
-    for (std::size_t i = 0; i < pixels.size(); ++i) rgb[i] = 0xFF000000u | kPalette[pixels[i]];
-    SDL_UpdateTexture(texture, nullptr, rgb.data(), kScreenWidth * 4);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+  // Shows what changed since the last present; `whole` repaints the window with its bars.
+  void present(bool whole) {
+    if (!screen) return;
+    const ChangedRegion changed = screen->takeChangedRegion();
+    if (whole || !changed.empty()) picture->present(*screen, changed, whole);
   }
 
   void toggleFullscreen() {
-    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     present(true);
   }
 
@@ -140,35 +137,21 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  Impl& s = *impl_;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw MessageError(MessageId::CannotOpenWindow, {SDL_GetError()});
+  s.library.emplace();
   // A window nobody sees would wait forever; a driver named in SDL_VIDEODRIVER is the user's choice.
   const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if ((!named || !*named) && ShowsNothing(SDL_GetCurrentVideoDriver())) {
-    SDL_Quit();
-    throw MessageError(MessageId::NoDisplay);
-  }
-  Impl& s = *impl_;
+  if ((!named || !*named) && ShowsNothing(SDL_GetCurrentVideoDriver())) throw MessageError(MessageId::NoDisplay);
   const int fitting = LargestFittingScale();
   s.scale = settings.scale == 0 ? fitting : std::min(settings.scale, fitting);
   const int scale = s.scale;
-  s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth * scale, kScreenHeight * scale,
-                              SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-  if (!s.window) {
-    const std::string error = SDL_GetError();
-    SDL_Quit();
-    throw MessageError(MessageId::CannotOpenWindow, {error});
-  }
-  s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!s.renderer) throw MessageError(MessageId::CannotDrawInWindow, {SDL_GetError()});
-  // Crisp on a projector: whole-number scaling, nearest neighbour, black bars around.
-  SDL_RenderSetLogicalSize(s.renderer, kScreenWidth, kScreenHeight);
-  SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
-  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                kScreenHeight);
-  if (!s.texture) throw MessageError(MessageId::CannotDrawInWindow, {SDL_GetError()});
+  s.window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kScreenWidth * scale, kScreenHeight * scale,
+                                  SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+  if (!s.window) throw MessageError(MessageId::CannotOpenWindow, {SDL_GetError()});
+  s.picture = WindowPicture::choose(s.window.get());
   SDL_StartTextInput();
 
   if (!settings.mute && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -177,21 +160,15 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
     want.format = AUDIO_F32SYS;
     want.channels = 1;
     want.samples = 512;
-    s.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (s.audio) SDL_PauseAudioDevice(s.audio, 0);
+    s.audio = sdl::AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0));
+    if (s.audio) SDL_PauseAudioDevice(s.audio.id(), 0);
   }
   // Without an audio device the program runs silent, at the same pace.
   s.startOfDay = timeOfDayMicros();
   s.started = std::chrono::steady_clock::now();
 }
 
-SdlBackend::~SdlBackend() {
-  if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
-  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
-  if (impl_->window) SDL_DestroyWindow(impl_->window);
-  SDL_Quit();
-}
+SdlBackend::~SdlBackend() = default;
 
 int SdlBackend::windowScale() const { return impl_->scale; }
 
@@ -250,8 +227,8 @@ void SdlBackend::play(std::string_view, const std::vector<Tone>& tones) {
         samples.push_back(v);
       }
     }
-    SDL_ClearQueuedAudio(impl_->audio);
-    SDL_QueueAudio(impl_->audio, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+    SDL_ClearQueuedAudio(impl_->audio.id());
+    SDL_QueueAudio(impl_->audio.id(), samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
   }
   double seconds = 0;
   for (const Tone& t : tones) seconds += t.totalSeconds;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The window shows exactly the headless dump, enlarged: item 6 runs in a real window under its
+# own Xvfb, and at the pauses after its animations a screenshot of the window is compared pixel
+# for pixel with the dump of the same keys scaled by two, first in a window of 1280x960, then,
+# after a resize to the odd size 1381x1001, with the picture at (50, 20) between black bars.
+# Usage: window_screenshot_test.sh PATH_TO_ORVELTEN. Exit 77 (skipped) when a tool is missing.
+set -euo pipefail
+program=$1
+for tool in Xvfb xdotool import convert compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (tools/install-deps.sh --test installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+finish() {
+  local status=$?
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "screenshots and expected pictures kept in $work"; fi
+}
+trap finish EXIT
+
+# The dumps of the same keys: 0003, 0004 and 0005 are the pauses after the first three animations.
+keys='6\n0.5\n'
+"$program" --headless --keys "$keys  " --dump "$work/dump" >/dev/null || [ $? -eq 3 ]
+
+# An X server of our own on a free display, never the caller's.
+Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+window=$(timeout 20 xdotool search --sync --pid "$program_pid" | head -1)
+xdotool windowfocus --sync "$window"
+
+# expected DUMP WIDTH HEIGHT LEFT TOP: the dump enlarged twice at (LEFT, TOP) in a black window.
+expected() {
+  convert -size "$2x$3" xc:black \( "$work/dump/$1.png" -scale 200% \) -geometry "+$4+$5" -composite \
+    -type TrueColor "$work/expected-$1-$2x$3.png"
+}
+
+# Waits until the window shows the expected picture (an animation runs for some seconds first).
+shows() {
+  local picture=$1 differing=unknown
+  for _ in $(seq 150); do
+    import -window "$window" "$work/shot.png"
+    differing=$(compare -metric AE "$work/shot.png" "$picture" null: 2>&1 || true)
+    [ "$differing" = 0 ] && return 0
+    sleep 0.2
+  done
+  cp "$work/shot.png" "$work/failed-$(basename "$picture")"
+  echo "the window does not show $(basename "$picture"): $differing pixels differ"
+  return 1
+}
+
+type_keys() { xdotool type --delay 30 "$1"; }
+
+expected 0003 1280 960 0 0
+expected 0004 1280 960 0 0
+expected 0004 1381 1001 50 20
+expected 0005 1381 1001 50 20
+
+type_keys 6; xdotool key Return
+type_keys 0.5; xdotool key Return
+shows "$work/expected-0003-1280x960.png"
+xdotool key space
+shows "$work/expected-0004-1280x960.png"
+xdotool windowsize "$window" 1381 1001
+shows "$work/expected-0004-1381x1001.png"
+xdotool key space
+shows "$work/expected-0005-1381x1001.png"
+echo "the window showed each pause as its dump, at 1280x960 and letterboxed at 1381x1001"
