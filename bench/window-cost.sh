@@ -7,7 +7,11 @@
 # Usage: bench/window-cost.sh [SECONDS] (default 20); builds build/ first when needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --test  # Xvfb and xdotool
+# Mesa's software GL, which the reference's renderer draws with where there is no GPU.
+if ! dpkg-query -W -f='${Status}' libgl1-mesa-dri 2>/dev/null | grep -q "install ok installed"; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq libgl1-mesa-dri
+fi
 seconds=${1:-20}
 scale=2
 [ -x build/orvelten ] || { cmake -S . -B build -G Ninja && cmake --build build -j 6; }
