@@ -2,7 +2,8 @@
 # The window shows exactly the headless dump, enlarged: item 6 runs in a real window under its
 # own Xvfb, and at the pauses after its animations a screenshot of the window is compared pixel
 # for pixel with the dump of the same keys scaled by two, first in a window of 1280x960, then,
-# after a resize to the odd size 1381x1001, with the picture at (50, 20) between black bars.
+# after a resize to the odd size 1381x1001, with the picture at (50, 20) between black bars;
+# last, in a window of 601x451, smaller than the picture, its middle at scale 1 from (-20, -15).
 # Usage: window_screenshot_test.sh PATH_TO_ORVELTEN. Exit 77 (skipped) when a tool is missing.
 set -euo pipefail
 program=$1
@@ -40,10 +41,11 @@ pids+=("$program_pid")
 window=$(timeout 20 xdotool search --sync --pid "$program_pid" | head -1)
 xdotool windowfocus --sync "$window"
 
-# expected DUMP WIDTH HEIGHT LEFT TOP: the dump enlarged twice at (LEFT, TOP) in a black window.
+# expected DUMP WIDTH HEIGHT SCALE LEFT TOP: the dump enlarged SCALE times at (LEFT, TOP) in a
+# black window of WIDTH x HEIGHT.
 expected() {
-  convert -size "$2x$3" xc:black \( "$work/dump/$1.png" -scale 200% \) -geometry "+$4+$5" -composite \
-    -type TrueColor "$work/expected-$1-$2x$3.png"
+  convert -size "$2x$3" xc:black \( "$work/dump/$1.png" -scale "$(($4 * 100))%" \) \
+    -geometry "$(printf '%+d%+d' "$5" "$6")" -composite -type TrueColor "$work/expected-$1-$2x$3.png"
 }
 
 # Waits until the window shows the expected picture (an animation runs for some seconds first).
@@ -62,10 +64,11 @@ shows() {
 
 type_keys() { xdotool type --delay 30 "$1"; }
 
-expected 0003 1280 960 0 0
-expected 0004 1280 960 0 0
-expected 0004 1381 1001 50 20
-expected 0005 1381 1001 50 20
+expected 0003 1280 960 2 0 0
+expected 0004 1280 960 2 0 0
+expected 0004 1381 1001 2 50 20
+expected 0005 1381 1001 2 50 20
+expected 0005 601 451 1 -20 -15
 
 type_keys 6; xdotool key Return
 type_keys 0.5; xdotool key Return
@@ -76,4 +79,6 @@ xdotool windowsize "$window" 1381 1001
 shows "$work/expected-0004-1381x1001.png"
 xdotool key space
 shows "$work/expected-0005-1381x1001.png"
-echo "the window showed each pause as its dump, at 1280x960 and letterboxed at 1381x1001"
+xdotool windowsize "$window" 601 451
+shows "$work/expected-0005-601x451.png"
+echo "the window showed each pause as its dump: at 1280x960, letterboxed at 1381x1001, cut at 601x451"
