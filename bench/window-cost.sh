@@ -4,7 +4,7 @@
 # Xvfb with Mesa's software GL and no GPU, measured over the same seconds; then what the window
 # costs while it waits at a prompt. Prints CPU as a percentage of one core (all threads of the
 # program, and separately the X server that shows it).
-# Usage: bench/window-cost.sh [SECONDS] (default 20); builds build/ first when needed.
+# Usage: bench/window-cost.sh [SECONDS] (default 20); builds the program in build-bench/ first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --test  # Xvfb and xdotool
@@ -14,7 +14,12 @@ if ! dpkg-query -W -f='${Status}' libgl1-mesa-dri 2>/dev/null | grep -q "install
 fi
 seconds=${1:-20}
 scale=2
-[ -x build/orvelten ] || { cmake -S . -B build -G Ninja && cmake --build build -j 6; }
+# The program as a teacher gets it, in a build folder of the benchmark's own.
+generator=()
+[[ -f build-bench/CMakeCache.txt ]] || generator=(-G Ninja)
+cmake -S . -B build-bench "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DORVELT_SDL=ON -DORVELT_TESTS=OFF \
+  -DORVELT_WERROR=OFF -DORVELT_SANITIZE=OFF >/dev/null
+cmake --build build-bench --target orvelten
 
 work=$(mktemp -d)
 pids=()
@@ -45,10 +50,10 @@ start_xvfb ref
 
 # Muted, as the reference makes no sound (a second copy with SDL's dummy audio device shows
 # what an open sound device adds while waiting: SDL's audio thread feeds it silence).
-DISPLAY=$ours_display SDL_VIDEODRIVER=x11 build/orvelten --scale "$scale" --mute >/dev/null 2>&1 &
+DISPLAY=$ours_display SDL_VIDEODRIVER=x11 build-bench/orvelten --scale "$scale" --mute >/dev/null 2>&1 &
 ours=$!
 pids+=("$ours")
-DISPLAY=$ours_display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy build/orvelten --scale "$scale" >/dev/null 2>&1 &
+DISPLAY=$ours_display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy build-bench/orvelten --scale "$scale" >/dev/null 2>&1 &
 sounding=$!
 pids+=("$sounding")
 window=$(DISPLAY=$ours_display timeout 20 xdotool search --sync --pid "$ours" | head -1)
