@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 
 namespace orvelt::sdl {
 
