@@ -6,8 +6,8 @@
 #
 # ORVELT_DEB_BUILD_DIR chooses another build tree, ORVELT_DEB_JOBS the number of compile jobs,
 # ORVELT_WERROR=ON makes warnings errors. Prints the package's path on its last line.
-# Needs cmake, g++, dpkg-dev and the libraries' -dev packages (tools/install-deps.sh and
-# tools/install-package-deps.sh install them).
+# Installs what building needs where it is missing (tools/install-deps.sh, and dpkg-dev through
+# tools/install-package-deps.sh --build).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,6 +15,8 @@ out="${1:-$root/out}"
 build="${ORVELT_DEB_BUILD_DIR:-$root/build-deb}"
 jobs="${ORVELT_DEB_JOBS:-$(nproc)}"
 
+"$root/tools/install-deps.sh"
+"$root/tools/install-package-deps.sh" --build
 for tool in cmake cpack dpkg-buildflags dpkg-shlibdeps; do
   if ! command -v "$tool" >/dev/null; then
     echo "build-deb: $tool not found; tools/install-package-deps.sh installs it" >&2
