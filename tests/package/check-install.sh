@@ -50,7 +50,7 @@ for program in orvelten orveltnl; do
   else
     remarks="$(appstreamcli validate --no-net --no-color "${metainfo[0]}" 2>&1)" ||
       fail "appstreamcli validate ${metainfo[0]##*/}: $remarks"
-    grep -E '^(E|W):' <<<"$remarks" && fail "appstreamcli validate ${metainfo[0]##*/} has remarks"
+    grep -E '^[[:space:]]*(E|W):' <<<"$remarks" && fail "appstreamcli validate ${metainfo[0]##*/} has remarks"
     grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" "${metainfo[0]}" ||
       fail "${metainfo[0]##*/} does not launch $program.desktop"
   fi
