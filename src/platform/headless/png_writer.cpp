@@ -6,32 +6,52 @@
 #include <memory>
 #include <vector>
 
+#include "platform/headless/enlarge.h"
 #include "platform/user_message.h"
 
 namespace orvelt {
 
-void writeScreenPng(const std::string& path, const Pixels& pixels) {
+namespace {
+
+// zlib's level 6: within a sixth of the smallest files for a small part of level 9's time.
+constexpr int kCompressionLevel = 6;
+
+// Packs two palette indices a byte, as a 4-bit PNG holds them.
+void packRow(const std::vector<std::uint8_t>& row, png_byte* out) {
+  for (std::size_t i = 0; i + 1 < row.size(); i += 2) *out++ = static_cast<png_byte>((row[i] << 4) | (row[i + 1] & 15));
+}
+
+}  // namespace
+
+void writeScreenPng(const std::string& path, const Pixels& pixels, int scale) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) throw MessageError(MessageId::CannotWrite, {path});
+  const int width = kScreenWidth * scale, height = kScreenHeight * scale;
+  // Each screen row packed once, enlarged; the N rows of a block share it. All of it is ready
+  // before libpng may jump back here.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) / 2;
+  std::vector<png_byte> packed(rowBytes * kScreenHeight);
+  std::vector<std::uint8_t> wide;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    enlargeRow(&pixels[static_cast<std::size_t>(y) * kScreenWidth], kScreenWidth, scale, wide);
+    packRow(wide, &packed[static_cast<std::size_t>(y) * rowBytes]);
+  }
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) rows[y] = &packed[static_cast<std::size_t>(y / scale) * rowBytes];
+
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
     throw MessageError(MessageId::CannotWrite, {path});
   }
-  // Rows packed two pixels a byte, prepared before libpng may jump back here.
-  std::vector<png_byte> packed(static_cast<std::size_t>(kScreenWidth / 2) * kScreenHeight);
-  for (std::size_t i = 0; i < packed.size(); ++i)
-    packed[i] = static_cast<png_byte>((pixels[2 * i] << 4) | (pixels[2 * i + 1] & 15));
-  std::vector<png_bytep> rows(kScreenHeight);
-  for (int y = 0; y < kScreenHeight; ++y) rows[y] = &packed[static_cast<std::size_t>(y) * (kScreenWidth / 2)];
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     throw MessageError(MessageId::CannotWrite, {path});
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
     palette[i].red = static_cast<png_byte>(kPalette[i] >> 16);
@@ -39,7 +59,9 @@ void writeScreenPng(const std::string& path, const Pixels& pixels) {
     palette[i].blue = static_cast<png_byte>(kPalette[i]);
   }
   png_set_PLTE(png, info, palette, 16);
-  png_set_compression_level(png, 9);
+  // Filters only cost time on an indexed picture of flat colours.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, kCompressionLevel);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
