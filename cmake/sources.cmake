@@ -61,7 +61,9 @@ endfunction()
 
 # The backends, each beside the platform only.
 set(ORVELT_HEADLESS_SOURCES
+  ${ORVELT_SRC}/platform/headless/background_writer.cpp
   ${ORVELT_SRC}/platform/headless/dump_sink.cpp
+  ${ORVELT_SRC}/platform/headless/gif_recorder.cpp
   ${ORVELT_SRC}/platform/headless/headless_backend.cpp
   ${ORVELT_SRC}/platform/headless/key_script.cpp
   ${ORVELT_SRC}/platform/headless/png_writer.cpp)

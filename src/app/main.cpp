@@ -43,7 +43,9 @@ int runHeadless(const Options& options) {
   std::vector<ScriptStep> script =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
   std::unique_ptr<FileDumpSink> sink;
-  if (options.dumpDirectory) sink = std::make_unique<FileDumpSink>(*options.dumpDirectory);
+  if (options.dumpDirectory)
+    sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
+                                          DumpSettings{options.dumpScale.value_or(1), options.animations});
   HeadlessBackend backend(std::move(script), parseClock(options.clock), sink.get());
   const ProgramEnd end = RunProgram(backend);
   backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");

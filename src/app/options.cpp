@@ -3,17 +3,31 @@
 #include <charconv>
 
 #include "platform/clock.h"
+#include "platform/headless/enlarge.h"
 
 namespace orvelt {
 
 namespace {
 
-int parseScale(const std::string& text) {
+// A whole number from 1 to `largest`, or nothing.
+std::optional<int> wholeNumber(const std::string& text, int largest) {
   int n = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || n < 1 || n > 16)
-    throw UsageError(MessageId::ScaleValue, {text});
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || n < 1 || n > largest)
+    return std::nullopt;
   return n;
+}
+
+int parseScale(const std::string& text) {
+  const auto n = wholeNumber(text, 16);
+  if (!n) throw UsageError(MessageId::ScaleValue, {text});
+  return *n;
+}
+
+int parseDumpScale(const std::string& text) {
+  const auto n = wholeNumber(text, kMaxDumpScale);
+  if (!n) throw UsageError(MessageId::DumpScaleValue, {text});
+  return *n;
 }
 
 }  // namespace
@@ -42,10 +56,13 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--keys") o.keys = value();
     else if (a == "--keys-file") o.keysFile = value();
     else if (a == "--dump") o.dumpDirectory = value();
+    else if (a == "--animations") o.animations = true;
+    else if (a == "--dump-scale") o.dumpScale = parseDumpScale(value());
     else if (a == "--clock") parseClock(o.clock = value());
     else throw UsageError(MessageId::UnknownOption, {a});
   }
   if (o.keys && o.keysFile) throw UsageError(MessageId::KeysOrKeysFile);
+  if ((o.animations || o.dumpScale) && !o.dumpDirectory) throw UsageError(MessageId::DumpOptionsNeedDump);
   if (!o.headless && (o.keys || o.keysFile || o.dumpDirectory || o.clock != "12:00:00"))
     throw UsageError(MessageId::HeadlessOptionsAlone);
   if (o.headless && windowOption) throw UsageError(MessageId::WindowOptionsHeadless);

@@ -20,6 +20,8 @@ struct Options {
   std::optional<std::string> keys;
   std::optional<std::string> keysFile;
   std::optional<std::string> dumpDirectory;
+  bool animations = false;           // an animated GIF for every pause that ends an animation
+  std::optional<int> dumpScale;      // pictures enlarged this many times (1 when not given)
   std::string clock = "12:00:00";
 };
 

@@ -15,6 +15,8 @@ enum class MessageId {
   OptionNeedsValue,         // %1 the option
   ScaleValue,               // %1 the value given
   ClockValue,               // %1 the value given
+  DumpScaleValue,           // %1 the value given
+  DumpOptionsNeedDump,      // --animations or --dump-scale without --dump
   KeysOrKeysFile,
   HeadlessOptionsAlone,     // --keys, --keys-file, --dump or --clock without --headless
   WindowOptionsHeadless,    // --fullscreen or --scale with --headless

@@ -6,6 +6,7 @@ const CommandLineTexts commandLineTextsEn{
     "%1 %2 (English edition)",
     "Usage: %1 [--fullscreen] [--scale N] [--mute]\n"
     "       %1 --headless [--keys TEXT | --keys-file FILE] [--dump DIR] [--clock HH:MM:SS]\n"
+    "           [--animations] [--dump-scale N]\n"
     "\n"
     "ORVELT, the light clock and the kinematics of special relativity.\n"
     "With no options it opens its window; type the number of an item and press ENTER.\n"
@@ -19,6 +20,9 @@ const CommandLineTexts commandLineTextsEn{
     "                   {shot} (a dump now)\n"
     "  --keys-file FILE the key script from a file\n"
     "  --dump DIR       write DIR/NNNN.png and DIR/NNNN.txt at every pause, and DIR/trace.txt\n"
+    "  --animations     with --dump: also DIR/NNNN.gif, an animated GIF of each animation,\n"
+    "                   at the pause that ends it\n"
+    "  --dump-scale N   with --dump: pictures and GIFs enlarged N times (1 to 8)\n"
     "  --clock HH:MM:SS the virtual time of day at the start (default 12:00:00)\n"
     "  --version        print the version\n"
     "\n"
@@ -28,6 +32,8 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::UnknownOption, "unknown option '%1' (try --help)"},
         {MessageId::OptionNeedsValue, "%1 needs a value"},
         {MessageId::ScaleValue, "--scale takes a whole number from 1 to 16, not '%1'"},
+        {MessageId::DumpScaleValue, "--dump-scale takes a whole number from 1 to 8, not '%1'"},
+        {MessageId::DumpOptionsNeedDump, "--animations and --dump-scale go with --dump"},
         {MessageId::ClockValue, "--clock takes a time of day HH:MM:SS, not '%1'"},
         {MessageId::KeysOrKeysFile, "give either --keys or --keys-file, not both"},
         {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump and --clock go with --headless"},

@@ -6,6 +6,7 @@ const CommandLineTexts commandLineTextsNl{
     "%1 %2 (Nederlandse editie)",
     "Gebruik: %1 [--fullscreen] [--scale N] [--mute]\n"
     "         %1 --headless [--keys TEKST | --keys-file BESTAND] [--dump MAP] [--clock UU:MM:SS]\n"
+    "             [--animations] [--dump-scale N]\n"
     "\n"
     "ORVELT, de lichtklok en de kinematica van de speciale relativiteitstheorie.\n"
     "Zonder opties opent het programma zijn venster; typ het nummer van een onderdeel en\n"
@@ -22,6 +23,9 @@ const CommandLineTexts commandLineTextsNl{
     "  --keys-file BESTAND\n"
     "                   het toetsenscript uit een bestand\n"
     "  --dump MAP       schrijf bij elke pauze MAP/NNNN.png en MAP/NNNN.txt, en MAP/trace.txt\n"
+    "  --animations     met --dump: ook MAP/NNNN.gif, een bewegende GIF van elke animatie,\n"
+    "                   bij de pauze waarmee die eindigt\n"
+    "  --dump-scale N   met --dump: plaatjes en GIF's N keer vergroot (1 tot en met 8)\n"
     "  --clock UU:MM:SS de virtuele tijd bij de start (standaard 12:00:00)\n"
     "  --version        toon de versie\n"
     "\n"
@@ -31,6 +35,8 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::UnknownOption, "onbekende optie '%1' (probeer --help)"},
         {MessageId::OptionNeedsValue, "%1 heeft een waarde nodig"},
         {MessageId::ScaleValue, "--scale verwacht een geheel getal van 1 tot en met 16, niet '%1'"},
+        {MessageId::DumpScaleValue, "--dump-scale verwacht een geheel getal van 1 tot en met 8, niet '%1'"},
+        {MessageId::DumpOptionsNeedDump, "--animations en --dump-scale horen bij --dump"},
         {MessageId::ClockValue, "--clock verwacht een tijdstip UU:MM:SS, niet '%1'"},
         {MessageId::KeysOrKeysFile, "geef --keys of --keys-file, niet allebei"},
         {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump en --clock horen bij --headless"},

@@ -4,10 +4,22 @@
 #include <cmath>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
 namespace orvelt {
+
+namespace {
+
+// Clock ticks counted on across midnight, where the clock itself starts again at 0.
+std::int64_t ticksSinceDayZero(std::int64_t micros) {
+  static const std::int64_t ticksPerDay = ticksAt(kMicrosPerDay - 1) + 1;
+  const std::int64_t day = micros >= 0 ? micros / kMicrosPerDay : (micros - kMicrosPerDay + 1) / kMicrosPerDay;
+  return day * ticksPerDay + ticksAt(micros);
+}
+
+}  // namespace
 
 HeadlessBackend::HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, DumpSink* sink)
     : script_(std::move(script)), now_(startMicros), sink_(sink) {}
@@ -17,7 +29,11 @@ void HeadlessBackend::attach(Screen& screen, Keyboard& keyboard) {
   keyboard_ = &keyboard;
 }
 
-void HeadlessBackend::waitUntil(std::int64_t micros) { now_ = std::max(now_, micros); }
+// Only a frame delay waits on the clock: its first wait is where it began.
+void HeadlessBackend::waitUntil(std::int64_t micros) {
+  if (!delayStart_) delayStart_ = now_;
+  now_ = std::max(now_, micros);
+}
 
 void HeadlessBackend::fire(const ScriptStep& step) {
   framesSinceStep_ = 0;
@@ -56,6 +72,10 @@ void HeadlessBackend::pollKeys() {
 }
 
 void HeadlessBackend::frameDelayEnded() {
+  // The screen stays as it is through the delay: that is the frame it showed.
+  const std::int64_t start = delayStart_.value_or(now_);
+  delayStart_.reset();
+  if (sink_) sink_->animationFrame(*screen_, ticksSinceDayZero(now_) - ticksSinceDayZero(start));
   ++framesSinceStep_;
   ++framesSincePause_;
   ++totalFrames_;
@@ -71,6 +91,8 @@ void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tone
 void HeadlessBackend::pauseBegins(PauseKind kind) {
   static constexpr std::string_view kNames[] = {"space", "int", "number", "text"};
   dump(kNames[static_cast<int>(kind)]);
+  delayStart_.reset();
+  if (sink_) sink_->animationEnds(pauses_, *screen_);
 }
 
 void HeadlessBackend::dump(std::string_view kind) {
@@ -86,7 +108,9 @@ void HeadlessBackend::dump(std::string_view kind) {
 }
 
 void HeadlessBackend::finish(std::string_view how) {
-  if (sink_) sink_->trace("end " + std::string(how));
+  if (!sink_) return;
+  sink_->trace("end " + std::string(how));
+  sink_->close();
 }
 
 }  // namespace orvelt

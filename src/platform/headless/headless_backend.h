@@ -2,6 +2,7 @@
 // A run without window or sound: keys come from a script, the clock is virtual and jumps ahead
 // by exactly what each wait would take, and every pause can be dumped. Same keys, same output.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,7 @@ class HeadlessBackend : public Backend {
   DumpSink* sink_;
   Screen* screen_ = nullptr;
   Keyboard* keyboard_ = nullptr;
+  std::optional<std::int64_t> delayStart_;  // when the frame delay under way began
   long framesSinceStep_ = 0;   // frame delays since the last key press or shot
   long framesSincePause_ = 0;  // frame delays since the last dump
   long totalFrames_ = 0;
