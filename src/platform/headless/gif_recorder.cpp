@@ -91,12 +91,23 @@ Bytes fileHead(int scale) {
 
 const std::uint8_t* row(const Pixels& pixels, int y) { return &pixels[static_cast<std::size_t>(y) * kScreenWidth]; }
 
-// The first and last column at which two rows differ, or -1, -1.
+// The first and last column at which two rows differ, or -1, -1; eight pixels at a time.
 std::pair<int, int> differingColumns(const std::uint8_t* a, const std::uint8_t* b) {
+  constexpr int kWord = sizeof(std::uint64_t);
+  static_assert(kScreenWidth % kWord == 0);
+  const auto differs = [&](int x) {
+    std::uint64_t u, v;
+    std::memcpy(&u, a + x, kWord);
+    std::memcpy(&v, b + x, kWord);
+    return u != v;
+  };
   int left = 0;
-  while (left < kScreenWidth && a[left] == b[left]) ++left;
+  while (left < kScreenWidth && !differs(left)) left += kWord;
   if (left == kScreenWidth) return {-1, -1};
-  int right = kScreenWidth - 1;
+  while (a[left] == b[left]) ++left;
+  int right = kScreenWidth - kWord;
+  while (!differs(right)) right -= kWord;
+  right += kWord - 1;
   while (a[right] == b[right]) --right;
   return {left, right};
 }
@@ -182,8 +193,8 @@ void GifRecorder::discard() {
 GifRecorder::Rect GifRecorder::changedRect(const Pixels& pixels) const {
   int top = -1, bottom = -1, left = kScreenWidth, right = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
-    if (std::memcmp(row(pixels, y), row(*previous_, y), kScreenWidth) == 0) continue;
     const auto [l, r] = differingColumns(row(pixels, y), row(*previous_, y));
+    if (l < 0) continue;
     if (top < 0) top = y;
     bottom = y;
     left = std::min(left, l);
