@@ -206,7 +206,7 @@ TEST_F(SlidesAndWorksheets, DumpOptionsWithoutDumpOrWithABadScaleAreRefusedInOne
   EXPECT_FALSE(fs::exists(out)) << "nothing is dumped when the arguments are refused";
   const Outcome dutch = run(ORVELTNL_PATH, {"--headless", "--dump", out, "--dump-scale", "10"});
   EXPECT_EQ(dutch.status, 2);
-  EXPECT_EQ(dutch.err, "orveltnl: --dump-scale vraagt een geheel getal van 1 tot en met 8, niet '10'\n");
+  EXPECT_EQ(dutch.err, "orveltnl: --dump-scale verwacht een geheel getal van 1 tot en met 8, niet '10'\n");
 }
 
 }  // namespace
