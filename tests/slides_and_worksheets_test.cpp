@@ -1,11 +1,9 @@
 // Animated GIFs and enlarged pictures for slides and worksheets, read back as a viewer reads them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "support/child_process.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
 #include "support/session.h"
@@ -36,17 +35,6 @@ std::string slurp(const fs::path& path) {
   return s.str();
 }
 
-std::string quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-struct Outcome {
-  int status = -1;
-  std::string err;
-};
-
 class SlidesAndWorksheets : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,19 +45,15 @@ class SlidesAndWorksheets : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Outcome run(const std::string& program, const std::vector<std::string>& args) {
-    std::string command = quote(program);
-    for (const std::string& a : args) command += " " + quote(a);
-    command += " >/dev/null 2>" + quote((dir_ / "stderr").string()) + " </dev/null";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "stderr")};
+  ChildRun run(const std::string& program, const std::vector<std::string>& args) {
+    return RunChild(program, args, CleanEnvironment(dir_ / "home"));
   }
   // A headless run of the English edition that dumps into DIR/name.
   fs::path dump(const std::string& name, const std::string& keys, std::vector<std::string> more = {}) {
     const fs::path out = dir_ / name;
     std::vector<std::string> args = {"--headless", "--keys", keys, "--dump", out.string()};
     args.insert(args.end(), more.begin(), more.end());
-    const Outcome r = run(ORVELTEN_PATH, args);
+    const ChildRun r = run(ORVELTEN_PATH, args);
     EXPECT_EQ(r.status, 3) << r.err;  // the keys run out at the wait after the animation
     return out;
   }
@@ -195,7 +179,7 @@ TEST_F(SlidesAndWorksheets, DumpOptionsWithoutDumpOrWithABadScaleAreRefusedInOne
       {{"--headless", "--dump", out, "--dump-scale"}, nullptr},
   };
   for (const Case& c : cases) {
-    const Outcome r = run(ORVELTEN_PATH, c.args);
+    const ChildRun r = run(ORVELTEN_PATH, c.args);
     EXPECT_EQ(r.status, 2) << c.args.back() << ": " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.rfind("orvelten: ", 0), 0u) << r.err;
@@ -204,7 +188,7 @@ TEST_F(SlidesAndWorksheets, DumpOptionsWithoutDumpOrWithABadScaleAreRefusedInOne
     }
   }
   EXPECT_FALSE(fs::exists(out)) << "nothing is dumped when the arguments are refused";
-  const Outcome dutch = run(ORVELTNL_PATH, {"--headless", "--dump", out, "--dump-scale", "10"});
+  const ChildRun dutch = run(ORVELTNL_PATH, {"--headless", "--dump", out, "--dump-scale", "10"});
   EXPECT_EQ(dutch.status, 2);
   EXPECT_EQ(dutch.err, "orveltnl: --dump-scale verwacht een geheel getal van 1 tot en met 8, niet '10'\n");
 }
