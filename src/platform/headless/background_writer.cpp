@@ -6,7 +6,7 @@
 namespace orvelt {
 
 namespace {
-constexpr unsigned kMostThreads = 8;
+constexpr unsigned kMostThreads = 16;
 constexpr std::size_t kMostWaiting = 64;  // pieces of work held before submit waits
 }  // namespace
 
