@@ -3,7 +3,9 @@
 # (bench/walk-en.keys: 74 pauses, 1978 frame delays), run without dumps, with --dump and with
 # --dump --animations, 5 times each, interleaved; the median wall time of the whole process of
 # each kind, the ratios to the run without dumps, and the milliseconds per picture and per GIF
-# frame. With python3 it also holds the pictures' size against zlib's smallest (level 9).
+# frame, with the processor time beside them (the pictures are compressed on other cores, so on a
+# busy machine the wall time grows with the load). With python3 it also holds the pictures' size
+# against zlib's smallest (level 9).
 #
 #   bench/dump-cost.sh [PROGRAM]        default build/orvelten (build it first)
 #
@@ -19,25 +21,26 @@ runs=5
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Wall time of one run in microseconds; a run ends with status 0 (the walk confirms the exit).
+# One run: its wall time and its processor time (user and system, all threads), in ms.
+# The walk confirms the exit, so a run ends with status 0.
 time_run() {
-  local start end
+  local TIMEFORMAT='%3R %3U %3S' times
   rm -rf "$work/out"
-  start=$EPOCHREALTIME
-  "$program" --headless --keys-file "$keys" "$@" >/dev/null
-  end=$EPOCHREALTIME
-  echo $(( ${end/./} - ${start/./} ))
+  times=$({ time "$program" --headless --keys-file "$keys" "$@" >/dev/null; } 2>&1)
+  read -r real user sys <<<"$times"
+  echo "$(awk -v r="$real" 'BEGIN { printf "%d", r * 1000 }') $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }')"
 }
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-plain=() dump=() animations=()
+plain=() dump=() animations=() plain_cpu=() dump_cpu=() animations_cpu=()
 for ((i = 0; i < runs; ++i)); do
-  plain+=("$(time_run)")
-  dump+=("$(time_run --dump "$work/out")")
-  animations+=("$(time_run --dump "$work/out" --animations)")
+  read -r w t < <(time_run); plain+=("$w"); plain_cpu+=("$t")
+  read -r w t < <(time_run --dump "$work/out"); dump+=("$w"); dump_cpu+=("$t")
+  read -r w t < <(time_run --dump "$work/out" --animations); animations+=("$w"); animations_cpu+=("$t")
 done
 p=$(median "${plain[@]}") d=$(median "${dump[@]}") a=$(median "${animations[@]}")
+pc=$(median "${plain_cpu[@]}") dc=$(median "${dump_cpu[@]}") ac=$(median "${animations_cpu[@]}")
 
 # The last run's dumps: pictures, and GIF frames (F + 1 for each GIF, F counted from the last wait).
 pictures=$(grep -c '^pause ' "$work/out/trace.txt")
@@ -45,12 +48,13 @@ gif_frames=$(awk '/^pause /{ split($4, f, "="); frames += f[2]; if ($3 != "shot"
                   END { print n + 0 }' "$work/out/trace.txt")
 gifs=$(find "$work/out" -name '*.gif' | wc -l)
 
-awk -v p="$p" -v d="$d" -v a="$a" -v pictures="$pictures" -v frames="$gif_frames" -v gifs="$gifs" 'BEGIN {
-  printf "walk without dumps      %8.1f ms\n", p / 1000
-  printf "with --dump             %8.1f ms   %5.2f x (at most 6)\n", d / 1000, d / p
-  printf "with --animations       %8.1f ms   %5.2f x (at most 15)\n", a / 1000, a / p
-  printf "per picture             %8.3f ms   (%d pictures)\n", (d - p) / 1000 / pictures, pictures
-  printf "per GIF frame           %8.3f ms   (%d frames in %d GIFs)\n", (a - d) / 1000 / frames, frames, gifs
+awk -v p="$p" -v d="$d" -v a="$a" -v pc="$pc" -v dc="$dc" -v ac="$ac" -v pictures="$pictures" -v frames="$gif_frames" -v gifs="$gifs" 'BEGIN {
+  printf "                        wall time             processor time (all threads)\n"
+  printf "walk without dumps      %7d ms               %7d ms\n", p, pc
+  printf "with --dump             %7d ms  %5.2f x     %7d ms  (at most 6 x in wall time)\n", d, d / p, dc
+  printf "with --animations       %7d ms  %5.2f x     %7d ms  (at most 15 x in wall time)\n", a, a / p, ac
+  printf "per picture             %7.3f ms              %7.3f ms  (%d pictures)\n", (d - p) / pictures, (dc - pc) / pictures, pictures
+  printf "per GIF frame           %7.3f ms              %7.3f ms  (%d frames in %d GIFs)\n", (a - d) / frames, (ac - dc) / frames, frames, gifs
 }'
 
 if command -v python3 >/dev/null; then
