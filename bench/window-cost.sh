@@ -56,7 +56,8 @@ pids+=("$ours")
 DISPLAY=$ours_display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy build-bench/orvelten --scale "$scale" >/dev/null 2>&1 &
 sounding=$!
 pids+=("$sounding")
-window=$(DISPLAY=$ours_display timeout 20 xdotool search --sync --pid "$ours" | head -1)
+windows=$(DISPLAY=$ours_display timeout 20 xdotool search --sync --pid "$ours")
+window=${windows%%$'\n'*}
 DISPLAY=$ours_display timeout 20 xdotool search --sync --pid "$sounding" >/dev/null
 keys() { DISPLAY=$ours_display xdotool "$@"; }
 keys windowfocus --sync "$window"

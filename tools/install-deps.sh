@@ -11,8 +11,8 @@ set -euo pipefail
 # Building and running.
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libgif-dev)
 # The tests: the second compiler with its sanitizers, GoogleTest, an X server of their own, and
-# what types into the window and photographs it.
-test_packages=(clang libgtest-dev xvfb xdotool imagemagick)
+# a window manager for full screen, and what types into the window and photographs it.
+test_packages=(clang libgtest-dev xvfb openbox xdotool imagemagick)
 
 case "${1:-}" in
   "") ;;

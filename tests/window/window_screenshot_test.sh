@@ -3,11 +3,12 @@
 # own Xvfb, and at the pauses after its animations a screenshot of the window is compared pixel
 # for pixel with the dump of the same keys scaled by two, first in a window of 1280x960, then,
 # after a resize to the odd size 1381x1001, with the picture at (50, 20) between black bars;
-# last, in a window of 601x451, smaller than the picture, its middle at scale 1 from (-20, -15).
+# in a window of 601x451, smaller than the picture, its middle at scale 1 from (-20, -15); last,
+# F11 makes it fill the 2000x1500 screen (scale 3, at (40, 30)) and Alt+Enter brings it back.
 # Usage: window_screenshot_test.sh PATH_TO_ORVELTEN. Exit 77 (skipped) when a tool is missing.
 set -euo pipefail
 program=$1
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb openbox xdotool import convert compare; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (tools/install-deps.sh --test installs it)"
     exit 77
@@ -23,6 +24,7 @@ finish() {
   if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "screenshots and expected pictures kept in $work"; fi
 }
 trap finish EXIT
+trap 'echo "failed: $BASH_COMMAND (line $LINENO)"' ERR
 
 # The dumps of the same keys: 0003, 0004 and 0005 are the pauses after the first three animations.
 keys='6\n0.5\n'
@@ -34,12 +36,17 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
+# A window manager, which full screen needs.
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-window=$(timeout 20 xdotool search --sync --pid "$program_pid" | head -1)
-xdotool windowfocus --sync "$window"
+windows=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid")
+window=${windows%%$'\n'*}
+# The window manager may still be taking the window over: focus it once it can be focused.
+for _ in $(seq 50); do xdotool windowfocus --sync "$window" 2>/dev/null && break; sleep 0.1; done
 
 # expected DUMP WIDTH HEIGHT SCALE LEFT TOP: the dump enlarged SCALE times at (LEFT, TOP) in a
 # black window of WIDTH x HEIGHT.
@@ -69,6 +76,7 @@ expected 0004 1280 960 2 0 0
 expected 0004 1381 1001 2 50 20
 expected 0005 1381 1001 2 50 20
 expected 0005 601 451 1 -20 -15
+expected 0005 2000 1500 3 40 30
 
 type_keys 6; xdotool key Return
 type_keys 0.5; xdotool key Return
@@ -81,4 +89,9 @@ xdotool key space
 shows "$work/expected-0005-1381x1001.png"
 xdotool windowsize "$window" 601 451
 shows "$work/expected-0005-601x451.png"
-echo "the window showed each pause as its dump: at 1280x960, letterboxed at 1381x1001, cut at 601x451"
+xdotool key F11
+shows "$work/expected-0005-2000x1500.png"
+xdotool key alt+Return
+shows "$work/expected-0005-601x451.png"
+echo "the window showed each pause as its dump: at 1280x960, letterboxed at 1381x1001, cut at 601x451," \
+  "and full screen at 2000x1500 between F11 and Alt+Enter"
