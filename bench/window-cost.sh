@@ -34,7 +34,7 @@ g++ -O2 -o "$work/reference" bench/reference_texture_window.cpp $(pkg-config --c
 
 # start_xvfb NAME: an X server of its own on a free display; sets NAME_display and NAME_xvfb.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp 3>"$work/$1.display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp -noreset 3>"$work/$1.display" 2>/dev/null &
   pids+=($!)
   printf -v "$1_xvfb" %s $!
   for _ in $(seq 100); do [ -s "$work/$1.display" ] && break; sleep 0.1; done

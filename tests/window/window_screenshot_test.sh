@@ -31,22 +31,34 @@ keys='6\n0.5\n'
 "$program" --headless --keys "$keys  " --dump "$work/dump" >/dev/null || [ $? -eq 3 ]
 
 # An X server of our own on a free display, never the caller's.
-Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
-# A window manager, which full screen needs.
-openbox >"$work/openbox.log" 2>&1 &
+# A window manager, which full screen needs, running before the window is made.
+openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 300); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
+[ -e "$work/wm-ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-windows=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid")
+windows=
+for _ in $(seq 300); do
+  windows=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null) && break
+  sleep 0.2
+done
+[ -n "$windows" ] || { echo "the program's window did not appear"; cat "$work/program.log"; exit 1; }
 window=${windows%%$'\n'*}
-# The window manager may still be taking the window over: focus it once it can be focused.
-for _ in $(seq 50); do xdotool windowfocus --sync "$window" 2>/dev/null && break; sleep 0.1; done
+# The keys go to the window that has the focus: make sure it is this one.
+for _ in $(seq 100); do
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+  xdotool windowactivate "$window" 2>/dev/null || true
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus)" = "$window" ] || { echo "the program's window did not get the focus"; exit 1; }
 
 # expected DUMP WIDTH HEIGHT SCALE LEFT TOP: the dump enlarged SCALE times at (LEFT, TOP) in a
 # black window of WIDTH x HEIGHT.
