@@ -28,6 +28,17 @@ run() {
   fi
 }
 
+# COUNT shots, EVERY frames apart, then a press of the space bar; all that WAITS times. (A wait on
+# the keyboard takes the shots still pending at once, so each animation gets its own.)
+shots_between_waits() {
+  local every=$1 count=$2 waits=$3 k w keys=''
+  for ((w = 0; w < waits; w++)); do
+    for ((k = 0; k < count; k++)); do keys+="{frames $every}{shot}"; done
+    keys+=' '
+  done
+  echo "$keys"
+}
+
 dump_edition() {
   local program=$1 out=$2
   local item v a frames trail
@@ -38,10 +49,15 @@ dump_edition() {
     for item in 5 6 8 10; do
       run "$program" "$out" "item$item-v$v" "$item\\n$v\\n$spaces"
     done
+    # The animations of items 5, 6, 8, 9 and 10 also in mid-course: a picture every few frames.
+    for item in 5 6 8 10; do
+      run "$program" "$out" "item$item-v$v-frames" "$item\\n$v\\n$(shots_between_waits 7 16 10)"
+    done
     # Item 9: velocity, proper length and trail, then the animation to its end.
     for trail in 1 2 3 4; do
       run "$program" "$out" "item9-v$v-trail$trail" "9\\n$v\\n30\\n$trail\\n $spaces"
     done
+    run "$program" "$out" "item9-v$v-frames" "9\\n$v\\n30\\n1\\n$(shots_between_waits 7 16 3)"
     # Item 7 takes only positive velocities: its two animations, each stopped after some frames.
     a=${v#-}
     for frames in 1 150 700; do
@@ -56,8 +72,11 @@ case "${1:-}" in
     [[ $# -eq 3 ]] || usage
     build=$2 out=$3
     rm -rf "$out"
-    dump_edition "$build/orvelten" "$out/en"
-    dump_edition "$build/orveltnl" "$out/nl"
+    dump_edition "$build/orvelten" "$out/en" &
+    english=$!
+    dump_edition "$build/orveltnl" "$out/nl" || status=$?
+    wait "$english" || status=$?
+    [[ ${status:-0} -eq 0 ]] || exit 1
     echo "compare-dumps: $(find "$out" -type f | wc -l) files in $out"
     ;;
   compare)

@@ -1,6 +1,8 @@
 // One light clock as the observer of the other frame describes it: the moving clock in the rest
 // frame, contracted and reaching its rear return point first; and the clock at rest computed in
 // the moving frame's coordinates, whose present moment sweeps up the diagram as a tilted line.
+// Each picture runs in three phases (both pulses out, one turned back, both turned back) and ends
+// with the lines through its return events.
 #include "demos/lightclocks/clock_diagram.h"
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
@@ -12,10 +14,14 @@ namespace orvelt {
 
 using namespace lightclocks;
 
-void MovingClockSeenAtRestDemo() {
-  screen().clear();
+namespace {
+
+// ---- The moving clock seen at rest ----
+
+// The moving clock in the rest frame, at the present moment ctNow: its centre and its pulses on
+// the space line. Pulse A is the one turned back first.
+struct MovingClockAtRest {
   const ClockDiagram diagram;
-  Screen& s = screen();
   const float S = diagram.scale();
   const float beta = sharedState.beta;
   const double b = beta;
@@ -29,147 +35,173 @@ void MovingClockSeenAtRestDemo() {
   float centreX = 0;
   float rayAX = 0, rayBX = 0;
 
-  const LightClockTexts& texts = catalogue().lightClocks;
-  ShowCaption(texts.movingSeenAtRest, texts.movingSeenAtRestColor);
-
-  const auto eraseMarks = [&] {
-    diagram.mark(centreX, kErase);
-    diagram.mark(rayAX, kErase);
-    diagram.mark(rayBX, kErase);
-  };
-  const auto leaveTrail = [&](float p) {
-    s.point(rayAX, p, kYellow);
-    s.point(rayBX, p, kYellow);
-  };
-  const auto moveCentre = [&] { centreX = static_cast<float>(b * ctNow); };
-  const auto drawWorldLines = [&] {
-    s.line(0, 0, 0, ctNow, kCyan);                // the rest observer
-    s.line(0, 0, centreX, ctNow, kGreen);         // the moving clock's centre
-  };
-  const auto drawPulses = [&] {
-    s.point(rayAX, ctNow, kYellow);
-    s.point(rayBX, ctNow, kYellow);
-  };
-  const auto drawMarks = [&] {
-    diagram.mark(centreX, kMovingColor);
-    diagram.mark(rayAX, kYellow);
-    diagram.mark(rayBX, kYellow);
-    diagram.mark(0, kLightCyan);
-  };
-  const auto drawPresent = [&] { s.line(rayAX, ctNow, rayBX, ctNow, kDarkGrey); };
-  const auto drawFrame = [&] {
-    drawPresent();
-    drawWorldLines();
-    drawPulses();
-    drawMarks();
-  };
   // Time since a turn, in the arithmetic of the rest of the figures.
-  const auto since = [&](float turnTime) { return static_cast<double>(ctNow) - turnTime; };
+  double since(float turnTime) const { return static_cast<double>(ctNow) - turnTime; }
+};
 
-  for (ctNow = 0; ctNow <= firstTurnTime; ctNow += 1) {  // both pulses on their way out
-    const float p = ctNow - 1;
-    s.line(-S, p, S, p, kErase);
-    eraseMarks();
-    diagram.ring(0, p, kErase);
-    diagram.ring(centreX, p, kErase);
-    s.line(rayAX, p, rayBX, p, kErase);
-    leaveTrail(p);
-    diagram.baseLines(kDarkGrey);
-    moveCentre();
-    rayAX = -ctNow;
-    rayBX = ctNow;
-    drawFrame();
-    FrameDelay(kFrameDelay);
-  }
-  {
-    const float p = ctNow - 1;
-    s.line(-S, p, S, p, kErase);
-    diagram.ring(0, p, kErase);
-    diagram.ring(centreX, p, kErase);
-    s.line(rayAX, p, rayBX, p, kErase);
-  }
-  const auto erasePhaseFrame = [&](float p) {
-    s.line(-S, p, S, p, kErase);
-    eraseMarks();
-    s.line(rayAX, p, rayBX, p, kErase);
-  };
-  const auto leaveCentreAndTrail = [&](float p) {
-    s.point(centreX, p, kMovingColor);
-    leaveTrail(p);
-  };
-  // Pulse A turned back at the first return point, pulse B still on its way out (for beta < 0
-  // the two exchange pulses here).
-  for (ctNow = firstTurnTime; ctNow <= secondTurnTime; ctNow += 1) {
-    const float p = ctNow - 1;
-    erasePhaseFrame(p);
-    leaveCentreAndTrail(p);
-    diagram.baseLines(kDarkGrey);
-    moveCentre();
-    if (beta > 0) {
-      rayAX = static_cast<float>(since(firstTurnTime) + firstTurnX);
-      rayBX = ctNow;
-    } else {
-      rayAX = static_cast<float>(firstTurnX - since(firstTurnTime));
-      rayBX = -ctNow;
-    }
-    drawPresent();
-    drawPulses();
-    drawWorldLines();
-    drawMarks();
-    FrameDelay(kFrameDelay);
-  }
-  {
-    const float p = ctNow - 1;
-    s.line(-S, p, S, p, kErase);
-    diagram.ring(0, p, kErase);
-    s.line(rayAX, p, rayBX, p, kErase);
-  }
-  const float tick = firstTurnTime + secondTurnTime;
-  for (ctNow = secondTurnTime; ctNow <= tick; ctNow += 1) {  // both turned back towards the centre
-    const float p = ctNow - 1;
-    erasePhaseFrame(p);
-    diagram.baseLines(kDarkGrey);
-    leaveCentreAndTrail(p);
-    moveCentre();
-    if (beta > 0) {
-      rayAX = static_cast<float>(since(firstTurnTime) + firstTurnX);
-      rayBX = static_cast<float>(secondTurnX - since(secondTurnTime));
-    } else {
-      rayAX = static_cast<float>(firstTurnX - since(firstTurnTime));
-      rayBX = static_cast<float>(since(secondTurnTime) + secondTurnX);
-    }
-    drawFrame();
-    FrameDelay(kFrameDelay);
-  }
+void EraseMarks(const MovingClockAtRest& m) {
+  m.diagram.mark(m.centreX, kErase);
+  m.diagram.mark(m.rayAX, kErase);
+  m.diagram.mark(m.rayBX, kErase);
+}
 
-  // The rest frame puts the two return events at different moments, and the tick later than
-  // the clock's own.
-  const float p = ctNow - 1;
-  diagram.mark(rayAX, kErase);
-  diagram.mark(rayBX, kErase);
-  diagram.ring(0, p, kErase);
-  diagram.ring(centreX, p, kErase);
-  diagram.baseLines(kDarkGrey);
-  s.line(firstTurnX, firstTurnTime, 0, firstTurnTime, kDarkGrey);
-  s.line(secondTurnX, secondTurnTime, 0, secondTurnTime, kDarkGrey);
-  s.line(0, tick, centreX, tick, kDarkGrey);
-  diagram.xAxis(kCyan);
+// The pulses' previous events stay behind and trace their light lines.
+void LeaveTrail(const MovingClockAtRest& m, float p) {
+  screen().point(m.rayAX, p, kYellow);
+  screen().point(m.rayBX, p, kYellow);
+}
+
+void LeaveCentreAndTrail(const MovingClockAtRest& m, float p) {
+  screen().point(m.centreX, p, kMovingColor);
+  LeaveTrail(m, p);
+}
+
+// The previous frame's present moment p and its marks.
+void EraseLastFrame(const MovingClockAtRest& m, float p) {
+  screen().line(-m.S, p, m.S, p, kErase);
+  EraseMarks(m);
+  screen().line(m.rayAX, p, m.rayBX, p, kErase);
+}
+
+void MoveCentre(MovingClockAtRest& m) { m.centreX = static_cast<float>(m.b * m.ctNow); }
+
+void DrawWorldLines(const MovingClockAtRest& m) {
+  screen().line(0, 0, 0, m.ctNow, kCyan);           // the rest observer
+  screen().line(0, 0, m.centreX, m.ctNow, kGreen);  // the moving clock's centre
+}
+
+void DrawPulses(const MovingClockAtRest& m) {
+  screen().point(m.rayAX, m.ctNow, kYellow);
+  screen().point(m.rayBX, m.ctNow, kYellow);
+}
+
+void DrawMarks(const MovingClockAtRest& m) {
+  m.diagram.mark(m.centreX, kMovingColor);
+  m.diagram.mark(m.rayAX, kYellow);
+  m.diagram.mark(m.rayBX, kYellow);
+  m.diagram.mark(0, kLightCyan);
+}
+
+// The rest frame's present moment, from pulse to pulse.
+void DrawPresent(const MovingClockAtRest& m) { screen().line(m.rayAX, m.ctNow, m.rayBX, m.ctNow, kDarkGrey); }
+
+void DrawFrame(const MovingClockAtRest& m) {
+  DrawPresent(m);
+  DrawWorldLines(m);
+  DrawPulses(m);
+  DrawMarks(m);
+}
+
+// Both pulses on their way out, one unit of ct a frame; the last frame's present and rings are
+// erased at the end.
+void PulsesOut(MovingClockAtRest& m) {
+  Screen& s = screen();
+  for (m.ctNow = 0; m.ctNow <= m.firstTurnTime; m.ctNow += 1) {
+    const float p = m.ctNow - 1;
+    s.line(-m.S, p, m.S, p, kErase);
+    EraseMarks(m);
+    m.diagram.ring(0, p, kErase);
+    m.diagram.ring(m.centreX, p, kErase);
+    s.line(m.rayAX, p, m.rayBX, p, kErase);
+    LeaveTrail(m, p);
+    m.diagram.baseLines(kDarkGrey);
+    MoveCentre(m);
+    m.rayAX = -m.ctNow;
+    m.rayBX = m.ctNow;
+    DrawFrame(m);
+    FrameDelay(kFrameDelay);
+  }
+  const float p = m.ctNow - 1;
+  s.line(-m.S, p, m.S, p, kErase);
+  m.diagram.ring(0, p, kErase);
+  m.diagram.ring(m.centreX, p, kErase);
+  s.line(m.rayAX, p, m.rayBX, p, kErase);
+}
+
+// Pulse A turned back at the first return point, pulse B still on its way out (for beta < 0
+// the two exchange pulses here).
+void FirstPulseBack(MovingClockAtRest& m) {
+  Screen& s = screen();
+  for (m.ctNow = m.firstTurnTime; m.ctNow <= m.secondTurnTime; m.ctNow += 1) {
+    const float p = m.ctNow - 1;
+    EraseLastFrame(m, p);
+    LeaveCentreAndTrail(m, p);
+    m.diagram.baseLines(kDarkGrey);
+    MoveCentre(m);
+    if (m.beta > 0) {
+      m.rayAX = static_cast<float>(m.since(m.firstTurnTime) + m.firstTurnX);
+      m.rayBX = m.ctNow;
+    } else {
+      m.rayAX = static_cast<float>(m.firstTurnX - m.since(m.firstTurnTime));
+      m.rayBX = -m.ctNow;
+    }
+    // In this phase the pulses come before the world lines.
+    DrawPresent(m);
+    DrawPulses(m);
+    DrawWorldLines(m);
+    DrawMarks(m);
+    FrameDelay(kFrameDelay);
+  }
+  const float p = m.ctNow - 1;
+  s.line(-m.S, p, m.S, p, kErase);
+  m.diagram.ring(0, p, kErase);
+  s.line(m.rayAX, p, m.rayBX, p, kErase);
+}
+
+// Both pulses turned back towards the centre, up to the tick.
+void BothPulsesBack(MovingClockAtRest& m) {
+  const float tick = m.firstTurnTime + m.secondTurnTime;
+  for (m.ctNow = m.secondTurnTime; m.ctNow <= tick; m.ctNow += 1) {
+    const float p = m.ctNow - 1;
+    EraseLastFrame(m, p);
+    m.diagram.baseLines(kDarkGrey);
+    LeaveCentreAndTrail(m, p);
+    MoveCentre(m);
+    if (m.beta > 0) {
+      m.rayAX = static_cast<float>(m.since(m.firstTurnTime) + m.firstTurnX);
+      m.rayBX = static_cast<float>(m.secondTurnX - m.since(m.secondTurnTime));
+    } else {
+      m.rayAX = static_cast<float>(m.firstTurnX - m.since(m.firstTurnTime));
+      m.rayBX = static_cast<float>(m.since(m.secondTurnTime) + m.secondTurnX);
+    }
+    DrawFrame(m);
+    FrameDelay(kFrameDelay);
+  }
+}
+
+// The rest frame puts the two return events at different moments, and the tick later than the
+// clock's own.
+void ShowRestFrameMoments(const MovingClockAtRest& m) {
+  Screen& s = screen();
+  const float tick = m.firstTurnTime + m.secondTurnTime;
+  const float p = m.ctNow - 1;
+  m.diagram.mark(m.rayAX, kErase);
+  m.diagram.mark(m.rayBX, kErase);
+  m.diagram.ring(0, p, kErase);
+  m.diagram.ring(m.centreX, p, kErase);
+  m.diagram.baseLines(kDarkGrey);
+  s.line(m.firstTurnX, m.firstTurnTime, 0, m.firstTurnTime, kDarkGrey);
+  s.line(m.secondTurnX, m.secondTurnTime, 0, m.secondTurnTime, kDarkGrey);
+  s.line(0, tick, m.centreX, tick, kDarkGrey);
+  m.diagram.xAxis(kCyan);
   s.line(0, 0, 0, p, kLightCyan);
-  diagram.spaceLine(kCyan);
-  s.line(0, 0, centreX, p, kLightGreen);
-  diagram.mark(0, kLightCyan);
-  diagram.mark(centreX, kLightGreen);
+  m.diagram.spaceLine(kCyan);
+  s.line(0, 0, m.centreX, p, kLightGreen);
+  m.diagram.mark(0, kLightCyan);
+  m.diagram.mark(m.centreX, kLightGreen);
   s.setTextColor(kLightCyan);
   PrintAt(2, kTimeLabelColumn, kTimeLabel);
   PrintAt(15, kSpaceLabelColumn, kSpaceLabel);
   PrintAt(21, kSpaceLabelColumn, kSpaceLabel);
-  WaitForSpace();
 }
 
-void RestClockSeenMovingDemo() {
-  screen().clear();
+// ---- The clock at rest seen in motion ----
+
+// The clock at rest computed in the moving frame, at the moving frame's time movingTime: the
+// pulses' positions in that frame and, transformed into the diagram, the pulses, the moving
+// observer and the rest clock's centre. Pulse A is the one turned back first.
+struct RestClockInMotion {
   const ClockDiagram diagram;
-  Screen& s = screen();
   const float S = diagram.scale();
   const float beta = sharedState.beta;
   const double b = beta;
@@ -193,127 +225,173 @@ void RestClockSeenMovingDemo() {
   float restCentreT = 0;
   float observerX = 0, observerT = 0;
   DiagramEvent rayA, rayB;
+  // The moving frame's lines of simultaneity through the two return events, from the observer.
   DiagramEvent firstTurnLineFrom, firstTurnLineTo, secondTurnLineFrom, secondTurnLineTo;
 
-  const LightClockTexts& texts = catalogue().lightClocks;
-  ShowCaption(texts.restSeenMoving, texts.restSeenMovingColor);
+  double since(float turnTime) const { return static_cast<double>(movingTime) - turnTime; }
+};
 
-  const auto eraseFrame = [&] {
-    s.line(rayA.x, rayA.ct, rayB.x, rayB.ct, kErase);
-    diagram.mark(observerX, kErase);
-    diagram.mark(rayA.x, kErase);
-    diagram.mark(rayB.x, kErase);
-  };
-  // With the previous frame's values.
-  const auto drawWorldLines = [&] {
-    s.line(0, 0, observerX, observerT, kGreen);  // the moving observer
-    s.line(0, 0, 0, restCentreT, kCyan);         // the rest clock's centre
-  };
-  const auto drawPulses = [&] {
-    s.point(rayA.x, rayA.ct, kYellow);
-    s.point(rayB.x, rayB.ct, kYellow);
-  };
-  const auto transform = [&] {
-    restCentrePos = static_cast<float>(-b * movingTime);
-    restCentreT = static_cast<float>((static_cast<double>(restCentrePos) * b + movingTime) * g);
-    observerX = static_cast<float>((static_cast<double>(movingTime) * b) * g);
-    observerT = static_cast<float>(static_cast<double>(movingTime) * g);
-    rayA = SeenFromRest(rayAPos, movingTime, beta, gamma);
-    rayB = SeenFromRest(rayBPos, movingTime, beta, gamma);
-  };
-  const auto drawMarks = [&] {
-    diagram.mark(observerX, kMovingColor);
-    diagram.mark(rayA.x, kYellow);
-    diagram.mark(rayB.x, kYellow);
-    diagram.mark(0, kLightCyan);
-  };
-  // The moving frame's present moment, slope beta.
-  const auto drawPresent = [&] { s.line(rayA.x, rayA.ct, rayB.x, rayB.ct, kDarkGrey); };
-  const auto since = [&](float turnTime) { return static_cast<double>(movingTime) - turnTime; };
-  // One frame of the first two phases; `placePulses` sets the pulse positions.
-  const auto outwardFrame = [&](auto placePulses) {
-    eraseFrame();
-    diagram.baseLines(kDarkGrey);
-    drawWorldLines();
-    drawPulses();
-    placePulses();
-    transform();
-    drawPresent();
-    drawMarks();
-    FrameDelay(kFrameDelay);
-  };
+void EraseFrame(const RestClockInMotion& r) {
+  screen().line(r.rayA.x, r.rayA.ct, r.rayB.x, r.rayB.ct, kErase);
+  r.diagram.mark(r.observerX, kErase);
+  r.diagram.mark(r.rayA.x, kErase);
+  r.diagram.mark(r.rayB.x, kErase);
+}
 
-  for (movingTime = 0; movingTime <= firstTurnTime; movingTime += timeStep) {  // both on their way out
-    outwardFrame([&] {
-      rayAPos = beta > 0 ? -movingTime : movingTime;
-      rayBPos = beta > 0 ? movingTime : -movingTime;
-    });
+// With the previous frame's values.
+void DrawWorldLines(const RestClockInMotion& r) {
+  screen().line(0, 0, r.observerX, r.observerT, kGreen);  // the moving observer
+  screen().line(0, 0, 0, r.restCentreT, kCyan);           // the rest clock's centre
+}
+
+void DrawPulses(const RestClockInMotion& r) {
+  screen().point(r.rayA.x, r.rayA.ct, kYellow);
+  screen().point(r.rayB.x, r.rayB.ct, kYellow);
+}
+
+// From the moving frame's positions at movingTime into the diagram.
+void Transform(RestClockInMotion& r) {
+  r.restCentrePos = static_cast<float>(-r.b * r.movingTime);
+  r.restCentreT = static_cast<float>((static_cast<double>(r.restCentrePos) * r.b + r.movingTime) * r.g);
+  r.observerX = static_cast<float>((static_cast<double>(r.movingTime) * r.b) * r.g);
+  r.observerT = static_cast<float>(static_cast<double>(r.movingTime) * r.g);
+  r.rayA = SeenFromRest(r.rayAPos, r.movingTime, r.beta, r.gamma);
+  r.rayB = SeenFromRest(r.rayBPos, r.movingTime, r.beta, r.gamma);
+}
+
+void DrawMarks(const RestClockInMotion& r) {
+  r.diagram.mark(r.observerX, kMovingColor);
+  r.diagram.mark(r.rayA.x, kYellow);
+  r.diagram.mark(r.rayB.x, kYellow);
+  r.diagram.mark(0, kLightCyan);
+}
+
+// The moving frame's present moment, slope beta.
+void DrawPresent(const RestClockInMotion& r) { screen().line(r.rayA.x, r.rayA.ct, r.rayB.x, r.rayB.ct, kDarkGrey); }
+
+// A frame of the first two phases: the previous frame's figures first, then the pulses placed
+// for the new moment are transformed and drawn.
+void BeginOutwardFrame(const RestClockInMotion& r) {
+  EraseFrame(r);
+  r.diagram.baseLines(kDarkGrey);
+  DrawWorldLines(r);
+  DrawPulses(r);
+}
+
+void EndOutwardFrame(RestClockInMotion& r) {
+  Transform(r);
+  DrawPresent(r);
+  DrawMarks(r);
+  FrameDelay(kFrameDelay);
+}
+
+// Both pulses on their way out, a hundredth of a tick a frame; ends when pulse B reaches the
+// first return point, which the line from the moving observer keeps.
+void PulsesOut(RestClockInMotion& r) {
+  for (r.movingTime = 0; r.movingTime <= r.firstTurnTime; r.movingTime += r.timeStep) {
+    BeginOutwardFrame(r);
+    r.rayAPos = r.beta > 0 ? -r.movingTime : r.movingTime;
+    r.rayBPos = r.beta > 0 ? r.movingTime : -r.movingTime;
+    EndOutwardFrame(r);
   }
-  // From the moving observer to pulse B, which has just reached the first return point.
-  firstTurnLineFrom = {observerX, observerT};
-  firstTurnLineTo = rayB;
-  // From here on A names the pulse that was B, turned back at the first return point.
-  for (movingTime = firstTurnTime; movingTime <= secondTurnTime; movingTime += timeStep) {
-    outwardFrame([&] {
-      if (beta < 0) {
-        rayAPos = static_cast<float>(since(firstTurnTime) + firstTurnX);
-        rayBPos = movingTime;
-      } else {
-        rayAPos = static_cast<float>(firstTurnX - since(firstTurnTime));
-        rayBPos = -movingTime;
-      }
-    });
-  }
-  {
-    const float p = observerT - 1;
-    s.line(-S, p, S, p, kErase);
-  }
-  // Pulse B has just reached the second return point.
-  secondTurnLineFrom = {observerX, observerT};
-  secondTurnLineTo = rayB;
-  const float tick = firstTurnTime + secondTurnTime;
-  for (movingTime = secondTurnTime; movingTime <= tick; movingTime += timeStep) {  // both turned back
-    const float p = observerT - 1;
-    eraseFrame();
-    diagram.ring(0, restCentreT, kErase);
-    diagram.ring(observerX, observerT, kErase);
-    s.line(rayA.x, p, rayB.x, p, kErase);
-    diagram.baseLines(kDarkGrey);
-    drawWorldLines();
-    drawPulses();
-    if (beta < 0) {
-      rayAPos = static_cast<float>(since(firstTurnTime) + firstTurnX);
-      rayBPos = static_cast<float>(secondTurnX - since(secondTurnTime));
+  r.firstTurnLineFrom = {r.observerX, r.observerT};
+  r.firstTurnLineTo = r.rayB;
+}
+
+// From here on A names the pulse that was B, turned back at the first return point; ends when
+// pulse B reaches the second return point.
+void FirstPulseBack(RestClockInMotion& r) {
+  for (r.movingTime = r.firstTurnTime; r.movingTime <= r.secondTurnTime; r.movingTime += r.timeStep) {
+    BeginOutwardFrame(r);
+    if (r.beta < 0) {
+      r.rayAPos = static_cast<float>(r.since(r.firstTurnTime) + r.firstTurnX);
+      r.rayBPos = r.movingTime;
     } else {
-      rayAPos = static_cast<float>(firstTurnX - since(firstTurnTime));
-      rayBPos = static_cast<float>(since(secondTurnTime) + secondTurnX);
+      r.rayAPos = static_cast<float>(r.firstTurnX - r.since(r.firstTurnTime));
+      r.rayBPos = -r.movingTime;
     }
-    transform();
-    drawPresent();
-    drawPulses();
-    drawMarks();
+    EndOutwardFrame(r);
+  }
+  const float p = r.observerT - 1;
+  screen().line(-r.S, p, r.S, p, kErase);
+  r.secondTurnLineFrom = {r.observerX, r.observerT};
+  r.secondTurnLineTo = r.rayB;
+}
+
+// Both pulses turned back, up to the tick.
+void BothPulsesBack(RestClockInMotion& r) {
+  Screen& s = screen();
+  const float tick = r.firstTurnTime + r.secondTurnTime;
+  for (r.movingTime = r.secondTurnTime; r.movingTime <= tick; r.movingTime += r.timeStep) {
+    const float p = r.observerT - 1;
+    EraseFrame(r);
+    r.diagram.ring(0, r.restCentreT, kErase);
+    r.diagram.ring(r.observerX, r.observerT, kErase);
+    s.line(r.rayA.x, p, r.rayB.x, p, kErase);
+    r.diagram.baseLines(kDarkGrey);
+    DrawWorldLines(r);
+    DrawPulses(r);
+    if (r.beta < 0) {
+      r.rayAPos = static_cast<float>(r.since(r.firstTurnTime) + r.firstTurnX);
+      r.rayBPos = static_cast<float>(r.secondTurnX - r.since(r.secondTurnTime));
+    } else {
+      r.rayAPos = static_cast<float>(r.firstTurnX - r.since(r.firstTurnTime));
+      r.rayBPos = static_cast<float>(r.since(r.secondTurnTime) + r.secondTurnX);
+    }
+    Transform(r);
+    DrawPresent(r);
+    DrawPulses(r);
+    DrawMarks(r);
     FrameDelay(kFrameDelay);
   }
+}
 
-  // The moving frame's lines of simultaneity through the two return events and through the tick.
-  diagram.mark(rayA.x, kErase);
-  diagram.mark(rayB.x, kErase);
-  diagram.ring(0, restCentreT, kErase);
-  diagram.ring(observerX, observerT, kErase);
-  diagram.baseLines(kDarkGrey);
-  s.line(firstTurnLineFrom.x, firstTurnLineFrom.ct, firstTurnLineTo.x, firstTurnLineTo.ct, kDarkGrey);
-  s.line(secondTurnLineFrom.x, secondTurnLineFrom.ct, secondTurnLineTo.x, secondTurnLineTo.ct, kDarkGrey);
-  s.line(0, restCentreT, observerX, observerT, kDarkGrey);
-  s.line(0, 0, 0, restCentreT, kLightCyan);
-  const double scale = S;  // the moving frame's space axis, slope beta
-  s.line(-S, static_cast<float>(-scale * observerX / observerT), S, static_cast<float>(scale * observerX / observerT),
-         kGreen);
-  s.line(0, 0, observerX, observerT, kLightGreen);
-  diagram.spaceLine(kGreen);
-  diagram.mark(0, kLightCyan);
-  diagram.mark(observerX, kMovingColor);
+// The moving frame's lines of simultaneity through the two return events and through the tick.
+void ShowMovingFrameMoments(const RestClockInMotion& r) {
+  Screen& s = screen();
+  r.diagram.mark(r.rayA.x, kErase);
+  r.diagram.mark(r.rayB.x, kErase);
+  r.diagram.ring(0, r.restCentreT, kErase);
+  r.diagram.ring(r.observerX, r.observerT, kErase);
+  r.diagram.baseLines(kDarkGrey);
+  s.line(r.firstTurnLineFrom.x, r.firstTurnLineFrom.ct, r.firstTurnLineTo.x, r.firstTurnLineTo.ct, kDarkGrey);
+  s.line(r.secondTurnLineFrom.x, r.secondTurnLineFrom.ct, r.secondTurnLineTo.x, r.secondTurnLineTo.ct, kDarkGrey);
+  s.line(0, r.restCentreT, r.observerX, r.observerT, kDarkGrey);
+  s.line(0, 0, 0, r.restCentreT, kLightCyan);
+  const double scale = r.S;  // the moving frame's space axis, slope beta
+  s.line(-r.S, static_cast<float>(-scale * r.observerX / r.observerT), r.S,
+         static_cast<float>(scale * r.observerX / r.observerT), kGreen);
+  s.line(0, 0, r.observerX, r.observerT, kLightGreen);
+  r.diagram.spaceLine(kGreen);
+  r.diagram.mark(0, kLightCyan);
+  r.diagram.mark(r.observerX, kMovingColor);
   PrintMovingAxisLabels();
   PrintAt(21, kSpaceLabelColumn, kMovingSpaceLabel);
+}
+
+}  // namespace
+
+void MovingClockSeenAtRestDemo() {
+  screen().clear();
+  MovingClockAtRest clock;
+  const LightClockTexts& texts = catalogue().lightClocks;
+  ShowCaption(texts.movingSeenAtRest, texts.movingSeenAtRestColor);
+  PulsesOut(clock);
+  FirstPulseBack(clock);
+  BothPulsesBack(clock);
+  ShowRestFrameMoments(clock);
+  WaitForSpace();
+}
+
+void RestClockSeenMovingDemo() {
+  screen().clear();
+  RestClockInMotion clock;
+  const LightClockTexts& texts = catalogue().lightClocks;
+  ShowCaption(texts.restSeenMoving, texts.restSeenMovingColor);
+  PulsesOut(clock);
+  FirstPulseBack(clock);
+  BothPulsesBack(clock);
+  ShowMovingFrameMoments(clock);
   WaitForSpace();
 }
 
