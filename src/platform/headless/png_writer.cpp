@@ -17,8 +17,8 @@ namespace {
 constexpr int kCompressionLevel = 6;
 
 // Packs two palette indices a byte, as a 4-bit PNG holds them.
-void packRow(const std::vector<std::uint8_t>& row, png_byte* out) {
-  for (std::size_t i = 0; i + 1 < row.size(); i += 2) *out++ = static_cast<png_byte>((row[i] << 4) | (row[i + 1] & 15));
+void packRow(const std::uint8_t* row, std::size_t width, png_byte* out) {
+  for (std::size_t i = 0; i + 1 < width; i += 2) *out++ = static_cast<png_byte>((row[i] << 4) | (row[i + 1] & 15));
 }
 
 }  // namespace
@@ -33,8 +33,12 @@ void writeScreenPng(const std::string& path, const Pixels& pixels, int scale) {
   std::vector<png_byte> packed(rowBytes * kScreenHeight);
   std::vector<std::uint8_t> wide;
   for (int y = 0; y < kScreenHeight; ++y) {
-    enlargeRow(&pixels[static_cast<std::size_t>(y) * kScreenWidth], kScreenWidth, scale, wide);
-    packRow(wide, &packed[static_cast<std::size_t>(y) * rowBytes]);
+    const std::uint8_t* row = &pixels[static_cast<std::size_t>(y) * kScreenWidth];
+    if (scale > 1) {
+      enlargeRow(row, kScreenWidth, scale, wide);
+      row = wide.data();
+    }
+    packRow(row, static_cast<std::size_t>(width), &packed[static_cast<std::size_t>(y) * rowBytes]);
   }
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) rows[y] = &packed[static_cast<std::size_t>(y / scale) * rowBytes];
