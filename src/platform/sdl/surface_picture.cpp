@@ -40,7 +40,11 @@ class SurfacePicture final : public WindowPicture {
 
   void present(const Screen& screen, const ChangedRegion& changed, bool whole) override {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after a resize
-    if (!surface) return;
+    // What could not be shown now is shown with the whole picture at the next present.
+    if (!surface) {
+      repaintNextTime();
+      return;
+    }
     if (surface->w != width_ || surface->h != height_ || surface->format->format != format_) {
       whole = true;
       width_ = surface->w;
@@ -52,7 +56,10 @@ class SurfacePicture final : public WindowPicture {
     }
     const Letterbox box = letterboxFor(surface->w, surface->h);
     if (whole) SDL_FillRect(surface, nullptr, colours_[0]);  // the bars
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+      repaintNextTime();
+      return;
+    }
     pushed_.clear();
     if (whole) {
       draw(*surface, box, screen, PixelRect{0, 0, kScreenWidth, kScreenHeight});
@@ -62,14 +69,18 @@ class SurfacePicture final : public WindowPicture {
           pushed_.push_back(target);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    int failed = 0;
     if (whole) {
-      SDL_UpdateWindowSurface(window_);
+      failed = SDL_UpdateWindowSurface(window_);
     } else if (!pushed_.empty()) {
-      SDL_UpdateWindowSurfaceRects(window_, pushed_.data(), static_cast<int>(pushed_.size()));
+      failed = SDL_UpdateWindowSurfaceRects(window_, pushed_.data(), static_cast<int>(pushed_.size()));
     }
+    if (failed != 0) repaintNextTime();
   }
 
  private:
+  void repaintNextTime() { width_ = -1; }
+
   // Enlarges the screen's rectangle `r` into the surface; returns the part of the window it covers.
   SDL_Rect draw(SDL_Surface& surface, const Letterbox& box, const Screen& screen, const PixelRect& r) const {
     const int k = box.scale;
