@@ -36,11 +36,26 @@ if [[ -n "$report" ]]; then fail "lintian reports:"; echo "$report"; fi
 
 depends="$(dpkg-deb --field "$package" Depends)"
 echo "Depends: $depends"
-for library in libsdl2 libpng16 libstdc++6 libc6; do
-  grep -q "$library" <<<"$depends" || fail "Depends does not name $library"
-done
+depended="$(sed 's/ ([^)]*)//g; s/, /\n/g; s/ | /\n/g' <<<"$depends")"  # the package names, one a line
 
 dpkg-deb -x "$package" "$scratch/root"
+# package_of SONAME: the installed package that holds the library the loader finds for SONAME
+# (dpkg knows a file by the path its package gives, /lib or /usr/lib, link or target).
+package_of() {
+  local path candidate
+  path="$(ldconfig -p | awk -v so="$1" '$1 == so && !found { print $NF; found = 1 }')"
+  for candidate in "$path" "${path#/usr}" "/usr${path#/usr}" "$(readlink -f "$path")"; do
+    dpkg -S "$candidate" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return 0
+  done
+  return 0
+}
+# Every shared library the programs load comes from a package that Depends names.
+for program in orvelten orveltnl; do
+  for soname in $(readelf -d "$scratch/root/usr/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    owner="$(package_of "$soname")"
+    grep -qxF "$owner" <<<"$depended" || fail "Depends does not name $owner, which holds $soname"
+  done
+done
 keys='6\n0.5\n        \n\n'
 for program in orvelten orveltnl; do
   installed="$scratch/root/usr/bin/$program"
