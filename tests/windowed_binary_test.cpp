@@ -85,12 +85,17 @@ TEST_F(WindowedProgram, WithoutADisplayItStopsAtOnceAndPointsToHeadless) {
   const char* said[] = {
       "orvelten: no display to show the window on; without a display, run with --headless\n",
       "orveltnl: geen beeldscherm om het venster op te tonen; gebruik zonder beeldscherm --headless\n"};
-  for (int i = 0; i < 2; ++i) {
-    // SDL left to choose finds no display and would settle for a driver that shows nothing.
-    const ChildRun r = RunChild(kEditions[i].path, {}, env({"SDL_AUDIODRIVER=dummy"}), kStopsByItself);
-    EXPECT_FALSE(r.stoppedByTest) << kEditions[i].program << " waited at a menu nobody sees";
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, said[i]);
+  // Also as root through su or sudo, where XDG_RUNTIME_DIR is unset: still the one line.
+  std::vector<std::string> noRuntimeFolder = env({"SDL_AUDIODRIVER=dummy"});
+  std::erase_if(noRuntimeFolder, [](const std::string& e) { return e.rfind("XDG_RUNTIME_DIR=", 0) == 0; });
+  for (const std::vector<std::string>& environment : {env({"SDL_AUDIODRIVER=dummy"}), noRuntimeFolder}) {
+    for (int i = 0; i < 2; ++i) {
+      // SDL left to choose finds no display and would settle for a driver that shows nothing.
+      const ChildRun r = RunChild(kEditions[i].path, {}, environment, kStopsByItself);
+      EXPECT_FALSE(r.stoppedByTest) << kEditions[i].program << " waited at a menu nobody sees";
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, said[i]);
+    }
   }
   // A driver the user names is used as named: x11 without a display fails with SDL's reason ...
   const ChildRun x11 = RunChild(ORVELTNL_PATH, {}, env({"SDL_VIDEODRIVER=x11"}), kStopsByItself);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,23 @@ std::int64_t timeOfDayMicros() {
 bool ShowsNothing(const char* driver) {
   const std::string_view name = driver ? driver : "";
   return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// Left to choose, SDL tries its drivers in turn. Without XDG_RUNTIME_DIR (and no socket named by
+// full path in WAYLAND_DISPLAY) there is no Wayland compositor to find, and the Wayland library would
+// say so on stderr: the choice goes on without it.
+void LeaveOutWaylandWithoutItsRuntimeFolder() {
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  const char* display = SDL_getenv("WAYLAND_DISPLAY");
+  if ((runtime && *runtime) || (display && display[0] == '/')) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string driver = SDL_GetVideoDriver(i);
+    if (driver == "wayland") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += driver;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 // The largest whole factor at which the window, with room for its frame, fits the desktop.
@@ -138,12 +156,15 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   Impl& s = *impl_;
+  // A driver named in SDL_VIDEODRIVER is the user's choice, taken as given.
+  const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool leftToChoose = !named || !*named;
+  if (leftToChoose) LeaveOutWaylandWithoutItsRuntimeFolder();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw MessageError(MessageId::CannotOpenWindow, {SDL_GetError()});
   s.library.emplace();
-  // A window nobody sees would wait forever; a driver named in SDL_VIDEODRIVER is the user's choice.
-  const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if ((!named || !*named) && ShowsNothing(SDL_GetCurrentVideoDriver())) throw MessageError(MessageId::NoDisplay);
+  // A window nobody sees would wait forever.
+  if (leftToChoose && ShowsNothing(SDL_GetCurrentVideoDriver())) throw MessageError(MessageId::NoDisplay);
   const int fitting = LargestFittingScale();
   s.scale = settings.scale == 0 ? fitting : std::min(settings.scale, fitting);
   const int scale = s.scale;
