@@ -50,9 +50,8 @@ TEST(LightClockAnimations, EachProcedureRunsItsPhasesFrameByFrameThenWaitsForThe
       // hundredth of its tick of 80): the sums of 0.8f reach 19.9999981 just below the first
       // turn (20.0000019), 59.9999657 below the second, and 80.000061 passes the tick.
       {"0.5", {35, 35}, {41, 41}, {24, 47, 24}, {26, 51, 25}},
-      // The same clocks mirrored; the clock at rest seen moving has half-length R here: turns at
-      // 23.09 and 69.28, steps of 0.92376, and its sums pass the first turn, land on the second.
-      {"-0.5", {35, 35}, {41, 41}, {24, 47, 24}, {25, 51, 26}},
+      // The same clocks mirrored, each phase as long as for 0.5.
+      {"-0.5", {35, 35}, {41, 41}, {24, 47, 24}, {26, 51, 25}},
       // R = 48, Rc = 20.92: turns at 11.01 and 209.23 (tick 220.24); steps of 0.96 between 4.8,
       // 91.2 and 96.
       {"0.9", {21, 21}, {49, 49}, {12, 199, 12}, {6, 91, 6}},
@@ -105,13 +104,13 @@ TEST(LightClockAnimations, PulsesAndCentresStandWhereTheirPhaseHasBroughtThem) {
       {"seen at rest, phase 3", "0.5", 2, 74, {{kYellow, 25.094f}, {kYellow, 67.282f}, {kLightGreen, 35.641f}}},
       {"seen at rest, phase 2", "-0.5", 2, 26, {{kYellow, 22.094f}, {kYellow, -24.094f}, {kLightGreen, -12.047f}}},
       {"seen at rest, phase 3", "-0.5", 2, 74, {{kYellow, -25.094f}, {kYellow, -67.282f}, {kLightGreen, -35.641f}}},
-      // The clock at rest seen moving, at moving time 9.6, 30.4 and 69.6 (beta 0.5), and 36.03
-      // and 81.29 (beta -0.5).
+      // The clock at rest seen moving, at moving time 9.6, 30.4 and 69.6 (beta 0.5); for -0.5 the
+      // mirror image.
       {"rest seen moving, phase 1", "0.5", 3, 13, {{kYellow, -5.543f}, {kYellow, 16.63f}, {kLightGreen, 5.543f}}},
       {"rest seen moving, phase 2", "0.5", 3, 40, {{kYellow, 28.64f}, {kYellow, -17.55f}, {kLightGreen, 17.55f}}},
       {"rest seen moving, phase 3", "0.5", 3, 90, {{kYellow, 6.004f}, {kYellow, -18.01f}, {kLightGreen, 40.18f}}},
-      {"rest seen moving, phase 2", "-0.5", 3, 40, {{kYellow, -32.53f}, {kYellow, 20.80f}, {kLightGreen, -20.80f}}},
-      {"rest seen moving, phase 3", "-0.5", 3, 90, {{kYellow, -6.400f}, {kYellow, 19.20f}, {kLightGreen, -46.93f}}},
+      {"rest seen moving, phase 2", "-0.5", 3, 40, {{kYellow, -28.64f}, {kYellow, 17.55f}, {kLightGreen, -17.55f}}},
+      {"rest seen moving, phase 3", "-0.5", 3, 90, {{kYellow, -6.004f}, {kYellow, 18.01f}, {kLightGreen, -40.18f}}},
   };
   const WindowMapping w = StandardWindow();
   for (const FrameCase& c : cases) {

@@ -134,42 +134,82 @@ TEST(LightClockFigures, MovingClockSeenAtRestJoinsEachReturnEventToTheRestWorldL
 
 TEST(LightClockFigures, RestClockSeenMovingKeepsTheMovingLinesOfSimultaneityThroughItsReturnEvents) {
   // beta = 0.5: the clock at rest has half-length Rc, its pulses turn at (34.64, 34.64) and
-  // (-34.64, 34.64) and meet again at (0, 69.28); the moving frame stops at own time 79.2.
-  {
-    SCOPED_TRACE("beta 0.5");
-    const std::vector<Pause> screens = Item6Screens("0.5");
+  // (-34.64, 34.64) and meet again at (0, 69.28); the moving frame stops at own time 79.2. The
+  // clock at rest does not depend on which way the other frame moves: for -0.5 the picture is
+  // the mirror image.
+  for (const float sign : {1.0f, -1.0f}) {
+    SCOPED_TRACE(sign > 0 ? "beta 0.5" : "beta -0.5");
+    const std::vector<Pause> screens = Item6Screens(sign > 0 ? "0.5" : "-0.5");
     ASSERT_EQ(screens.size(), 8u);
-    ExpectFigure(screens[3], {
-                                 {"from the observer to the first return event", 23.094f, 28.868f, kDarkGrey},
-                                 {"from the observer to the second return event", -17.32f, 43.30f, kDarkGrey},
-                                 {"the moving frame's moment of the tick", 22.86f, 80.02f, kDarkGrey},
-                                 {"rest clock centre's world line", 0, 65, kLightCyan, Match::Exact},
-                                 {"ending near 2*Rc", 0, 73, kDarkGrey, Match::Exact},
-                                 {"light returning to the centre", 14.64f, 54.64f, kYellow, Match::Trail},
-                                 {"light returning to the centre", -14.64f, 54.64f, kYellow, Match::Trail},
-                                 {"moving observer's world line", 20, 40, kLightGreen},
-                                 {"moving frame's space axis", -100, -50, kGreen},
-                                 {"space line", -120, -60, kGreen, Match::Exact},
-                             });
+    ExpectFigure(screens[3],
+                 {
+                     {"from the observer to the first return event", 23.094f, 28.868f, kDarkGrey},
+                     {"from the observer to the second return event", -17.32f, 43.30f, kDarkGrey},
+                     {"the moving frame's moment of the tick", 22.86f, 80.02f, kDarkGrey},
+                     {"rest clock centre's world line", 0, 65, kLightCyan, Match::Exact},
+                     {"ending near 2*Rc", 0, 73, kDarkGrey, Match::Exact},
+                     {"light returning to the centre", 14.64f, 54.64f, kYellow, Match::Trail},
+                     {"light returning to the centre", -14.64f, 54.64f, kYellow, Match::Trail},
+                     {"moving observer's world line", 20, 40, kLightGreen},
+                     {"moving frame's space axis", -100, -50, kGreen},
+                     {"space line", -120, -60, kGreen, Match::Exact},
+                 },
+                 sign);
   }
-  // beta = -0.5: the clock at rest has half-length R here, turning at (-40, 40) and (40, 40)
-  // and meeting at (0, 80); the first kept line ends one step short, at moving time 22.17.
-  {
-    SCOPED_TRACE("beta -0.5");
-    const std::vector<Pause> screens = Item6Screens("-0.5");
-    ASSERT_EQ(screens.size(), 8u);
-    ExpectFigure(screens[3], {
-                                 {"from the observer towards the first return event", -25.6f, 32.0f, kDarkGrey},
-                                 {"from the observer to the second return event", 20, 50, kDarkGrey},
-                                 {"the moving frame's moment of the tick", -26.67f, 93.33f, kDarkGrey},
-                                 {"rest clock centre's world line", 0, 77, kLightCyan, Match::Exact},
-                                 {"ending near 2*R", 0, 83, kDarkGrey, Match::Exact},
-                                 {"light returning to the centre", 20, 60, kYellow, Match::Trail},
-                                 {"light returning to the centre", -20, 60, kYellow, Match::Trail},
-                                 {"moving observer's world line", -20, 40, kLightGreen},
-                                 {"moving frame's space axis", 100, -50, kGreen},
-                                 {"space line", -120, -60, kGreen, Match::Exact},
-                             });
+}
+
+// The same check over the whole picture and for several velocities: every pixel drawn for beta
+// has its mirror image for -beta, within one pixel, and the other way round. Left out: the texts
+// (the caption, the labels, the prompt), which stand where they stand, and the pixels where two
+// figures meet, where rounding, which is not symmetric, decides which of them shows. The light's
+// trail is a row of dots up to two pixels apart, of which the mark erased near the centre takes
+// different ones on the two sides: for it the next dot, two pixels on, will do. Both pictures
+// take as many frames.
+TEST(LightClockFigures, RestClockSeenMovingForNegativeBetaIsTheMirrorImage) {
+  // Cells with text in either picture, widened by a pixel, are left out on both sides.
+  const auto textAt = [](const Pause& p, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int qx = x + dx, qy = y + dy;
+        if (qx < 0 || qy < 0 || qx >= kScreenWidth || qy >= kScreenHeight) continue;
+        const TextCell& cell = p.cell(qy / 16 + 1, qx / 8 + 1);
+        if (cell.character != ' ' && cell.character != 0 && cell.color != kBlack) return true;
+      }
+    return false;
+  };
+  const auto figuresMeet = [](const Pause& p, int x, int y) {
+    const int colour = p.pixel(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int other = p.pixel(x + dx, y + dy);
+        if (other != kBlack && other != colour && other != -1) return true;
+      }
+    return false;
+  };
+  const auto mismatches = [&](const Pause& a, const Pause& b) {
+    int count = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const int colour = a.pixel(x, y), mirrored = kScreenWidth - 1 - x;
+        if (colour == kBlack || textAt(a, x, y) || textAt(b, mirrored, y) || figuresMeet(a, x, y)) continue;
+        const int reach = colour == kYellow ? 2 : 1;
+        bool found = false;
+        for (int dy = -reach; dy <= reach && !found; ++dy)
+          for (int dx = -reach; dx <= reach && !found; ++dx) found = b.pixel(mirrored + dx, y + dy) == colour;
+        if (!found && ++count <= 3) ADD_FAILURE() << "colour " << colour << " at (" << x << ", " << y << ") unmatched";
+      }
+    return count;
+  };
+  for (const std::string speed : {"0.3", "0.6", "0.9"}) {
+    SCOPED_TRACE("beta +-" + speed);
+    const Session plus = RunSession("6\\n" + speed + "\\n        ");
+    const Session minus = RunSession("6\\n-" + speed + "\\n        ");
+    const std::vector<const Pause*> plusWaits = plus.pausesOf("space"), minusWaits = minus.pausesOf("space");
+    ASSERT_EQ(plusWaits.size(), 8u);
+    ASSERT_EQ(minusWaits.size(), 8u);
+    EXPECT_EQ(minusWaits[3]->frames, plusWaits[3]->frames);
+    EXPECT_EQ(mismatches(*plusWaits[3], *minusWaits[3]), 0);
+    EXPECT_EQ(mismatches(*minusWaits[3], *plusWaits[3]), 0);
   }
 }
 

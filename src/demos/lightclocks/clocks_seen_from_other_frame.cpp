@@ -3,6 +3,8 @@
 // the moving frame's coordinates, whose present moment sweeps up the diagram as a tilted line.
 // Each picture runs in three phases (both pulses out, one turned back, both turned back) and ends
 // with the lines through its return events.
+#include <cmath>
+
 #include "demos/lightclocks/clock_diagram.h"
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
@@ -200,22 +202,24 @@ void ShowRestFrameMoments(const MovingClockAtRest& m) {
 // The clock at rest computed in the moving frame, at the moving frame's time movingTime: the
 // pulses' positions in that frame and, transformed into the diagram, the pulses, the moving
 // observer and the rest clock's centre. Pulse A is the one turned back first.
+//
+// The clock at rest has half-length Rc whichever way the other frame moves: the picture is
+// computed for the speed |beta| and, for beta < 0, drawn as its mirror image (x to -x).
 struct RestClockInMotion {
   const ClockDiagram diagram;
   const float S = diagram.scale();
-  const float beta = sharedState.beta;
+  const float beta = std::fabs(sharedState.beta);
+  const float mirror = sharedState.beta < 0 ? -1.0f : 1.0f;  // applied to every x in the diagram
   const double b = beta;
   const float gamma = GammaOf(beta);
   const double g = gamma;
-  const double R = sharedState.unitRadius;
   const double Rc = sharedState.contractedRadius;
   // In the moving frame the clock at rest moves with -beta: the pulse towards its rear return
-  // point, the right one for beta > 0, is turned back first. For beta < 0 the clock is taken
-  // with half-length R rather than Rc.
-  const float firstTurnX = static_cast<float>(beta > 0 ? Rc / ((1 + b) * g) : -R / ((1 - b) * g));
-  const float firstTurnTime = static_cast<float>(beta > 0 ? Rc / ((1 + b) * g) : R / ((1 - b) * g));
-  const float secondTurnX = static_cast<float>(beta > 0 ? -Rc / ((1 - b) * g) : R / ((1 + b) * g));
-  const float secondTurnTime = static_cast<float>(beta > 0 ? Rc / ((1 - b) * g) : R / ((1 + b) * g));
+  // point, the right one, is turned back first.
+  const float firstTurnX = static_cast<float>(Rc / ((1 + b) * g));
+  const float firstTurnTime = static_cast<float>(Rc / ((1 + b) * g));
+  const float secondTurnX = static_cast<float>(-Rc / ((1 - b) * g));
+  const float secondTurnTime = static_cast<float>(Rc / ((1 - b) * g));
   // A hundredth of one tick per frame.
   const float timeStep =
       static_cast<float>((static_cast<double>(firstTurnTime) + secondTurnTime) * static_cast<double>(0.01f));
@@ -249,14 +253,16 @@ void DrawPulses(const RestClockInMotion& r) {
   screen().point(r.rayB.x, r.rayB.ct, kYellow);
 }
 
-// From the moving frame's positions at movingTime into the diagram.
+// From the moving frame's positions at movingTime into the diagram, mirrored for beta < 0.
 void Transform(RestClockInMotion& r) {
   r.restCentrePos = static_cast<float>(-r.b * r.movingTime);
   r.restCentreT = static_cast<float>((static_cast<double>(r.restCentrePos) * r.b + r.movingTime) * r.g);
-  r.observerX = static_cast<float>((static_cast<double>(r.movingTime) * r.b) * r.g);
+  r.observerX = r.mirror * static_cast<float>((static_cast<double>(r.movingTime) * r.b) * r.g);
   r.observerT = static_cast<float>(static_cast<double>(r.movingTime) * r.g);
   r.rayA = SeenFromRest(r.rayAPos, r.movingTime, r.beta, r.gamma);
   r.rayB = SeenFromRest(r.rayBPos, r.movingTime, r.beta, r.gamma);
+  r.rayA.x *= r.mirror;
+  r.rayB.x *= r.mirror;
 }
 
 void DrawMarks(const RestClockInMotion& r) {
@@ -290,8 +296,8 @@ void EndOutwardFrame(RestClockInMotion& r) {
 void PulsesOut(RestClockInMotion& r) {
   for (r.movingTime = 0; r.movingTime <= r.firstTurnTime; r.movingTime += r.timeStep) {
     BeginOutwardFrame(r);
-    r.rayAPos = r.beta > 0 ? -r.movingTime : r.movingTime;
-    r.rayBPos = r.beta > 0 ? r.movingTime : -r.movingTime;
+    r.rayAPos = -r.movingTime;
+    r.rayBPos = r.movingTime;
     EndOutwardFrame(r);
   }
   r.firstTurnLineFrom = {r.observerX, r.observerT};
@@ -303,13 +309,8 @@ void PulsesOut(RestClockInMotion& r) {
 void FirstPulseBack(RestClockInMotion& r) {
   for (r.movingTime = r.firstTurnTime; r.movingTime <= r.secondTurnTime; r.movingTime += r.timeStep) {
     BeginOutwardFrame(r);
-    if (r.beta < 0) {
-      r.rayAPos = static_cast<float>(r.since(r.firstTurnTime) + r.firstTurnX);
-      r.rayBPos = r.movingTime;
-    } else {
-      r.rayAPos = static_cast<float>(r.firstTurnX - r.since(r.firstTurnTime));
-      r.rayBPos = -r.movingTime;
-    }
+    r.rayAPos = static_cast<float>(r.firstTurnX - r.since(r.firstTurnTime));
+    r.rayBPos = -r.movingTime;
     EndOutwardFrame(r);
   }
   const float p = r.observerT - 1;
@@ -331,13 +332,8 @@ void BothPulsesBack(RestClockInMotion& r) {
     r.diagram.baseLines(kDarkGrey);
     DrawWorldLines(r);
     DrawPulses(r);
-    if (r.beta < 0) {
-      r.rayAPos = static_cast<float>(r.since(r.firstTurnTime) + r.firstTurnX);
-      r.rayBPos = static_cast<float>(r.secondTurnX - r.since(r.secondTurnTime));
-    } else {
-      r.rayAPos = static_cast<float>(r.firstTurnX - r.since(r.firstTurnTime));
-      r.rayBPos = static_cast<float>(r.since(r.secondTurnTime) + r.secondTurnX);
-    }
+    r.rayAPos = static_cast<float>(r.firstTurnX - r.since(r.firstTurnTime));
+    r.rayBPos = static_cast<float>(r.since(r.secondTurnTime) + r.secondTurnX);
     Transform(r);
     DrawPresent(r);
     DrawPulses(r);
@@ -358,7 +354,7 @@ void ShowMovingFrameMoments(const RestClockInMotion& r) {
   s.line(r.secondTurnLineFrom.x, r.secondTurnLineFrom.ct, r.secondTurnLineTo.x, r.secondTurnLineTo.ct, kDarkGrey);
   s.line(0, r.restCentreT, r.observerX, r.observerT, kDarkGrey);
   s.line(0, 0, 0, r.restCentreT, kLightCyan);
-  const double scale = r.S;  // the moving frame's space axis, slope beta
+  const double scale = r.S;  // the moving frame's space axis, slope beta (mirrored with observerX)
   s.line(-r.S, static_cast<float>(-scale * r.observerX / r.observerT), r.S,
          static_cast<float>(scale * r.observerX / r.observerT), kGreen);
   s.line(0, 0, r.observerX, r.observerT, kLightGreen);
