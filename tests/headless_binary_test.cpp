@@ -152,6 +152,8 @@ TEST_F(HeadlessBinary, HelpAndVersionAreInTheEditionsLanguage) {
 TEST_F(HeadlessBinary, MessagesAreInTheEditionsLanguage) {
   std::ofstream(dir_ / "file") << "x";
   const std::string notAFolder = (dir_ / "file" / "sub").string();
+  fs::create_directories(dir_ / "taken" / "trace.txt");  // a folder where the trace would go
+  const std::string trace = (dir_ / "taken" / "trace.txt").string();
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -172,6 +174,8 @@ TEST_F(HeadlessBinary, MessagesAreInTheEditionsLanguage) {
        "{frames} aan het eind van het toetsenscript: er volgt geen toets"},
       {{"--headless", "--keys", "0\\n\\n", "--dump", notAFolder}, 1, "cannot create the dump folder " + notAFolder,
        "kan de map " + notAFolder + " voor de dumps niet aanmaken"},
+      {{"--headless", "--keys", "0\\n\\n", "--dump", (dir_ / "taken").string()}, 1, "cannot write " + trace,
+       "kan niet naar " + trace + " schrijven"},
   };
   for (const Case& c : cases) {
     const ChildRun en = run(ORVELTEN_PATH, c.args);

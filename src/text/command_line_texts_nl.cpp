@@ -18,7 +18,7 @@ const CommandLineTexts commandLineTextsNl{
     "  --headless       draai zonder venster en geluid, op een virtuele klok, volgens een\n"
     "                   toetsenscript:\n"
     "  --keys TEKST     elk teken een toets; \\n Enter, \\b Backspace, \\e Escape, \\\\ een\n"
-    "                   backslash; {shift}, {frames N} (de volgende toets na N beeldpauzes),\n"
+    "                   backslash; {shift}, {frames N} (de volgende toets pas na N beelden),\n"
     "                   {shot} (nu een dump)\n"
     "  --keys-file BESTAND\n"
     "                   het toetsenscript uit een bestand\n"
@@ -50,7 +50,7 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::KeyScriptUnknownToken, "onbekende opdracht {%1} in het toetsenscript"},
         {MessageId::KeyScriptFramesAtEnd, "{frames} aan het eind van het toetsenscript: er volgt geen toets"},
         {MessageId::CannotCreateDumpFolder, "kan de map %1 voor de dumps niet aanmaken"},
-        {MessageId::CannotWrite, "kan %1 niet schrijven"},
+        {MessageId::CannotWrite, "kan niet naar %1 schrijven"},
         {MessageId::NoWindowInThisBuild, "dit programma is zonder venster gebouwd; gebruik --headless"},
         {MessageId::CannotOpenWindow, "kan geen venster openen (%1); gebruik zonder beeldscherm --headless"},
         {MessageId::NoDisplay, "geen beeldscherm om het venster op te tonen; gebruik zonder beeldscherm --headless"},
