@@ -26,6 +26,12 @@ finish() {
 trap finish EXIT
 trap 'echo "failed: $BASH_COMMAND (line $LINENO)"' ERR
 
+# Nothing of the caller's session reaches the programs started here: no Wayland, a session bus
+# that is not there (so none is started for the display either), a runtime folder and home of our own.
+unset WAYLAND_DISPLAY
+mkdir -m 700 "$work/runtime" "$work/home"
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+
 # The dumps of the same keys: 0003, 0004 and 0005 are the pauses after the first three animations.
 keys='6\n0.5\n'
 "$program" --headless --keys "$keys  " --dump "$work/dump" >/dev/null || [ $? -eq 3 ]
