@@ -19,17 +19,6 @@ namespace {
 // The labels are 45 characters from column 15: the values stand at columns 60 to 63.
 std::string CounterValue(const Pause& p, int row) { return p.row(row).substr(59, 4); }
 
-// True when some pixel within `radius` pixels of the world point has `color`.
-bool ColorNear(const Pause& p, float x, float y, int color, int radius = 4) {
-  const WindowMapping w = StripWindow();
-  const int cx = static_cast<int>(w.pixelX(x) + 0.5), cy = static_cast<int>(w.pixelY(y) + 0.5);
-  for (int py = cy - radius; py <= cy + radius; ++py)
-    for (int px = cx - radius; px <= cx + radius; ++px)
-      if (px >= 0 && py >= 0 && px < kScreenWidth && py < kScreenHeight && p.pixel(px, py) == color)
-        return true;
-  return false;
-}
-
 struct CounterCase {
   const char* beta;
   int frames;
@@ -119,8 +108,8 @@ TEST(LengthContraction, FarEndAtTheRightEdgeClearsTheStripAndKeepsTheRayOnItsArm
     // Only the trail dot of clock 2's last place before the wrap is left.
     EXPECT_EQ(PixelsInStrip(after, c.clearFrom, 253.5f, 14), 1);
     EXPECT_EQ(PixelsInStrip(after, c.clearFrom, 253.5f, 2), 0);
-    EXPECT_TRUE(ColorNear(after, c.rayOut, 0, 14));
-    EXPECT_FALSE(ColorNear(before, c.rayOut, 0, 14));
+    EXPECT_TRUE(ColorNear(after, StripWindow(), c.rayOut, 0, 14, 4));
+    EXPECT_FALSE(ColorNear(before, StripWindow(), c.rayOut, 0, 14, 4));
     EXPECT_EQ(CounterValue(after, 25), c.row25);
   }
 }

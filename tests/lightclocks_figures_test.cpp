@@ -27,15 +27,7 @@ int PixelAt(const Pause& p, float x, float y) { return p.pixelAt(StandardWindow(
 // A line of this colour passes through the world point: its pixel or one within `reach` pixels
 // (a light trail is a row of dots, up to two pixels apart).
 bool ColourNear(const Pause& p, float x, float y, int colour, int reach = 1) {
-  const WindowMapping w = StandardWindow();
-  const int px = static_cast<int>(std::floor(w.pixelX(x) + 0.5));
-  const int py = static_cast<int>(std::floor(w.pixelY(y) + 0.5));
-  for (int dy = -reach; dy <= reach; ++dy)
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const int qx = px + dx, qy = py + dy;
-      if (qx >= 0 && qy >= 0 && qx < kScreenWidth && qy < kScreenHeight && p.pixel(qx, qy) == colour) return true;
-    }
-  return false;
+  return ColorNear(p, StandardWindow(), x, y, colour, reach);
 }
 
 std::string TextAt(const Pause& p, int row, int column, int length) {

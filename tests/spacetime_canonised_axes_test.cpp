@@ -23,14 +23,6 @@ Pixel PixelOf(const WindowMapping& w, float x, float y) {
   return {static_cast<int>(std::floor(w.pixelX(x) + 0.5)), static_cast<int>(std::floor(w.pixelY(y) + 0.5))};
 }
 
-bool ColorNear(const Pause& p, const WindowMapping& w, float x, float y, int color) {
-  const Pixel c = PixelOf(w, x, y);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (p.pixel(c.x + dx, c.y + dy) == color) return true;
-  return false;
-}
-
 // A unit mark: the four pixels of its circle (radius 2 pixels) straight left, right, up and down.
 std::vector<int> MarkPixels(const Pause& p, const WindowMapping& w, float x, float y) {
   const Pixel c = PixelOf(w, x, y);

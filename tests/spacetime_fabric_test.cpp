@@ -24,16 +24,6 @@ int CountOutsidePrompt(const Pause& p, int color) {
   return count;
 }
 
-// Whether the world point's pixel or one of its neighbours has the colour: a slanted line's
-// pixels may lie one off the world point's own.
-bool ColorNear(const Pause& p, const WindowMapping& w, float x, float y, int color) {
-  const int px = static_cast<int>(std::floor(w.pixelX(x) + 0.5)), py = static_cast<int>(std::floor(w.pixelY(y) + 0.5));
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (p.pixel(px + dx, py + dy) == color) return true;
-  return false;
-}
-
 TEST(LightFabricDemo, LightLinesAndTheYellowConeAreTheSameForEveryVelocity) {
   const Session slow = Fabric("0.5"), fast = Fabric("-0.9");
   const Pause& weave = slow.pauses[kLightWeave];

@@ -14,14 +14,6 @@ Session Gauging(const std::string& beta) { return RunSession("8\n" + beta + "\n"
 // The pause that closes gauging stage n (1 to 8).
 constexpr int Stage(int n) { return 4 + n; }
 
-bool ColorNear(const Pause& p, const WindowMapping& w, float x, float y, int color) {
-  const int px = static_cast<int>(std::floor(w.pixelX(x) + 0.5)), py = static_cast<int>(std::floor(w.pixelY(y) + 0.5));
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (p.pixel(px + dx, py + dy) == color) return true;
-  return false;
-}
-
 int Count(const Pause& p, int color) {
   int count = 0;
   for (int y = 0; y < kScreenHeight; ++y)

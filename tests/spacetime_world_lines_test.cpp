@@ -17,15 +17,6 @@ constexpr int kRest = 2, kMotion = 3, kLight = 4;
 int PixelX(const WindowMapping& w, float x) { return static_cast<int>(std::floor(w.pixelX(x) + 0.5)); }
 int PixelY(const WindowMapping& w, float y) { return static_cast<int>(std::floor(w.pixelY(y) + 0.5)); }
 
-// Whether the world point's pixel or one of its eight neighbours has the colour: the erasing
-// circles leave single dark pixels along every track.
-bool ColorNear(const Pause& p, const WindowMapping& w, float x, float y, int color) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (p.pixel(PixelX(w, x) + dx, PixelY(w, y) + dy) == color) return true;
-  return false;
-}
-
 // Where a track of one colour runs along a pixel row, and its longest run of other pixels.
 struct Track {
   int first = -1, last = -1, longestGap = 0;

@@ -34,17 +34,6 @@ const Pause& WaitOf(const Session& s, Wait wait) { return *s.pausesOf("space").a
 
 bool OnScreenBelowCaption(double px, double py) { return px >= 0 && px < kScreenWidth && py >= 16 && py < kScreenHeight; }
 
-// True when a pixel of `color` lies within one pixel of the world point.
-bool ColorNear(const Pause& p, float x, float y, int color) {
-  const double px = std::floor(kTwinWindow.pixelX(x) + 0.5), py = std::floor(kTwinWindow.pixelY(y) + 0.5);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int qx = static_cast<int>(px) + dx, qy = static_cast<int>(py) + dy;
-      if (qx >= 0 && qx < kScreenWidth && qy >= 0 && qy < kScreenHeight && p.pixel(qx, qy) == color) return true;
-    }
-  return false;
-}
-
 // Where the segment, sampled every half pixel on the screen below the caption row, has no pixel
 // of `color` near it; empty when the segment is drawn whole.
 std::string GapsAlong(const Pause& p, float x1, float y1, float x2, float y2, int color) {
@@ -56,7 +45,7 @@ std::string GapsAlong(const Pause& p, float x1, float y1, float x2, float y2, in
   for (int k = 0; k <= samples; ++k) {
     const double f = static_cast<double>(k) / samples;
     const float x = static_cast<float>(x1 + f * (x2 - x1)), y = static_cast<float>(y1 + f * (y2 - y1));
-    if (!OnScreenBelowCaption(kTwinWindow.pixelX(x), kTwinWindow.pixelY(y)) || ColorNear(p, x, y, color)) continue;
+    if (!OnScreenBelowCaption(kTwinWindow.pixelX(x), kTwinWindow.pixelY(y)) || ColorNear(p, kTwinWindow, x, y, color)) continue;
     if (++count <= 4) gaps << " (" << x << ", " << y << ")";
   }
   if (count > 4) gaps << " ... " << count << " points in all";
@@ -117,10 +106,10 @@ TEST_P(TwinJourneyTest, StayAtHomeOutboundLegEndsOneUnitBelowTheTurn) {
   // The present at 67 in cyan; the earlier presents erased.
   EXPECT_EQ(GapsAlong(p, -150, lastCt, -5, lastCt, 3), "");
   EXPECT_EQ(GapsAlong(p, 5, lastCt, 150, lastCt, 3), "");
-  for (float ct : {66.0f, 40.0f, 10.0f}) EXPECT_FALSE(ColorNear(p, -100, ct, 3)) << ct;
+  for (float ct : {66.0f, 40.0f, 10.0f}) EXPECT_FALSE(ColorNear(p, kTwinWindow, -100, ct, 3)) << ct;
   // The traveller's world line to where it is now, none on the mirrored side.
   EXPECT_EQ(GapsAlong(p, 3 * j.beta, 3, lastCt * j.beta, lastCt, 2), "");
-  EXPECT_FALSE(ColorNear(p, -30 * j.beta, 30, 2));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, -30 * j.beta, 30, 2));
   // The twin at home over its dark-grey time axis, the x axis and the space line.
   EXPECT_EQ(GapsAlong(p, 0, 0.5f, 0, lastCt - 0.5f, 11), "");
   EXPECT_EQ(GapsAlong(p, 0, lastCt + 1, 0, 150, 8), "");
@@ -136,12 +125,12 @@ TEST_P(TwinJourneyTest, StayAtHomeSeesTheTravellerTurnAndComeBack) {
   const Pause& p = WaitOf(TwinRun(j.typed), kHomeArrived);
   // The last present, half a unit before arrival; the outbound leg's last one erased.
   EXPECT_EQ(GapsAlong(p, -150, 134.5f, -5, 134.5f, 3), "");
-  for (float ct : {133.5f, 100.5f, 67.0f}) EXPECT_FALSE(ColorNear(p, -100, ct, 3)) << ct;
+  for (float ct : {133.5f, 100.5f, 67.0f}) EXPECT_FALSE(ColorNear(p, kTwinWindow, -100, ct, 3)) << ct;
   // The bent world line, whole from the origin to the turn and back to the last frame.
   EXPECT_EQ(GapsAlong(p, 3 * j.beta, 3, j.turnX, 67.5f, 2), "");
   // (the last two units of it run under the home world line)
   EXPECT_EQ(GapsAlong(p, j.turnX, 67.5f, j.beta * 3, 132, 2), "");
-  EXPECT_FALSE(ColorNear(p, -j.turnX, 67.5f, 2));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, -j.turnX, 67.5f, 2));
   EXPECT_EQ(GapsAlong(p, 0, 0.5f, 0, 134.0f, 11), "");
   EXPECT_EQ(GapsAlong(p, 0, 136, 0, 150, 8), "");
   EXPECT_TRUE(MarkAt(p, j.lastMarkX, 10));
@@ -155,10 +144,10 @@ TEST_P(TwinJourneyTest, TravellerDepartsWithAxesSwungToTheOutboundFrame) {
   EXPECT_EQ(GapsAlong(p, -150, -tilt, 150, tilt, 2), "");
   EXPECT_EQ(GapsAlong(p, 0, 0, tilt, 150, 2), "");
   // The swing's earlier positions are gone: at rest and half-way.
-  EXPECT_FALSE(ColorNear(p, -120, 0, 2));
-  EXPECT_FALSE(ColorNear(p, 0, 100, 2));
-  EXPECT_FALSE(ColorNear(p, 120, 60 * j.beta, 2));
-  EXPECT_FALSE(ColorNear(p, 50 * j.beta, 100, 2));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, -120, 0, 2));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, 0, 100, 2));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, 120, 60 * j.beta, 2));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, 50 * j.beta, 100, 2));
 }
 
 TEST_P(TwinJourneyTest, TravellerOutboundPresentClimbsTheHomeWorldLineSlowly) {
@@ -166,12 +155,12 @@ TEST_P(TwinJourneyTest, TravellerOutboundPresentClimbsTheHomeWorldLineSlowly) {
   const Pause& p = WaitOf(TwinRun(j.typed), kTurningAbout);
   const float travellerX = 67 * j.beta;
   EXPECT_EQ(GapsAlong(p, 0, 0.5f, 0, j.homeNowCt - 0.5f, 3), "");
-  EXPECT_FALSE(ColorNear(p, 0, j.homeNowCt + 3, 3));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, 0, j.homeNowCt + 3, 3));
   // The present through the traveller at (67*beta, 67), of slope beta.
   EXPECT_EQ(GapsAlong(p, -150, j.homeNowCt - 150 * j.beta, 150, j.homeNowCt + 150 * j.beta, 2), "");
   EXPECT_EQ(GapsAlong(p, 3 * j.beta, 3, travellerX, 67, 10), "");
   EXPECT_EQ(GapsAlong(p, travellerX, 67, 2 * j.turnX, 135, 2), "");  // the outbound time axis beyond
-  EXPECT_FALSE(ColorNear(p, -travellerX / 2, 33.5f, 10));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, -travellerX / 2, 33.5f, 10));
   EXPECT_EQ(GapsAlong(p, -150, 0, 150, 0, 8), "");
   EXPECT_EQ(GapsAlong(p, -150, kBaselineY, 150, kBaselineY, 2), "");
   EXPECT_TRUE(MarkAt(p, 0, 11));
@@ -183,7 +172,7 @@ TEST_P(TwinJourneyTest, TurnSweepsOverTheSkippedStretchInMagenta) {
   const Journey& j = GetParam();
   const Pause& p = WaitOf(TwinRun(j.typed), kTravellerComingBack);
   EXPECT_EQ(GapsAlong(p, 0, j.homeNowCt + 0.5f, 0, j.turnHomeCt - 0.5f, 13), "");
-  EXPECT_FALSE(ColorNear(p, 0, j.turnHomeCt + 2, 13));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, 0, j.turnHomeCt + 2, 13));
   EXPECT_EQ(GapsAlong(p, 0, 0.5f, 0, j.homeNowCt - 1, 3), "");
   // The return frame's present and time axis through the turn event, and the outbound world line.
   EXPECT_EQ(GapsAlong(p, -150, j.turnHomeCt + 150 * j.beta, 150, j.turnHomeCt - 150 * j.beta, 2), "");
@@ -191,7 +180,7 @@ TEST_P(TwinJourneyTest, TurnSweepsOverTheSkippedStretchInMagenta) {
   // (up to where the last frame drew the return frame's lines through the turn event)
   EXPECT_EQ(GapsAlong(p, 3 * j.beta, 3, j.turnX - j.beta, 66.5f, 10), "");
   // Half-way through the turn the present was horizontal through the turn event: gone.
-  EXPECT_FALSE(ColorNear(p, -120, 67.5f, 2));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, -120, 67.5f, 2));
 }
 
 TEST_P(TwinJourneyTest, TravellerReturnsToTheHomeWorldLineResumedAboveTheStretch) {
@@ -209,7 +198,7 @@ TEST_P(TwinJourneyTest, TravellerReturnsToTheHomeWorldLineResumedAboveTheStretch
   // An earlier present of the return leg, through the traveller at ct = 100.5, erased.
   const double b = j.beta;
   const double earlierHomeCt = (1 - b * b) * 100.5 + 2 * b * b * 67.5;
-  EXPECT_FALSE(ColorNear(p, 100, static_cast<float>(earlierHomeCt - 100 * b), 2));
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, 100, static_cast<float>(earlierHomeCt - 100 * b), 2));
   EXPECT_TRUE(MarkAt(p, j.lastMarkX, 10));
   EXPECT_EQ(StrayMarkPixels(p, j.lastMarkX, 10), 0);
 }
@@ -219,7 +208,7 @@ TEST_P(TwinJourneyTest, ArrivalSwingLeavesTheAxesOfRestThroughTheArrival) {
   const Pause& p = WaitOf(TwinRun(j.typed), kLostHomeTime);
   EXPECT_EQ(GapsAlong(p, -150, 135, 150, 135, 2), "");
   EXPECT_EQ(GapsAlong(p, 0, 135.5f, 0, 165, 2), "");
-  EXPECT_FALSE(ColorNear(p, 100, 135 - 100 * j.beta, 2));  // the return frame's present swung away
+  EXPECT_FALSE(ColorNear(p, kTwinWindow, 100, 135 - 100 * j.beta, 2));  // the return frame's present swung away
   EXPECT_EQ(GapsAlong(p, j.turnX, 67.5f, j.beta * 3, 132, 10), "");
   EXPECT_EQ(GapsAlong(p, 0, j.homeResumeCt + 0.5f, 0, 134.5f, 3), "");
   EXPECT_EQ(GapsAlong(p, 0, j.homeNowCt + 0.5f, 0, j.homeResumeCt - 0.5f, 13), "");
@@ -288,7 +277,7 @@ TEST(TwinParadox, TitlesCaptionsAndCues) {
     EXPECT_EQ(p.row(17), t.standpoint);
     EXPECT_EQ(p.rowColor(17), t.standpointColor);
     EXPECT_EQ(p.row(1), "");  // on a cleared screen
-    EXPECT_FALSE(ColorNear(p, 0, 100, 11));
+    EXPECT_FALSE(ColorNear(p, kTwinWindow, 0, 100, 11));
   }
 
   // Menu, velocity prompt, the velocity accepted, four waits, the traveller's standpoint

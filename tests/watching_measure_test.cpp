@@ -35,17 +35,6 @@ const Session& PassRun(const std::string& beta, const std::string& length, const
   return found->second;
 }
 
-// True when a pixel of `color` lies within one pixel of the world point.
-bool ColorNear(const Pause& p, float x, float y, int color) {
-  const double px = std::floor(kWindow.pixelX(x) + 0.5), py = std::floor(kWindow.pixelY(y) + 0.5);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int qx = static_cast<int>(px) + dx, qy = static_cast<int>(py) + dy;
-      if (qx >= 0 && qx < kScreenWidth && qy >= 0 && qy < kScreenHeight && p.pixel(qx, qy) == color) return true;
-    }
-  return false;
-}
-
 // Pixels of `color` in the middle band of the space-time picture, below the table of results and
 // above the space line (screen rows 180 to 420, all columns).
 int CountInPicture(const Pause& p, int color) {
@@ -123,15 +112,15 @@ TEST(MeasureWatch, PhasesChangeAtTheObserverAndAtTheBackEndPassing) {
   EXPECT_EQ(shots[2]->row(2).substr(34, 4), "  48");
   EXPECT_EQ(shots[3]->row(2).substr(34, 4), "  50");
   // ctNow = -2: both ends' light comes from the left, white between the ends, grey on to the observer.
-  EXPECT_TRUE(ColorNear(*shots[0], -9, -11, 7));
-  EXPECT_TRUE(ColorNear(*shots[0], -40, -42, 15));
+  EXPECT_TRUE(ColorNear(*shots[0], kWindow, -9, -11, 7));
+  EXPECT_TRUE(ColorNear(*shots[0], kWindow, -40, -42, 15));
   // ctNow = 48, crossing: the back end's light from the left, white all the way to the observer.
-  EXPECT_TRUE(ColorNear(*shots[2], -2, 46, 15));
+  EXPECT_TRUE(ColorNear(*shots[2], kWindow, -2, 46, 15));
   // ctNow = 50, regression: both from the right, white from the front end's event (23.7, 26.3)
   // to the back end's (0.7, 49.3), nothing above the observer's cone.
-  EXPECT_TRUE(ColorNear(*shots[3], 12, 38, 15));
-  EXPECT_FALSE(ColorNear(*shots[3], 7, 57, 15));
-  EXPECT_FALSE(ColorNear(*shots[3], -2, 48, 15));
+  EXPECT_TRUE(ColorNear(*shots[3], kWindow, 12, 38, 15));
+  EXPECT_FALSE(ColorNear(*shots[3], kWindow, 7, 57, 15));
+  EXPECT_FALSE(ColorNear(*shots[3], kWindow, -2, 48, 15));
 }
 
 TEST(MeasureWatch, OneApproachFrameShowsMeasuredAndSeenObject) {
@@ -152,19 +141,19 @@ TEST(MeasureWatch, OneApproachFrameShowsMeasuredAndSeenObject) {
   EXPECT_EQ(p.row(17).substr(75), "x");
   EXPECT_EQ(p.row(28).substr(75), "x");
 
-  EXPECT_TRUE(ColorNear(p, 2, -60, 14));     // the observer now
-  EXPECT_TRUE(ColorNear(p, -45, -60, 2));    // measured
-  EXPECT_TRUE(ColorNear(p, -120, -60, 12));  // seen
-  EXPECT_TRUE(ColorNear(p, -80, -140, 15));  // the light between the ends
-  EXPECT_TRUE(ColorNear(p, -30, -90, 7));    // ... and from the front end to the observer
-  EXPECT_TRUE(ColorNear(p, -120, kSeenBoxTop, 12));
-  EXPECT_TRUE(ColorNear(p, -120, kSeenBoxTop - 6, 12));
-  EXPECT_TRUE(ColorNear(p, -50, kRodBoxBottom, 10));
-  EXPECT_TRUE(ColorNear(p, -50, kRodBoxBottom + 6, 10));
-  EXPECT_FALSE(ColorNear(p, -95, kRodBoxBottom + 3, 10));  // the rod box of ctNow = -62 erased
+  EXPECT_TRUE(ColorNear(p, kWindow, 2, -60, 14));     // the observer now
+  EXPECT_TRUE(ColorNear(p, kWindow, -45, -60, 2));    // measured
+  EXPECT_TRUE(ColorNear(p, kWindow, -120, -60, 12));  // seen
+  EXPECT_TRUE(ColorNear(p, kWindow, -80, -140, 15));  // the light between the ends
+  EXPECT_TRUE(ColorNear(p, kWindow, -30, -90, 7));    // ... and from the front end to the observer
+  EXPECT_TRUE(ColorNear(p, kWindow, -120, kSeenBoxTop, 12));
+  EXPECT_TRUE(ColorNear(p, kWindow, -120, kSeenBoxTop - 6, 12));
+  EXPECT_TRUE(ColorNear(p, kWindow, -50, kRodBoxBottom, 10));
+  EXPECT_TRUE(ColorNear(p, kWindow, -50, kRodBoxBottom + 6, 10));
+  EXPECT_FALSE(ColorNear(p, kWindow, -95, kRodBoxBottom + 3, 10));  // the rod box of ctNow = -62 erased
   // The frame before (ctNow = -62) is erased, its ends marked.
-  EXPECT_FALSE(ColorNear(p, -45, -62, 2));
-  EXPECT_FALSE(ColorNear(p, -120, -62, 12));
+  EXPECT_FALSE(ColorNear(p, kWindow, -45, -62, 2));
+  EXPECT_FALSE(ColorNear(p, kWindow, -120, -62, 12));
   EXPECT_EQ(p.pixelAt(kWindow, -31, -62), 10);
   EXPECT_EQ(p.pixelAt(kWindow, -31 - 51.961525f, -62), 10);
   EXPECT_EQ(p.pixelAt(kWindow, -62, -124), 10);  // its front end's light left from here
@@ -178,27 +167,27 @@ TEST(MeasureWatch, StaticFigureAndTheSeenApproachLength) {
   EXPECT_EQ(p.cell(1, 37).color, 15);
   EXPECT_EQ(p.row(19).substr(73), " 133");  // 0.9*148
   EXPECT_EQ(p.row(20).substr(71), "    70");  // 0.9*148/1.9
-  EXPECT_TRUE(ColorNear(p, -150, 0, 3));
-  EXPECT_TRUE(ColorNear(p, 0, -110, 3));
-  EXPECT_FALSE(ColorNear(p, 0, -125, 3));  // the ct axis starts at -120
+  EXPECT_TRUE(ColorNear(p, kWindow, -150, 0, 3));
+  EXPECT_TRUE(ColorNear(p, kWindow, 0, -110, 3));
+  EXPECT_FALSE(ColorNear(p, kWindow, 0, -125, 3));  // the ct axis starts at -120
   // Drawn after every frame, the ct axis runs whole through the last frame's observer and rays
   // at ct = 148; only the tick at ct = L0 crosses it.
   for (float ct = -119; ct <= 149; ct += 0.5f)
     if (std::fabs(ct - 100) > 1) {
       EXPECT_EQ(p.pixelAt(kWindow, 0, ct), 3) << ct;
     }
-  for (float x : {100.0f, -100.0f}) EXPECT_TRUE(ColorNear(p, x, 2.5f, 14)) << x;  // ticks at +-L0
-  EXPECT_TRUE(ColorNear(p, 2.5f, 100, 14));
-  EXPECT_TRUE(ColorNear(p, 100, kBaselineY + 2.5f, 14));
+  for (float x : {100.0f, -100.0f}) EXPECT_TRUE(ColorNear(p, kWindow, x, 2.5f, 14)) << x;  // ticks at +-L0
+  EXPECT_TRUE(ColorNear(p, kWindow, 2.5f, 100, 14));
+  EXPECT_TRUE(ColorNear(p, kWindow, 100, kBaselineY + 2.5f, 14));
   // The space line stops at the object at rest, which stands with its front at the observer.
-  EXPECT_TRUE(ColorNear(p, -150, kBaselineY, 7));
-  EXPECT_TRUE(ColorNear(p, 150, kBaselineY, 7));
+  EXPECT_TRUE(ColorNear(p, kWindow, -150, kBaselineY, 7));
+  EXPECT_TRUE(ColorNear(p, kWindow, 150, kBaselineY, 7));
   EXPECT_EQ(p.pixelAt(kWindow, -50, kBaselineY), 0);
-  EXPECT_TRUE(ColorNear(p, -50, kBaselineY + 3, 14));
-  EXPECT_TRUE(ColorNear(p, -50, kBaselineY - 3, 14));
+  EXPECT_TRUE(ColorNear(p, kWindow, -50, kBaselineY + 3, 14));
+  EXPECT_TRUE(ColorNear(p, kWindow, -50, kBaselineY - 3, 14));
   // The seen approach length L/(1 - beta) = 436 in brown, from the observer to the left edge.
-  EXPECT_TRUE(ColorNear(p, -50, kSeenBoxTop, 6));
-  EXPECT_TRUE(ColorNear(p, -190, kSeenBoxTop - 6, 6));
+  EXPECT_TRUE(ColorNear(p, kWindow, -50, kSeenBoxTop, 6));
+  EXPECT_TRUE(ColorNear(p, kWindow, -190, kSeenBoxTop - 6, 6));
 }
 
 struct TrailCase {
@@ -232,13 +221,13 @@ TEST_P(MeasureWatchTrailTest, TrailsLeaveTheirColour) {
 TEST(MeasureWatch, LightTrailKeepsTheApproachRaysOnlyAboveTheRodBox) {
   // beta = 0.5, L = 51.96: the back end's light leaves above the rod box only from ctNow = -10 on.
   const Pause& p = PassRun("0.5", "60", "1").pauses[kResults];
-  EXPECT_TRUE(ColorNear(p, -50, -58, 7));    // ctNow = -8: from (-107.9, -119.9) to (-8, -16)
-  EXPECT_FALSE(ColorNear(p, -75, -135, 7));  // ctNow = -60 left nothing
-  EXPECT_TRUE(ColorNear(p, -50, -10, 7));    // the crossing's V of ctNow = 40, its left arm
+  EXPECT_TRUE(ColorNear(p, kWindow, -50, -58, 7));    // ctNow = -8: from (-107.9, -119.9) to (-8, -16)
+  EXPECT_FALSE(ColorNear(p, kWindow, -75, -135, 7));  // ctNow = -60 left nothing
+  EXPECT_TRUE(ColorNear(p, kWindow, -50, -10, 7));    // the crossing's V of ctNow = 40, its left arm
   // The watch trail fills the band between the seen ends: at ctNow = -60 from -163.9 to -60.
   const Pause& watch = PassRun("0.5", "60", "2").pauses[kResults];
-  for (float x : {-160.0f, -110.0f, -64.0f}) EXPECT_TRUE(ColorNear(watch, x, -60, 6)) << x;
-  EXPECT_FALSE(ColorNear(watch, -56, -60, 6));
+  for (float x : {-160.0f, -110.0f, -64.0f}) EXPECT_TRUE(ColorNear(watch, kWindow, x, -60, 6)) << x;
+  EXPECT_FALSE(ColorNear(watch, kWindow, -56, -60, 6));
 }
 
 TEST(MeasureWatch, SecondPassStartsFromACleanScreen) {

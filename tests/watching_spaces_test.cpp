@@ -24,17 +24,6 @@ const Session& DiagramsRun(const std::string& beta) {
   return found->second;
 }
 
-// True when a pixel of `color` lies within one pixel of the world point.
-bool ColorNear(const Pause& p, float x, float y, int color) {
-  const double px = std::floor(kWindow.pixelX(x) + 0.5), py = std::floor(kWindow.pixelY(y) + 0.5);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int qx = static_cast<int>(px) + dx, qy = static_cast<int>(py) + dy;
-      if (qx >= 0 && qx < kScreenWidth && qy >= 0 && qy < kScreenHeight && p.pixel(qx, qy) == color) return true;
-    }
-  return false;
-}
-
 TEST(WatchSpaces, RestObserverEndsWithItsConeAndPresentAtCt120) {
   const Session& s = DiagramsRun("0.5");
   const Pause& p = s.pauses.at(kRestDiagram);
@@ -46,16 +35,16 @@ TEST(WatchSpaces, RestObserverEndsWithItsConeAndPresentAtCt120) {
   EXPECT_EQ(p.row(17).substr(75), "x");
   EXPECT_EQ(p.cell(17, 76).color, 11);
 
-  EXPECT_TRUE(ColorNear(p, -150, 120, 12));   // the present at ct = 120
-  EXPECT_FALSE(ColorNear(p, -150, 60, 12));   // ... the ones before it erased
-  EXPECT_TRUE(ColorNear(p, -60, 60, 14));     // the cone's two sides, 45 degrees below the tip
-  EXPECT_TRUE(ColorNear(p, 60, 60, 14));
-  EXPECT_FALSE(ColorNear(p, -30, 30, 14));    // the cone of ct = 60, erased
-  EXPECT_TRUE(ColorNear(p, -100, 0, 11));     // the x axis and the ct axis redrawn
-  EXPECT_TRUE(ColorNear(p, 0, -100, 11));
-  EXPECT_TRUE(ColorNear(p, 0, 135, 11));
-  EXPECT_TRUE(ColorNear(p, 2, 120, 7));  // the observer's mark, radius 2, on the tip
-  EXPECT_TRUE(ColorNear(p, -2, 120, 7));
+  EXPECT_TRUE(ColorNear(p, kWindow, -150, 120, 12));   // the present at ct = 120
+  EXPECT_FALSE(ColorNear(p, kWindow, -150, 60, 12));   // ... the ones before it erased
+  EXPECT_TRUE(ColorNear(p, kWindow, -60, 60, 14));     // the cone's two sides, 45 degrees below the tip
+  EXPECT_TRUE(ColorNear(p, kWindow, 60, 60, 14));
+  EXPECT_FALSE(ColorNear(p, kWindow, -30, 30, 14));    // the cone of ct = 60, erased
+  EXPECT_TRUE(ColorNear(p, kWindow, -100, 0, 11));     // the x axis and the ct axis redrawn
+  EXPECT_TRUE(ColorNear(p, kWindow, 0, -100, 11));
+  EXPECT_TRUE(ColorNear(p, kWindow, 0, 135, 11));
+  EXPECT_TRUE(ColorNear(p, kWindow, 2, 120, 7));  // the observer's mark, radius 2, on the tip
+  EXPECT_TRUE(ColorNear(p, kWindow, -2, 120, 7));
 }
 
 struct MovingCase {
@@ -96,18 +85,18 @@ TEST_P(WatchSpacesMovingTest, MovingObserverEndsWithTiltedPresentAndLabelledAxes
 
   const float b = c.beta;
   // The ct' axis (the observer's world line) and the x' axis.
-  EXPECT_TRUE(ColorNear(p, 128 * b, 128, 10));
-  EXPECT_TRUE(ColorNear(p, -135 * b, -135, 10));
-  EXPECT_TRUE(ColorNear(p, 150, 150 * b, 10));
+  EXPECT_TRUE(ColorNear(p, kWindow, 128 * b, 128, 10));
+  EXPECT_TRUE(ColorNear(p, kWindow, -135 * b, -135, 10));
+  EXPECT_TRUE(ColorNear(p, kWindow, 150, 150 * b, 10));
   // The last present crosses x = 0 at 120*(1 - beta^2); the one of ct = 60 is gone.
-  EXPECT_TRUE(ColorNear(p, 0, 120 * (1 - b * b), 12));
-  EXPECT_FALSE(ColorNear(p, 0, 60 * (1 - b * b), 12));
+  EXPECT_TRUE(ColorNear(p, kWindow, 0, 120 * (1 - b * b), 12));
+  EXPECT_FALSE(ColorNear(p, kWindow, 0, 60 * (1 - b * b), 12));
   // The cone with its tip on the observer at (120*beta, 120); the cone of ct = 60 erased.
-  EXPECT_TRUE(ColorNear(p, 120 * b - 60, 60, 14));
-  EXPECT_TRUE(ColorNear(p, 120 * b + 60, 60, 14));
-  EXPECT_FALSE(ColorNear(p, 60 * b - 30, 30, 14));
-  EXPECT_TRUE(ColorNear(p, 120 * b - 2, 120, 10));  // the observer's mark, radius 2, on the tip
-  EXPECT_TRUE(ColorNear(p, 120 * b + 2, 120, 10));
+  EXPECT_TRUE(ColorNear(p, kWindow, 120 * b - 60, 60, 14));
+  EXPECT_TRUE(ColorNear(p, kWindow, 120 * b + 60, 60, 14));
+  EXPECT_FALSE(ColorNear(p, kWindow, 60 * b - 30, 30, 14));
+  EXPECT_TRUE(ColorNear(p, kWindow, 120 * b - 2, 120, 10));  // the observer's mark, radius 2, on the tip
+  EXPECT_TRUE(ColorNear(p, kWindow, 120 * b + 2, 120, 10));
 }
 
 // The pixels of `cells` text cells from (row, column).

@@ -20,6 +20,15 @@ int Pause::pixelAt(const WindowMapping& window, float x, float y) const {
   return pixel(static_cast<int>(px), static_cast<int>(py));
 }
 
+bool ColorNear(const Pause& p, const WindowMapping& window, float x, float y, int color, int reach) {
+  const int px = static_cast<int>(std::floor(window.pixelX(x) + 0.5));
+  const int py = static_cast<int>(std::floor(window.pixelY(y) + 0.5));
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
+      if (p.pixel(px + dx, py + dy) == color) return true;
+  return false;
+}
+
 std::vector<const Pause*> Session::pausesOf(std::string_view kind) const {
   std::vector<const Pause*> out;
   for (const Pause& p : pauses)

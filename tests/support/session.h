@@ -48,6 +48,10 @@ Session RunSession(std::string_view keys, std::string_view clock = "12:00:00");
 // after the keys (the counts in increasing order).
 std::string WithShotsAt(std::string keys, const std::vector<int>& frames);
 
+// True when a pixel of `color` lies within `reach` pixels, across and down, of where the world
+// point (x, y) of `window` falls: a figure drawn through that point, whatever its rounding.
+bool ColorNear(const Pause& p, const WindowMapping& window, float x, float y, int color, int reach = 1);
+
 // The standard window of scale 150, as the velocity dialog sets it.
 WindowMapping StandardWindow(float scale = 150);
 // Any window, as the screen maps it.
