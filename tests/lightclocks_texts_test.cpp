@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/item_text_lengths.h"
 #include "support/session.h"
 #include "text/catalogue.h"
 
@@ -13,17 +14,7 @@ namespace orvelt::testing {
 namespace {
 
 TEST(LightClockTexts, EnglishCaptionsHaveTheirCatalogueLengths) {
-  const LightClockTexts& t = catalogue().lightClocks;
-  struct Text {
-    std::string_view text;
-    std::size_t length;
-  };
-  for (const Text& c : {Text{t.symmetricAtRest, 29}, Text{t.symmetricMoving, 29}, Text{t.movingSeenAtRest, 31},
-                        Text{t.restSeenMoving, 31}, Text{t.simultaneityAtRest, 29}, Text{t.simultaneityMoving, 29}}) {
-    EXPECT_EQ(c.text.size(), c.length) << '"' << c.text << '"';
-  }
-  EXPECT_EQ(t.movingSeenAtRestColor, 3);
-  EXPECT_EQ(t.restSeenMovingColor, 2);
+  ExpectLightClockTextLengths(catalogue().lightClocks, false);
 }
 
 TEST(LightClockTexts, EachEnglishScreenShowsItsCaptionInItsColour) {

@@ -45,7 +45,8 @@ std::string GapsAlong(const Pause& p, float x1, float y1, float x2, float y2, in
   for (int k = 0; k <= samples; ++k) {
     const double f = static_cast<double>(k) / samples;
     const float x = static_cast<float>(x1 + f * (x2 - x1)), y = static_cast<float>(y1 + f * (y2 - y1));
-    if (!OnScreenBelowCaption(kTwinWindow.pixelX(x), kTwinWindow.pixelY(y)) || ColorNear(p, kTwinWindow, x, y, color)) continue;
+    if (!OnScreenBelowCaption(kTwinWindow.pixelX(x), kTwinWindow.pixelY(y)) || ColorNear(p, kTwinWindow, x, y, color))
+      continue;
     if (++count <= 4) gaps << " (" << x << ", " << y << ")";
   }
   if (count > 4) gaps << " ... " << count << " points in all";

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/item_text_lengths.h"
 #include "support/session.h"
 #include "text/catalogue.h"
 
@@ -14,13 +15,7 @@ namespace orvelt::testing {
 namespace {
 
 TEST(LightClockTextsNl, DutchCaptionsHaveTheirCatalogueLengths) {
-  const LightClockTexts& t = catalogue().lightClocks;
-  for (const std::string_view text : {t.symmetricAtRest, t.symmetricMoving, t.movingSeenAtRest, t.restSeenMoving,
-                                      t.simultaneityAtRest, t.simultaneityMoving}) {
-    EXPECT_EQ(text.size(), 29u) << '"' << text << '"';
-  }
-  EXPECT_EQ(t.movingSeenAtRestColor, 10);
-  EXPECT_EQ(t.restSeenMovingColor, 11);
+  ExpectLightClockTextLengths(catalogue().lightClocks, true);
 }
 
 TEST(LightClockTextsNl, EachDutchScreenShowsItsCaptionInItsColour) {

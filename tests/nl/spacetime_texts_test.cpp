@@ -5,41 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/item_text_lengths.h"
 #include "support/session.h"
 #include "text/catalogue.h"
 
 namespace orvelt::testing {
 namespace {
 
-struct TextLength {
-  const char* role;
-  std::string_view text;
-  std::size_t length;
-};
-
 TEST(SpacetimeTextsNl, DutchCaptionsHaveTheirCatalogueLengths) {
-  const SpacetimeTexts& t = catalogue().spacetime;
-  for (const TextLength c : {
-           TextLength{"world line: rest", t.worldLineRest, 29},
-           {"world line: motion", t.worldLineMotion, 29},
-           {"world lines: light", t.worldLinesLight, 29},
-           {"light fabric", t.lightFabric, 29},
-           {"rest fabric", t.restFabric, 29},
-           {"rest fabric eraser", t.restFabricEraser, 29},
-           {"moving fabric", t.movingFabric, 29},
-           {"gauging 1", t.gauging[0], 29},
-           {"gauging 2", t.gauging[1], 29},
-           {"gauging 3", t.gauging[2], 29},
-           {"gauging 4", t.gauging[3], 29},
-           {"gauging 5", t.gauging[4], 29},
-           {"gauging 6", t.gauging[5], 29},
-           {"gauging 7", t.gauging[6], 29},
-           {"gauging 8", t.gauging[7], 29},
-           {"canonised on xt", t.canonisedRest, 30},
-           {"canonised on x't'", t.canonisedMoving, 30},
-       })
-    EXPECT_EQ(c.text.size(), c.length) << c.role << ": \"" << c.text << "\"";
-  EXPECT_EQ(t.restFabricEraser.find_first_not_of(' '), std::string_view::npos);
+  ExpectSpacetimeTextLengths(catalogue().spacetime, true);
 }
 
 // A text row as the dumps show it, from texts placed at columns.

@@ -5,24 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "support/item_text_lengths.h"
 #include "support/session.h"
 #include "text/catalogue.h"
 
 namespace orvelt::testing {
 namespace {
 
-TEST(TwinTextsDutch, EachTextHasItsCatalogueLength) {
-  const TwinTexts& t = catalogue().twins;
-  struct Entry {
-    std::string_view text;
-    std::size_t length;
-  };
-  for (const Entry& e : {Entry{t.title, 34}, Entry{t.homeStandpoint, 47}, Entry{t.travellerStandpoint, 43},
-                         Entry{t.homeGoingAway, 62}, Entry{t.homeComingBack, 62}, Entry{t.homeArrived, 62},
-                         Entry{t.departure, 62}, Entry{t.travellerGoingAway, 62}, Entry{t.turningAbout, 62},
-                         Entry{t.travellerComingBack, 62}, Entry{t.arrival, 62}, Entry{t.lostHomeTime, 63}})
-    EXPECT_EQ(e.text.size(), e.length) << '"' << e.text << '"';
-}
+TEST(TwinTextsDutch, EachTextHasItsCatalogueLength) { ExpectTwinTextLengths(catalogue().twins, true); }
 
 TEST(TwinParadoxDutch, TitlesAndCaptionsAtEachWait) {
   const Session s = RunSession(R"(10\n0.5\n           )");
