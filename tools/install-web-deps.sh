@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the browser edition and its browser test need: Debian's emscripten and chromium
-# (never a browser download of its own), and playwright-core from npm, as locked in
-# tests/web/package-lock.json, into tests/web/node_modules.
+# (never a browser download of its own), and from npm, as locked in tests/web/package-lock.json,
+# into tests/web/node_modules: playwright-core, which drives chromium, and axe-core, which checks
+# the pages for accessibility.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

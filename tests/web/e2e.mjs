@@ -1,20 +1,23 @@
-// The browser edition in a real browser: serves the static folder from localhost, drives each
-// edition's page in Debian's chromium with the keys of a session, and holds every pause of it
-// against the native headless run of the same keys: the canvas pixel for pixel against the dumped
-// PNG, and the cues and pauses in order against the dump's trace.
+// The browser edition in a real browser: serves the static folder from localhost (or opens the
+// one-file edition from disk), drives each edition's page in Debian's chromium with the keys of a
+// session, and holds every pause of it against the native headless run of the same keys: the
+// picture pixel for pixel against the dumped PNG, the text for screen readers against the dumped
+// text, and the cues and pauses in order against the dump's trace.
 //
 //   node e2e.mjs --site DIR --orvelten PATH --orveltnl PATH --chromium PATH --work DIR
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { chromium } from 'playwright-core';
 
-import { decodePng } from './png.mjs';
+import {
+  comparable, compareScreens, deviceOptions, dumpAt, launch, pausesIn, pictureOf, runHeadless, serve, splitKeys,
+} from './harness.mjs';
+
+const PHONE = { width: 390, height: 844, ratio: 3, touch: true };
 
 // Sessions, as headless key scripts. Keys go to the page one at a time, each only once the page
-// has reached the pause at which the headless run pressed it.
+// has reached the pause at which the headless run pressed it. `link` sessions give their keys
+// in the page's address instead, and the page types them itself.
 const SESSIONS = [
   // Item 6 at beta = 0.5: the menu, the velocity prompt and the first light clocks.
   { edition: 'en', keys: '6\\n0.5\\n  ' },
@@ -24,6 +27,24 @@ const SESSIONS = [
   { edition: 'en', keys: '1\\n {shift}  ' },
   // Typed at once, while the opening cue still plays: the keys wait in the buffer for the prompt.
   { edition: 'nl', keys: '2\\n', typeAhead: true },
+  // A phone held upright: each key a tap on the on-screen keys, a slip mended, all of item 6 and
+  // back to the menu.
+  { edition: 'en', keys: '6\\n0.55\\b\\n        ', device: PHONE, taps: true },
+  // In a frame of a course page: one click into it, and the keys that follow reach the program.
+  { edition: 'nl', keys: '9\\n-0.5\\n ', open: 'frame' },
+  // The one file, opened from disk.
+  { edition: 'en', keys: '8\\n0.6\\n ', open: 'file' },
+  // Links to a diagram: the page types the keys of its address at the start.
+  { edition: 'en', link: '8\\n0.6\\n' },
+  { edition: 'nl', link: '10\\n0.8\\n', open: 'file' },
+  // The longest a link may hold: 1,000 characters.
+  { edition: 'en', link: '7'.repeat(995) + '\\e6\\n' },
+  // Keys a link may not hold: the page says so and starts at the menu.
+  { edition: 'en', link: '8\\n{frames 5}0.6\\n', refused: 'keysUnusable' },
+  { edition: 'nl', link: '8\\n0.6\\n\\t', refused: 'keysUnusable' },
+  { edition: 'nl', link: '1'.repeat(1001), refused: 'keysTooLong' },
+  // Markup in a link is typed into the program, never read as part of the page.
+  { edition: 'en', link: '<img src=x onerror="window.injected=1">\\n' },
 ];
 // How long the page may take to reach a pause: a margin for the cues, and for an animation far
 // more than its frames take (a frame waits at most a few clock ticks).
@@ -31,8 +52,8 @@ const PAUSE_MARGIN_MS = 15_000;
 const FRAME_ALLOWANCE_MS = 500;
 const PAGE_BYTES_BUDGET = 1024 * 1024;
 const LOAD_MS_BUDGET = 5000;  // from the request to the program's first cue; locally far less
-const WIDTH = 640;
-const HEIGHT = 480;
+const MIN_TOUCH_TARGET_PX = 44;
+const PHONE_MIN_WIDTH_SHARE = 0.95;
 
 const { values: options } = parseArgs({
   options: {
@@ -47,43 +68,7 @@ for (const name of ['site', 'orvelten', 'orveltnl', 'chromium', 'work']) {
   if (!options[name]) throw new Error(`missing --${name}`);
 }
 const programs = { en: options.orvelten, nl: options.orveltnl };
-
-// The keys of a script, each in the script's own notation ("\\n", "{shift}", "a").
-function splitKeys(script) {
-  const keys = [];
-  for (let i = 0; i < script.length; ) {
-    if (script[i] === '\\') {
-      keys.push(script.slice(i, i + 2));
-      i += 2;
-    } else if (script[i] === '{') {
-      const end = script.indexOf('}', i);
-      keys.push(script.slice(i, end + 1));
-      i = end + 1;
-    } else {
-      const c = String.fromCodePoint(script.codePointAt(i));
-      keys.push(c);
-      i += c.length;
-    }
-  }
-  return keys;
-}
-
-// The headless run of a script: its trace lines, and the dump folder.
-function runHeadless(edition, script, dump) {
-  fs.rmSync(dump, { recursive: true, force: true });
-  try {
-    execFileSync(programs[edition], ['--headless', '--keys', script, '--dump', dump], { stdio: 'pipe' });
-  } catch (e) {
-    if (e.status !== 3) throw e;  // 3: the keys ran out, the usual end of a session
-  }
-  return fs.readFileSync(path.join(dump, 'trace.txt'), 'utf8').trim().split('\n');
-}
-
-const pausesIn = (trace) => trace.filter((line) => line.startsWith('pause ')).length;
-
-// The trace as the page keeps it: no frame counts, and no end while the program still waits.
-const comparable = (trace) =>
-  trace.filter((line) => line !== 'end keys').map((line) => line.replace(/ frames=\d+$/, ''));
+const site = path.resolve(options.site);
 
 async function pressKey(page, key) {
   const named = { '\\n': 'Enter', '\\b': 'Backspace', '\\e': 'Escape', '{shift}': 'Shift' };
@@ -92,76 +77,79 @@ async function pressKey(page, key) {
   else await page.keyboard.type(key);
 }
 
-async function canvasPixels(page) {
-  const base64 = await page.evaluate(({ width, height }) => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, width, height).data;
-    let text = '';
-    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return btoa(text);
-  }, { width: WIDTH, height: HEIGHT });
-  return Buffer.from(base64, 'base64');
+// A key as a tap on the on-screen key of that name.
+async function tapKey(frame, key) {
+  const named = { '\\n': 'Enter', '\\b': 'Backspace', '\\e': 'Escape', ' ': 'Space' };
+  await frame.getByRole('button', { name: named[key] ?? key, exact: true }).tap();
 }
 
-// "" when the page shows the dump exactly, else what differs.
-function compareScreens(actual, expected) {
-  if (expected.width !== WIDTH || expected.height !== HEIGHT) return `the dump is ${expected.width}x${expected.height}`;
-  let count = 0, first = null;
-  for (let i = 0; i < WIDTH * HEIGHT; ++i) {
-    const a = actual.subarray(4 * i, 4 * i + 4), e = expected.rgba.subarray(4 * i, 4 * i + 4);
-    if (!a.equals(e)) {
-      ++count;
-      first ??= `(${i % WIDTH}, ${Math.floor(i / WIDTH)}) is ${[...a]} instead of ${[...e]}`;
-    }
-  }
-  return count ? `${count} pixels differ, the first ${first}` : '';
+// A course page with the edition in a frame.
+const framePage = (edition) =>
+  `<!doctype html><html lang="en"><title>A course page</title><p id="intro">Work through the diagram below.</p>` +
+  `<iframe src="/${edition}/" title="ORVELT" width="720" height="560"></iframe></html>`;
+
+function addressOf(base, session) {
+  const query = session.link === undefined ? '' : `?keys=${encodeURIComponent(session.link)}`;
+  if (session.open === 'file') return `file://${path.join(site, `orvelt${session.edition}.html`)}${query}`;
+  if (session.open === 'frame') return `${base.url}/frame-${session.edition}.html`;
+  return `${base.url}/${session.edition}/${query}`;
 }
 
-function serve(root) {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-  const server = http.createServer((request, response) => {
-    let file = path.join(root, decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
-    if (!file.startsWith(root)) file = root;
-    if (file.endsWith('/')) file += 'index.html';
-    fs.readFile(file, (error, body) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      server.bytesServed += body.length;
-      response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' }).end(body);
-    });
+// The phone's page: the picture nearly as wide as the phone, the keys below it, each big enough for a finger.
+async function checkPhoneLayout(frame, name, failures) {
+  const layout = await frame.evaluate(() => {
+    const box = (element) => element.getBoundingClientRect().toJSON();
+    return {
+      viewport: document.documentElement.clientWidth,
+      screen: box(document.getElementById('screen')),
+      keys: box(document.getElementById('keys')),
+      buttons: [...document.querySelectorAll('#keys button')].map((b) => ({ name: b.textContent, height: b.getBoundingClientRect().height })),
+    };
   });
-  server.bytesServed = 0;
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  const share = layout.screen.width / layout.viewport;
+  console.log(`${name}: the picture fills ${(100 * share).toFixed(1)}% of the phone's width`);
+  if (share < PHONE_MIN_WIDTH_SHARE) failures.push(`${name}: the picture fills only ${(100 * share).toFixed(1)}% of the width`);
+  if (layout.keys.top < layout.screen.bottom) failures.push(`${name}: the keys are not below the picture`);
+  const small = layout.buttons.filter((b) => b.height < MIN_TOUCH_TARGET_PX);
+  if (small.length) failures.push(`${name}: keys under ${MIN_TOUCH_TARGET_PX} px: ${JSON.stringify(small)}`);
 }
 
-async function runSession(browser, base, session, index, failures) {
-  const name = `session ${index + 1} (${session.edition}: ${session.keys})`;
+async function runSession(browsers, base, session, index, failures) {
+  const script = session.link !== undefined ? (session.refused ? '' : session.link) : session.keys;
+  const name = `session ${index + 1} (${session.edition}${session.open ? ` ${session.open}` : ''}${session.taps ? ' taps' : ''}: ` +
+    `${session.link !== undefined ? `link ${session.link.length > 60 ? `${session.link.slice(0, 20)}... (${session.link.length} characters)` : session.link}` : session.keys})`;
   const folder = path.join(options.work, `session-${index + 1}`);
-  const trace = runHeadless(session.edition, session.keys, path.join(folder, 'dump'));
+  const dump = path.join(folder, 'dump');
+  const trace = runHeadless(programs[session.edition], script, dump);
+  const keys = session.link !== undefined ? [] : splitKeys(session.keys);
   // Where each key is pressed: after the pause at which a run holding only the keys before it ends.
-  const keys = splitKeys(session.keys);
-  const pressAt = keys.map((_, k) => pausesIn(runHeadless(session.edition, keys.slice(0, k).join(''), path.join(folder, 'prefix'))));
+  const pressAt = keys.map((_, k) => pausesIn(runHeadless(programs[session.edition], keys.slice(0, k).join(''), path.join(folder, 'prefix'))));
 
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  const device = session.device ?? { width: 1280, height: 800 };
+  const context = await browsers(device.ratio ?? 1).newContext(deviceOptions(device));
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
+  let frame = page.mainFrame();
   const frames = trace.filter((line) => line.startsWith('pause ')).map((line) => Number(line.match(/frames=(\d+)/)[1]));
   const pausesReached = async (count) => {
-    await page.waitForFunction((n) => Module.orvelt.events.filter((e) => e.startsWith('pause ')).length >= n, count,
-                               { timeout: PAUSE_MARGIN_MS + FRAME_ALLOWANCE_MS * frames[count - 1], polling: 20 });
+    await frame.waitForFunction((n) => Module.orvelt.events.filter((e) => e.startsWith('pause ')).length >= n, count,
+                                { timeout: PAUSE_MARGIN_MS + FRAME_ALLOWANCE_MS * frames[count - 1], polling: 20 });
   };
   let compared = 0;
   const compareUpTo = async (count) => {
     for (; compared < count; ++compared) {
       await pausesReached(compared + 1);
       const number = String(compared + 1).padStart(4, '0');
-      const difference = compareScreens(await canvasPixels(page), decodePng(fs.readFileSync(path.join(folder, 'dump', `${number}.png`))));
+      const expected = dumpAt(dump, compared + 1);
+      const difference = compareScreens(await pictureOf(frame), expected.screen);
       if (difference) {
         fs.writeFileSync(path.join(folder, `page-${number}.png`),
-                         Buffer.from((await page.evaluate(() => document.getElementById('screen').toDataURL())).split(',')[1], 'base64'));
+                         Buffer.from((await frame.evaluate(() => Module.orvelt.picture().toDataURL())).split(',')[1], 'base64'));
         failures.push(`${name}, pause ${number}: ${difference} (the page's screen is in ${folder})`);
       }
+      const text = await frame.evaluate(() => document.getElementById('screen-text').textContent);
+      if (text !== expected.text) failures.push(`${name}, pause ${number}: the page's text for screen readers is\n${text}\nnot\n${expected.text}`);
     }
   };
 
@@ -169,54 +157,76 @@ async function runSession(browser, base, session, index, failures) {
   try {
     const servedBefore = base.server.bytesServed;
     const started = Date.now();
-    await page.goto(`${base.url}/${session.edition}/`);
-    await page.waitForFunction(() => window.Module?.orvelt?.events.length > 0, null, { timeout: LOAD_MS_BUDGET });
+    await page.goto(addressOf(base, session));
+    if (session.open === 'frame') frame = await (await page.waitForSelector('iframe')).contentFrame();
+    await frame.waitForFunction(() => window.Module?.orvelt?.events.length > 0, null, { timeout: LOAD_MS_BUDGET });
     const loadMs = Date.now() - started;
-    const bytes = base.server.bytesServed - servedBefore;
-    console.log(`${session.edition}: the page loaded ${(bytes / 1024).toFixed(0)} KiB and started in ${loadMs} ms`);
-    if (bytes > PAGE_BYTES_BUDGET) failures.push(`${name}: the page loads ${bytes} bytes`);
+    if (!session.open) {
+      const bytes = base.server.bytesServed - servedBefore;
+      console.log(`${session.edition}: the page loaded ${(bytes / 1024).toFixed(0)} KiB and started in ${loadMs} ms`);
+      if (bytes > PAGE_BYTES_BUDGET) failures.push(`${name}: the page loads ${bytes} bytes`);
+    }
+    if (session.open === 'frame') {
+      // The course page has the keyboard, until one click into the frame.
+      await page.click('#intro');
+      await page.locator('iframe').click({ position: { x: 20, y: 20 } });
+    }
 
-    if (session.typeAhead) {
+    if (session.link !== undefined || session.typeAhead) {
       // Only the last pause stays on the screen; the page passes the others on the keys it has.
       for (const key of keys) await pressKey(page, key);
       compared = pausesIn(trace) - 1;
     } else {
+      if (session.taps) await checkPhoneLayout(frame, name, failures);
       for (let k = 0; k < keys.length; ++k) {
         await compareUpTo(pressAt[k]);
-        await pressKey(page, keys[k]);
+        if (session.taps) await tapKey(frame, keys[k]);
+        else await pressKey(page, keys[k]);
       }
     }
     await compareUpTo(pausesIn(trace));
     const expected = comparable(trace);
     try {
-      await page.waitForFunction((n) => Module.orvelt.events.length >= n, expected.length, { timeout: PAUSE_MARGIN_MS });
+      await frame.waitForFunction((n) => Module.orvelt.events.length >= n, expected.length, { timeout: PAUSE_MARGIN_MS });
     } catch {
       // too few: the comparison below says which
     }
-    const actual = await page.evaluate(() => Module.orvelt.events.slice());
+    const actual = await frame.evaluate(() => Module.orvelt.events.slice());
     if (JSON.stringify(actual) !== JSON.stringify(expected)) {
       failures.push(`${name}: the page went through\n  ${actual.join('\n  ')}\nthe headless run through\n  ${expected.join('\n  ')}`);
     }
+    if (session.link !== undefined) {
+      const page = await frame.evaluate(() => {
+        const hint = document.getElementById('hint');
+        return { hint: hint.textContent, notes: { ...hint.dataset }, shown: hint.getBoundingClientRect().height > 0,
+                 injected: window.injected !== undefined || document.querySelector('img') !== null };
+      });
+      const note = session.refused ? page.notes[session.refused] : page.notes.hint;
+      if (page.hint !== note || !page.shown) failures.push(`${name}: the line under the picture says "${page.hint}", not "${note}"`);
+      if (page.injected) failures.push(`${name}: the keys of the link became part of the page`);
+    }
     if (failures.length === failuresBefore) {
-      const screens = session.typeAhead ? 'the last screen' : `${compared} screens`;
+      const screens = session.link !== undefined || session.typeAhead ? 'the last screen' : `${compared} screens`;
       console.log(`${name}: ${screens} and ${expected.length} events as in the headless run`);
     }
   } catch (error) {
     failures.push(`${name}: ${error.message}`);
   } finally {
     if (errors.length) failures.push(`${name}: the page threw ${errors.join('; ')}`);
-    await page.close();
+    await context.close();
   }
 }
 
-const server = await serve(path.resolve(options.site));
+const server = await serve(site, { '/frame-en.html': framePage('en'), '/frame-nl.html': framePage('nl') });
 const base = { server, url: `http://127.0.0.1:${server.address().port}` };
-const browser = await chromium.launch({ executablePath: options.chromium, chromiumSandbox: false });
+// One browser for each device-pixel ratio the sessions need.
+const launched = new Map();
+for (const ratio of new Set(SESSIONS.map((s) => s.device?.ratio ?? 1))) launched.set(ratio, await launch(options.chromium, ratio));
 const failures = [];
 try {
-  for (const [index, session] of SESSIONS.entries()) await runSession(browser, base, session, index, failures);
+  for (const [index, session] of SESSIONS.entries()) await runSession((ratio) => launched.get(ratio), base, session, index, failures);
 } finally {
-  await browser.close();
+  for (const browser of launched.values()) await browser.close();
   server.close();
 }
 if (failures.length) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser test, as CTest runs it: builds the browser edition, serves it from localhost and
-# drives it in Debian's chromium against the native headless runs of the same keys (e2e.mjs).
-# Exits 77, which CTest reports as skipped, when chromium, node, Emscripten or playwright-core
-# is missing: tools/install-web-deps.sh installs them all.
+# drives it in Debian's chromium against the native headless runs of the same keys (e2e.mjs), then
+# checks the pages as a whole: the picture's size on several screens, accessibility, the download
+# sizes (page-checks.mjs). Exits 77, which CTest reports as skipped, when chromium, node,
+# Emscripten, playwright-core or axe-core is missing: tools/install-web-deps.sh installs them all.
 #
 #   run-web-e2e.sh ORVELTEN ORVELTNL WORK_DIR
 set -euo pipefail
@@ -17,7 +18,9 @@ for tool in chromium node emcc; do command -v "$tool" >/dev/null || missing+=("$
 if command -v node >/dev/null && (($(node -p 'process.versions.node.split(".")[0]') < 20)); then
   missing+=("node 20 or later")
 fi
-[[ -f "$here/node_modules/playwright-core/package.json" ]] || missing+=("playwright-core in tests/web/node_modules")
+for module in playwright-core axe-core; do
+  [[ -f "$here/node_modules/$module/package.json" ]] || missing+=("$module in tests/web/node_modules")
+done
 if ((${#missing[@]})); then
   echo "SKIPPED: the browser test needs ${missing[*]} (tools/install-web-deps.sh installs them)"
   exit "$skipped"
@@ -29,5 +32,8 @@ if ! ORVELT_WEB_BUILD_DIR="$work/build" ORVELT_WERROR=ON "$root/tools/build-web.
   echo "the browser edition did not build (the whole log is $work/build.log)"
   exit 1
 fi
-exec node "$here/e2e.mjs" --site "$work/site" --orvelten "$orvelten" --orveltnl "$orveltnl" \
-  --chromium "$(command -v chromium)" --work "$work/runs"
+chromium="$(command -v chromium)"
+node "$here/e2e.mjs" --site "$work/site" --orvelten "$orvelten" --orveltnl "$orveltnl" \
+  --chromium "$chromium" --work "$work/runs"
+exec node "$here/page-checks.mjs" --site "$work/site" --orvelten "$orvelten" --chromium "$chromium" \
+  --work "$work/checks"

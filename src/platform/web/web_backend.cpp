@@ -20,7 +20,16 @@ EM_ASYNC_JS(void, orvelt_page_sleep, (double millis, int wakeOnKey), {
 EM_JS(void, orvelt_page_play, (const char* music, const double* tones, int count), {
   Module.orvelt.play(UTF8ToString(music), HEAPF64.subarray(tones >> 3, (tones >> 3) + 3 * count));
 });
-EM_JS(void, orvelt_page_pause, (const char* kind), { Module.orvelt.notePause(UTF8ToString(kind)); });
+EM_JS(void, orvelt_page_pause, (const char* kind, const char* text), {
+  Module.orvelt.notePause(UTF8ToString(kind), UTF8ToString(text));
+});
+EM_JS(int, orvelt_page_address_keys_size, (), { return lengthBytesUTF8(Module.orvelt.addressKeys()); });
+EM_JS(void, orvelt_page_address_keys, (char* buffer, int capacity), {
+  stringToUTF8(Module.orvelt.addressKeys(), buffer, capacity);
+});
+EM_JS(void, orvelt_page_refuse_keys, (int tooLong, const char* detail), {
+  Module.orvelt.refuseKeys(tooLong !== 0, UTF8ToString(detail));
+});
 EM_JS(void, orvelt_page_ended, (const char* failure), { Module.orvelt.ended(UTF8ToString(failure)); });
 
 namespace orvelt {
@@ -89,10 +98,36 @@ void WebBackend::waitUntil(std::int64_t micros) {
 
 void WebBackend::waitForKey() {
   present(false);
+  if (typeStartKey()) return;
   while (!drainKeys()) orvelt_page_sleep(-1, 1);
 }
 
-void WebBackend::pollKeys() { drainKeys(); }
+void WebBackend::pollKeys() {
+  typeStartKey();
+  drainKeys();
+}
+
+std::string WebBackend::addressKeys() {
+  std::string text(static_cast<std::size_t>(orvelt_page_address_keys_size()) + 1, '\0');
+  orvelt_page_address_keys(text.data(), static_cast<int>(text.size()));
+  text.pop_back();
+  return text;
+}
+
+void WebBackend::typeAtStart(std::vector<std::string> keys) {
+  startKeys_ = std::move(keys);
+  nextStartKey_ = 0;
+}
+
+bool WebBackend::typeStartKey() {
+  if (nextStartKey_ >= startKeys_.size()) return false;
+  keyboard_->press(startKeys_[nextStartKey_++]);
+  return true;
+}
+
+void WebBackend::refuseAddressKeys(KeysRefused why, std::string_view detail) {
+  orvelt_page_refuse_keys(why == KeysRefused::TooLong, std::string(detail).c_str());
+}
 
 void WebBackend::play(std::string_view music, const std::vector<Tone>& tones) {
   std::vector<double> flat;
@@ -109,9 +144,12 @@ void WebBackend::play(std::string_view music, const std::vector<Tone>& tones) {
 
 void WebBackend::pauseBegins(PauseKind kind) {
   static constexpr const char* kNames[] = {"space", "int", "number", "text"};
-  // The screen as the user sees it when the program starts to wait.
+  // The screen as the user sees it when the program starts to wait, and its text for a screen
+  // reader, row by row as the dumps give it.
   present(true);
-  orvelt_page_pause(kNames[static_cast<int>(kind)]);
+  std::string text;
+  for (int row = 1; row <= kTextRows; ++row) text += screen_->textRow(row) + '\n';
+  orvelt_page_pause(kNames[static_cast<int>(kind)], text.c_str());
 }
 
 void WebBackend::programEnded(std::string_view failure) { orvelt_page_ended(std::string(failure).c_str()); }

@@ -4,6 +4,7 @@
 // blocking shape while the page goes on painting and taking keys. The page side of this adapter
 // is web_page.js.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,15 @@ class WebBackend : public Backend {
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
 
+  // The `keys` of the page's address, as typed there (empty when there are none).
+  std::string addressKeys();
+  // Keys to press at the start, each one when the program reads or waits on the keyboard, as the
+  // headless runner presses a script's keys. Each is a key's text as the program reads it.
+  void typeAtStart(std::vector<std::string> keys);
+  // The address's keys cannot be used: the page says so in one line and the program starts as usual.
+  enum class KeysRefused { TooLong, Unusable };
+  void refuseAddressKeys(KeysRefused why, std::string_view detail);
+
   // The program has ended: the page clears its screen and says how to start again. `failure`
   // is the message of a fault, or empty after a confirmed exit.
   void programEnded(std::string_view failure);
@@ -32,6 +42,8 @@ class WebBackend : public Backend {
   void present(bool force);
   // Moves the page's waiting key events into the keyboard; true if any was a key press.
   bool drainKeys();
+  // Presses the next of the start keys; false when none is left.
+  bool typeStartKey();
 
   Screen* screen_ = nullptr;
   Keyboard* keyboard_ = nullptr;
@@ -41,6 +53,8 @@ class WebBackend : public Backend {
   std::int64_t startOfDay_ = 0;
   double startedMillis_ = 0;
   std::vector<std::uint8_t> rgba_;
+  std::vector<std::string> startKeys_;
+  std::size_t nextStartKey_ = 0;
 };
 
 }  // namespace orvelt

@@ -1,9 +1,8 @@
-// The page side of the browser backend (web_backend.cpp): the canvas, the keyboard, the tone
-// generator and the clock. The program reaches it as Module.orvelt.
+// The page side of the browser backend (web_backend.cpp): the keyboard, the tone generator, the
+// clock, the screen's text for screen readers and the keys of a link. The program reaches it as
+// Module.orvelt; the picture itself is OrveltDisplay's (web_display.js).
 Module.orvelt = (function () {
   'use strict';
-  const WIDTH = 640;
-  const HEIGHT = 480;
   const VOLUME = 0.12;
   // What nextKey hands over; web_backend.cpp reads the same codes.
   const NO_KEY = 0;
@@ -13,9 +12,7 @@ Module.orvelt = (function () {
 
   const canvas = document.getElementById('screen');
   const hint = document.getElementById('hint');
-  const context = canvas.getContext('2d', { alpha: false });
-  context.fillStyle = '#000';
-  context.fillRect(0, 0, WIDTH, HEIGHT);
+  const screenText = document.getElementById('screen-text');
 
   const keys = [];  // key events the program has not taken yet, oldest first
   let wakeOnKey = null;  // ends the program's wait for a key press
@@ -73,38 +70,45 @@ Module.orvelt = (function () {
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
   }
 
+  function pushKey(k) {
+    keys.push(k);
+    if (wakeOnKey) wakeOnKey();
+  }
+
   window.addEventListener('keydown', function (event) {
     if (!running || event.isComposing) return;
     startAudio();
     const k = translate(event);
     if (!k) return;
-    if (!k.passOn) event.preventDefault();  // no scrolling on space, no leaving on Backspace
+    // No scrolling on space, no leaving on Backspace, no pressing a focused on-screen key.
+    if (!k.passOn) event.preventDefault();
     if (k.kind === NO_KEY) return;
-    keys.push(k);
-    if (wakeOnKey) wakeOnKey();
+    pushKey(k);
   });
-  window.addEventListener('pointerdown', function () {
+  // A click or tap anywhere (in a frame too) gives the page the keys that follow.
+  window.addEventListener('pointerdown', function (event) {
     startAudio();
-    canvas.focus();
+    if (!event.target.closest('button')) canvas.focus({ preventScroll: true });
   });
 
-  // Whole-number scaling where it fits (in device pixels, so that every screen pixel is the
-  // same size), shrinking to fit on a smaller screen.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const roomWidth = document.documentElement.clientWidth;
-    const roomHeight = window.innerHeight - hint.offsetHeight - 8;
-    let factor = Math.floor(Math.min((roomWidth * ratio) / WIDTH, (roomHeight * ratio) / HEIGHT));
-    if (factor < 1) factor = Math.min((roomWidth * ratio) / WIDTH, (roomHeight * ratio) / HEIGHT);
-    canvas.style.width = (WIDTH * factor) / ratio + 'px';
-    canvas.style.height = (HEIGHT * factor) / ratio + 'px';
+  // The line under the picture: what the page last has to say, the end before anything else.
+  const notes = { touch: false, keys: '', ended: '' };
+  function showHint() {
+    const text = notes.ended || notes.keys || (notes.touch ? hint.dataset.touch : hint.dataset.hint);
+    if (hint.textContent !== text) {
+      hint.textContent = text;
+      OrveltDisplay.layout();
+    }
   }
-  window.addEventListener('resize', fit);
-  fit();
-  canvas.focus();
+  showHint();
+  canvas.focus({ preventScroll: true });
 
   return {
     events: events,
+    // The program's own pixels, 640x480 (for tests and tools; the page shows them enlarged).
+    picture: function () {
+      return OrveltDisplay.picture;
+    },
 
     setTitle: function (title) {
       document.title = title;
@@ -116,8 +120,29 @@ Module.orvelt = (function () {
     },
 
     present: function (rgba) {
-      const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, WIDTH * HEIGHT * 4);
-      context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+      OrveltDisplay.show(new Uint8ClampedArray(HEAPU8.buffer, rgba, OrveltDisplay.picture.width * OrveltDisplay.picture.height * 4));
+    },
+
+    // One key press with its character, as a key of the keyboard gives it (the on-screen keys).
+    type: function (text) {
+      if (running) pushKey({ kind: TEXT, text: text });
+    },
+
+    // The on-screen keys are shown: the line under the picture says to use them.
+    touchStarted: function () {
+      notes.touch = true;
+      showHint();
+    },
+
+    // The keys the page's address gives to type at the start, URL decoding done.
+    addressKeys: function () {
+      return new URLSearchParams(window.location.search).get('keys') || '';
+    },
+
+    refuseKeys: function (tooLong, detail) {
+      notes.keys = tooLong ? hint.dataset.keysTooLong : hint.dataset.keysUnusable;
+      console.warn('keys of the address not used: ' + detail);
+      showHint();
     },
 
     // Writes the oldest key event into the program's buffer and returns its kind.
@@ -162,16 +187,19 @@ Module.orvelt = (function () {
       }
     },
 
-    notePause: function (kind) {
+    // The program waits for the user; `text` is the screen's text, one line a row.
+    notePause: function (kind, text) {
       pauses += 1;
       events.push('pause ' + String(pauses).padStart(4, '0') + ' ' + kind);
+      if (screenText.textContent !== text) screenText.textContent = text;
     },
 
     ended: function (failure) {
       running = false;
-      context.fillStyle = '#000';
-      context.fillRect(0, 0, WIDTH, HEIGHT);
-      hint.textContent = failure ? failure : hint.dataset.ended;
+      OrveltDisplay.clear();
+      notes.ended = failure ? failure : hint.dataset.ended;
+      screenText.textContent = notes.ended;
+      showHint();
       events.push(failure ? 'end failure' : 'end exit');
     },
   };

@@ -1,0 +1,126 @@
+// The program's 640x480 picture on the page, as large as the page allows. Where a whole number of
+// device pixels per picture pixel, 2 or more, fits, the picture is enlarged exactly that many times;
+// where only 1 fits it fills the room instead (nearest neighbour). The canvas holds as many pixels
+// as the screen shows for it (its device-pixel box), and the picture is drawn into it here, so no
+// rounding of the page's layout can blur or shift a pixel. With the on-screen keys shown, picture and
+// keys share the page: side by side or one above the other, whichever leaves the larger picture.
+const OrveltDisplay = (function () {
+  'use strict';
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const GAP = 12;  // CSS px between the picture and the keys; the same as in the page's style
+  const KEYS_BESIDE_WIDTH = 280;
+  const KEYS_BELOW_MAX_WIDTH = 480;
+
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const hint = document.getElementById('hint');
+  const keybar = document.getElementById('keys');
+  const context = canvas.getContext('2d', { alpha: false });
+  // The program's own pixels, one to one.
+  const picture = document.createElement('canvas');
+  picture.width = WIDTH;
+  picture.height = HEIGHT;
+  const pictureContext = picture.getContext('2d', { alpha: false });
+  pictureContext.fillStyle = '#000';
+  pictureContext.fillRect(0, 0, WIDTH, HEIGHT);
+
+  // The picture's size in device pixels for a room of CSS pixels: `factor` the whole enlargement,
+  // or 0 where only 1 fits and the picture fills the room.
+  function sizeFor(cssWidth, cssHeight, ratio) {
+    // A hair of tolerance: 390 * 3 must not come out as 1169.9999.
+    const width = Math.max(0, Math.floor(cssWidth * ratio + 1e-6));
+    const height = Math.max(0, Math.floor(cssHeight * ratio + 1e-6));
+    const factor = Math.floor(Math.min(width / WIDTH, height / HEIGHT));
+    if (factor >= 2) return { factor: factor, width: WIDTH * factor, height: HEIGHT * factor };
+    const fitted = Math.max(1, Math.min(width, Math.floor((height * WIDTH) / HEIGHT)));
+    return { factor: 0, width: fitted, height: Math.max(1, Math.floor((fitted * HEIGHT) / WIDTH)) };
+  }
+
+  function layout() {
+    const ratio = window.devicePixelRatio || 1;
+    const roomWidth = document.documentElement.clientWidth;
+    const hintStyle = getComputedStyle(hint);
+    const roomHeight = document.documentElement.clientHeight - hint.offsetHeight -
+      parseFloat(hintStyle.marginTop) - parseFloat(hintStyle.marginBottom);
+    let arrangement = 'alone';
+    let size = sizeFor(roomWidth, roomHeight, ratio);
+    if (!keybar.hidden) {
+      const below = sizeFor(roomWidth, roomHeight - keybar.offsetHeight - GAP, ratio);
+      const beside = sizeFor(roomWidth - KEYS_BESIDE_WIDTH - GAP, roomHeight, ratio);
+      arrangement = beside.width > below.width ? 'beside' : 'below';
+      size = arrangement === 'beside' ? beside : below;
+    }
+    stage.className = arrangement;
+    // Half a device pixel more than the picture: however the layout rounds the box to device
+    // pixels, it holds the whole enlargement (a spare row or column stays black).
+    const extra = size.factor ? 0.5 : 0;
+    canvas.style.width = (size.width + extra) / ratio + 'px';
+    canvas.style.height = (size.height + extra) / ratio + 'px';
+    keybar.style.width = arrangement === 'beside' ? KEYS_BESIDE_WIDTH + 'px'
+      : Math.min(size.width / ratio, KEYS_BELOW_MAX_WIDTH) + 'px';
+  }
+
+  // Into the canvas as it stands: whole factors exactly, centred; otherwise filling it.
+  function draw() {
+    const factor = Math.floor(Math.min(canvas.width / WIDTH, canvas.height / HEIGHT));
+    context.imageSmoothingEnabled = false;
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    if (factor >= 2) {
+      const left = Math.floor((canvas.width - WIDTH * factor) / 2);
+      const top = Math.floor((canvas.height - HEIGHT * factor) / 2);
+      context.drawImage(picture, left, top, WIDTH * factor, HEIGHT * factor);
+    } else {
+      context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+    }
+  }
+
+  // The canvas takes the size of its box in device pixels whenever that changes.
+  function resizeTo(entry) {
+    const ratio = window.devicePixelRatio || 1;
+    let width = Math.round(entry.contentRect.width * ratio);
+    let height = Math.round(entry.contentRect.height * ratio);
+    // The browser's own count of device pixels where it has one. Some emulations of a ratio
+    // give CSS pixels here: then the estimate stands.
+    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1) {
+      width = box.inlineSize;
+      height = box.blockSize;
+    }
+    if (width < 1 || height < 1) return;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    draw();
+  }
+
+  if (window.ResizeObserver) {
+    const observer = new ResizeObserver((entries) => resizeTo(entries[entries.length - 1]));
+    try {
+      observer.observe(canvas, { box: 'device-pixel-content-box' });
+    } catch (e) {
+      observer.observe(canvas);
+    }
+  }
+  window.addEventListener('resize', layout);
+  layout();
+
+  return {
+    picture: picture,
+    layout: layout,
+
+    // Shows the program's pixels (RGBA, 640x480).
+    show: function (rgba) {
+      pictureContext.putImageData(new ImageData(rgba, WIDTH, HEIGHT), 0, 0);
+      draw();
+    },
+
+    clear: function () {
+      pictureContext.fillStyle = '#000';
+      pictureContext.fillRect(0, 0, WIDTH, HEIGHT);
+      draw();
+    },
+  };
+})();
