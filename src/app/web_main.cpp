@@ -25,6 +25,12 @@ std::size_t characterCount(const std::string& utf8) {
   return count;
 }
 
+// A message in the edition's words.
+std::string worded(const orvelt::UserMessage& message) {
+  const auto& wordings = orvelt::catalogue().commandLine.messages;
+  return orvelt::fillBlanks(wordings[static_cast<std::size_t>(message.id)], message.words);
+}
+
 // The keys of a script, or nothing when it holds more: a link has no use for the timing and dump
 // tokens of a headless run.
 std::optional<std::vector<std::string>> keysOfScript(const std::string& script) {
@@ -47,11 +53,9 @@ void typeAddressKeys(WebBackend& backend) {
   try {
     std::optional<std::vector<std::string>> keys = keysOfScript(script);
     if (keys) backend.typeAtStart(std::move(*keys));
-    else backend.refuseAddressKeys(WebBackend::KeysRefused::Unusable, "{...}");
+    else backend.refuseAddressKeys(WebBackend::KeysRefused::Unusable, "{shift}, {frames N} or {shot} in a link");
   } catch (const orvelt::KeyScriptError& e) {
-    const orvelt::UserMessage& message = e.message();
-    const auto wording = orvelt::catalogue().commandLine.messages[static_cast<std::size_t>(message.id)];
-    backend.refuseAddressKeys(WebBackend::KeysRefused::Unusable, orvelt::fillBlanks(wording, message.words));
+    backend.refuseAddressKeys(WebBackend::KeysRefused::Unusable, worded(e.message()));
   }
 }
 
@@ -64,6 +68,8 @@ int main() {
   try {
     RunProgram(backend);
     backend.programEnded("");
+  } catch (const MessageError& e) {
+    backend.programEnded(worded(e.message()));
   } catch (const std::exception& e) {
     backend.programEnded(e.what());
   }

@@ -88,7 +88,7 @@ Module.orvelt = (function () {
   // A click or tap anywhere (in a frame too) gives the page the keys that follow.
   window.addEventListener('pointerdown', function (event) {
     startAudio();
-    if (!event.target.closest('button')) canvas.focus({ preventScroll: true });
+    if (!(event.target instanceof Element && event.target.closest('button'))) canvas.focus({ preventScroll: true });
   });
 
   // The line under the picture: what the page last has to say, the end before anything else.
