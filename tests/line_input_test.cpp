@@ -152,5 +152,29 @@ TEST(LineInput, ArrowsAndFunctionKeysDoNotEditAndCannotCrashIt) {
   EXPECT_EQ(rig.machine.inputInteger("> "), 4);
 }
 
+// Control keys other than Enter, Backspace and Escape (the rest of C0, DEL, C1) and characters
+// the font has no glyph for are neither echoed, stored, counted nor dumped.
+TEST(LineInput, KeysTheFontCannotShowAreAsIfNotPressed) {
+  std::string invisible;
+  for (const char* key : {"\x01", "\t", "\x1f", "\x7f", "\u0080", "\u0085", "\u009f", "\u0100", "€", "\u2028", "😀"})
+    invisible += key;
+  Rig rig("1" + invisible + "2\\n" + std::string(254, '7') + invisible + "89\\n");
+  rig.machine.screen.locate(1, 1);
+  EXPECT_EQ(rig.machine.inputText("? "), "12");
+  EXPECT_EQ(rig.machine.screen.textRow(1), "? 12");
+  EXPECT_EQ(rig.machine.screen.row(), 2);
+  // The 255 characters an entry holds are counted without them: the 255th is the 8.
+  EXPECT_EQ(rig.machine.inputText(""), std::string(254, '7') + "8");
+  EXPECT_THROW(rig.machine.inputText("? "), InputEnded);
+  ASSERT_EQ(rig.sink.snapshots.size(), 3u);
+  EXPECT_EQ(rig.sink.snapshots[1].rows[0], "? 12");  // the dump shows what the screen shows
+  // Keys that reach the buffer as raw text, as a window system may send them, are no different.
+  rig.machine.keyboard.press("\x85\x9f");
+  rig.machine.keyboard.press("a\x02" "b");
+  rig.machine.keyboard.press(keys::kEnter);
+  rig.machine.screen.locate(20, 1);
+  EXPECT_EQ(rig.machine.inputText(""), "ab");
+}
+
 }  // namespace
 }  // namespace orvelt

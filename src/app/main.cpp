@@ -1,9 +1,7 @@
 // The entry of both editions: the command line, the choice of backend, the exit status.
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,12 +26,16 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitKeysRanOut = 3;
 
+// Reads no more than one byte past the largest script, so that a huge file is refused at once.
+// A folder opens like a file but cannot be read: it is refused like any unreadable file.
 std::string readKeysFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError(MessageId::CannotReadKeyScript, {path});
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string keys = text.str();
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) throw UsageError(MessageId::CannotReadKeyScript, {path});
+  std::string keys(kMaxKeyScriptBytes + 1, '\0');
+  const std::size_t got = std::fread(keys.data(), 1, keys.size(), file.get());
+  if (std::ferror(file.get())) throw UsageError(MessageId::CannotReadKeyScript, {path});
+  if (got > kMaxKeyScriptBytes) throw KeyScriptError(MessageId::KeyScriptTooLarge, {std::to_string(kMaxKeyScriptBytes)});
+  keys.resize(got);
   // A file's last line break is the end of the file, not a press of Enter.
   if (!keys.empty() && keys.back() == '\n') keys.pop_back();
   return keys;

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/headless/enlarge.h"
@@ -41,8 +42,11 @@ long long parseClock(const std::string& text) {
 Options parseOptions(const std::vector<std::string>& arguments) {
   Options o;
   bool windowOption = false;
+  std::set<std::string> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
+    // Each option once: with two, one of them would silently not count. -h is --help.
+    if (!given.insert(a == "-h" ? "--help" : a).second) throw UsageError(MessageId::OptionRepeated, {a});
     const auto value = [&]() -> std::string {
       if (i + 1 >= arguments.size()) throw UsageError(MessageId::OptionNeedsValue, {a});
       return arguments[++i];

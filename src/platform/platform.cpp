@@ -8,8 +8,15 @@
 namespace orvelt {
 
 namespace {
+
 Platform* installed = nullptr;
-}
+
+// What the line input takes: the characters the font can show. Other control keys (the rest of
+// C0, DEL, C1) and characters beyond Latin-1 would be echoed as blanks or "?" yet stored as
+// something else, so they count as not pressed at all.
+bool fontShows(char32_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
+
+}  // namespace
 
 Platform& platform() {
   if (!installed) throw std::logic_error("no platform installed");
@@ -70,7 +77,7 @@ std::u32string Platform::editLine() {
     }
     if (key[0] == '\0') continue;  // arrows and function keys do not edit the line
     for (char32_t c : decodeUtf8(key)) {
-      if (c < 0x20 || c == 0x7F || typed.size() >= kMaxEntryLength) continue;
+      if (!fontShows(c) || typed.size() >= kMaxEntryLength) continue;
       if (screen.column() > kTextColumns) screen.newLine();
       typed.push_back({c, screen.row(), screen.column(), screen.scrollCount()});
       const char32_t text[1] = {c};

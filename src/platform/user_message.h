@@ -28,6 +28,10 @@ enum class MessageId {
   KeyScriptTwoFrames,
   KeyScriptUnknownToken,    // %1 the token between the braces
   KeyScriptFramesAtEnd,
+  KeyScriptNotUtf8,         // %1 the byte offset of the malformed sequence, from 0
+  KeyScriptTooLarge,        // %1 the largest size in bytes
+  KeyScriptTooManyFrames,   // %1 the count given, %2 the largest
+  OptionRepeated,           // %1 the option
   CannotCreateDumpFolder,   // %1 the folder
   CannotWrite,              // %1 the file
   NoWindowInThisBuild,

@@ -39,7 +39,7 @@ void HeadlessBackend::fire(const ScriptStep& step) {
   framesSinceStep_ = 0;
   switch (step.kind) {
     case ScriptStep::Kind::Key:
-      keyboard_->press(step.key);
+      keyboard_->press(step.key());
       break;
     case ScriptStep::Kind::Shift:
       keyboard_->notePress();
@@ -62,7 +62,7 @@ void HeadlessBackend::waitForKey() {
 
 // The program reads the keyboard without waiting: a key not timed by frames is pressed now.
 void HeadlessBackend::pollKeys() {
-  while (!scriptDone() && !script_[next_].afterFrames) {
+  while (!scriptDone() && !script_[next_].afterFrames()) {
     const ScriptStep& step = script_[next_++];
     fire(step);
     if (step.kind != ScriptStep::Kind::Shot) return;
@@ -79,7 +79,8 @@ void HeadlessBackend::frameDelayEnded() {
   ++framesSinceStep_;
   ++framesSincePause_;
   ++totalFrames_;
-  while (!scriptDone() && script_[next_].afterFrames && framesSinceStep_ >= *script_[next_].afterFrames)
+  while (!scriptDone() && script_[next_].afterFrames() &&
+         framesSinceStep_ >= *script_[next_].afterFrames())
     fire(script_[next_++]);
 }
 

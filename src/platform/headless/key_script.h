@@ -1,7 +1,10 @@
 #pragma once
 // The key script of a headless run: each character one key press, with the escapes \n (Enter),
 // \b (Backspace), \e (Escape), \\ (a backslash) and the tokens {shift}, {frames N} and {shot}.
-// A real line break in the script is Enter as well.
+// A real line break in the script is Enter as well. The script is UTF-8 text.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +14,25 @@
 
 namespace orvelt {
 
+// The largest script a run takes, and the longest wait a {frames N} may ask for.
+inline constexpr std::size_t kMaxKeyScriptBytes = std::size_t{1} << 20;
+inline constexpr long kMaxScriptFrames = 1'000'000;
+
+// One step of a script, kept small: a long script costs a few times its own size.
 struct ScriptStep {
-  enum class Kind { Key, Shift, Shot };
+  enum class Kind : std::uint8_t { Key, Shift, Shot };
+  static constexpr std::int32_t kUntimed = -1;
+
   Kind kind = Kind::Key;
-  std::string key;                  // Kind::Key: the key's text as the program reads it
-  std::optional<long> afterFrames;  // pressed only after this many frame delays
+  std::uint8_t keyLength = 0;
+  std::array<char, 4> keyBytes{};  // Kind::Key: the key's text as the program reads it
+  std::int32_t frames = kUntimed;  // pressed only after this many frame delays
+
+  static ScriptStep keyPress(std::string_view text);
+  std::string key() const { return std::string(keyBytes.data(), keyLength); }
+  std::optional<long> afterFrames() const {
+    return frames == kUntimed ? std::nullopt : std::optional<long>(frames);
+  }
 };
 
 // A script the runner cannot use is an unusable argument.
@@ -24,6 +41,7 @@ class KeyScriptError : public UsageError {
   using UsageError::UsageError;
 };
 
+// Reads the whole script before the run starts, so that a fault anywhere in it refuses the run.
 std::vector<ScriptStep> parseKeyScript(std::string_view script);
 
 }  // namespace orvelt

@@ -1,0 +1,148 @@
+// Hostile input as a user or a script may give it: each case is refused with its status and one
+// line in the edition's own language, or, typed at a line input, is as if it had not been typed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace orvelt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string err;
+};
+
+// Runs a program with exactly these arguments (no shell between), stdin empty, stderr kept.
+Outcome RunProgramWith(const char* program, const std::vector<std::string>& args, const fs::path& errFile) {
+  std::vector<char*> argv{const_cast<char*>(program)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t child = 0;
+  Outcome out;
+  if (posix_spawn(&child, program, &files, nullptr, argv.data(), environ) == 0) {
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  posix_spawn_file_actions_destroy(&files);
+  std::ifstream in(errFile, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  out.err = text.str();
+  return out;
+}
+
+class HostileInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("orvelt-hostile-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "folder");
+    std::ofstream(dir_ / "latin1.txt", std::ios::binary) << "5\n\xe9\n";
+    std::ofstream(dir_ / "huge.txt", std::ios::binary) << std::string((1 << 20) + 1, ' ');
+    std::ofstream(dir_ / "largest.txt", std::ios::binary) << std::string(1 << 20, ' ');
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+  fs::path dir_;
+};
+
+TEST_F(HostileInput, RefusedWithStatusTwoAndOneLineInEachEdition) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string en, nl;  // the line after "program: "
+  };
+  const std::string folder = path("folder"), latin1 = path("latin1.txt"), huge = path("huge.txt");
+  const std::vector<Case> cases = {
+      {{"--headless", "--keys", "\xe9\\n{shot}\\n"},
+       "malformed UTF-8 in the key script at byte offset 0",
+       "ongeldige UTF-8 in het toetsenscript bij byte-offset 0"},
+      {{"--headless", "--keys", "0\\n\xc3"},
+       "malformed UTF-8 in the key script at byte offset 3",
+       "ongeldige UTF-8 in het toetsenscript bij byte-offset 3"},
+      {{"--headless", "--keys-file", latin1},
+       "malformed UTF-8 in the key script at byte offset 2",
+       "ongeldige UTF-8 in het toetsenscript bij byte-offset 2"},
+      {{"--headless", "--keys-file", huge},
+       "the key script is larger than 1 MiB (1048576 bytes)",
+       "het toetsenscript is groter dan 1 MiB (1048576 bytes)"},
+      {{"--headless", "--keys", "{frames 99999999999}\\n"},
+       "{frames 99999999999} in the key script: at most 1000000 frames",
+       "{frames 99999999999} in het toetsenscript: hoogstens 1000000 beeldpauzes"},
+      {{"--headless", "--keys", "{frames 1000001}\\n"},
+       "{frames 1000001} in the key script: at most 1000000 frames",
+       "{frames 1000001} in het toetsenscript: hoogstens 1000000 beeldpauzes"},
+      {{"--headless", "--keys", "{sh\nift}"},
+       "unclosed { in the key script",
+       "niet gesloten { in het toetsenscript"},
+      {{"--headless", "--keys-file", folder},
+       "cannot read the key script " + folder,
+       "kan het toetsenscript " + folder + " niet lezen"},
+      {{"--headless", "--keys-file", "/proc/self/mem"},  // opens, but no byte of it can be read
+       "cannot read the key script /proc/self/mem",
+       "kan het toetsenscript /proc/self/mem niet lezen"},
+      {{"--headless", "--keys", "a", "--keys", "b"},
+       "--keys given more than once",
+       "--keys is meer dan eens opgegeven"},
+      {{"--headless", "--headless"},
+       "--headless given more than once",
+       "--headless is meer dan eens opgegeven"},
+      {{"--headless", "--keys-file", latin1, "--dump", "a", "--keys-file", latin1},
+       "--keys-file given more than once",
+       "--keys-file is meer dan eens opgegeven"},
+      {{"--mute", "--scale", "2", "--mute"},
+       "--mute given more than once",
+       "--mute is meer dan eens opgegeven"},
+      {{"-h", "--help"},
+       "--help given more than once",
+       "--help is meer dan eens opgegeven"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "") + " ...";
+    const Outcome en = RunProgramWith(ORVELTEN_PATH, c.args, dir_ / "err");
+    EXPECT_EQ(en.status, 2) << label;
+    EXPECT_EQ(en.err, "orvelten: " + c.en + "\n") << label;
+    const Outcome nl = RunProgramWith(ORVELTNL_PATH, c.args, dir_ / "err");
+    EXPECT_EQ(nl.status, 2) << label;
+    EXPECT_EQ(nl.err, "orveltnl: " + c.nl + "\n") << label;
+  }
+}
+
+TEST_F(HostileInput, TheLargestScriptAndWaitAreTaken) {
+  for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
+    // A megabyte of blanks: the menu reads them as one empty entry that never ends.
+    EXPECT_EQ(RunProgramWith(program, {"--headless", "--keys-file", path("largest.txt")}, dir_ / "err").status, 3);
+    EXPECT_EQ(RunProgramWith(program, {"--headless", "--keys", "{frames 1000000}0\\n\\n"}, dir_ / "err").status, 0);
+  }
+}
+
+// At the exit prompt an invisible key and Enter is an empty answer, as the screen shows it: the
+// exit is confirmed. Were the key taken, the answer would not be empty and the menu would return.
+TEST_F(HostileInput, AnInvisibleKeyAtTheExitPromptLeavesTheAnswerEmpty) {
+  for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH})
+    for (const char* key : {"\u0085", "\u009b", "\x7f", "\x01", "\t", "\u0100", "€"}) {
+      const Outcome r = RunProgramWith(program, {"--headless", "--keys", std::string("0\\n") + key + "\\n"}, dir_ / "err");
+      EXPECT_EQ(r.status, 0) << program << " " << key << " " << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace orvelt::testing
