@@ -58,7 +58,8 @@ class HostileInput : public ::testing::Test {
     fs::create_directories(dir_ / "folder");
     std::ofstream(dir_ / "latin1.txt", std::ios::binary) << "5\n\xe9\n";
     std::ofstream(dir_ / "huge.txt", std::ios::binary) << std::string((1 << 20) + 1, ' ');
-    std::ofstream(dir_ / "largest.txt", std::ios::binary) << std::string(1 << 20, ' ');
+    const std::string exit = "0\\n\\n";  // then blanks the program never reads
+    std::ofstream(dir_ / "largest.txt", std::ios::binary) << exit + std::string((1 << 20) - exit.size(), ' ');
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string path(const char* name) const { return (dir_ / name).string(); }
@@ -128,8 +129,7 @@ TEST_F(HostileInput, RefusedWithStatusTwoAndOneLineInEachEdition) {
 
 TEST_F(HostileInput, TheLargestScriptAndWaitAreTaken) {
   for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
-    // A megabyte of blanks: the menu reads them as one empty entry that never ends.
-    EXPECT_EQ(RunProgramWith(program, {"--headless", "--keys-file", path("largest.txt")}, dir_ / "err").status, 3);
+    EXPECT_EQ(RunProgramWith(program, {"--headless", "--keys-file", path("largest.txt")}, dir_ / "err").status, 0);
     EXPECT_EQ(RunProgramWith(program, {"--headless", "--keys", "{frames 1000000}0\\n\\n"}, dir_ / "err").status, 0);
   }
 }

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything with warnings as errors and runs every test, in
 # build folders of its own (build/ is the one tools/build-and-run.sh uses):
 #   build-test/      g++, Release (the build a teacher gets), every test including the browser test;
-#   build-sanitize/  clang, Debug, under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   build-sanitize/  clang, Debug, under AddressSanitizer and UndefinedBehaviorSanitizer, with the
+#                    fuzz targets, each run from its corpus for a fixed seed and number of runs;
 #   build-headless/  clang, RelWithDebInfo, without the window (-DORVELT_SDL=OFF).
 # A pass that finds no test fails. ORVELT_JOBS sets the number of parallel jobs (default: all cores).
 set -euo pipefail
@@ -28,13 +29,13 @@ build_and_run_tests() {
 }
 
 echo "== g++, Release"
-configure build-test g++ -DCMAKE_BUILD_TYPE=Release -DORVELT_SDL=ON -DORVELT_SANITIZE=OFF
+configure build-test g++ -DCMAKE_BUILD_TYPE=Release -DORVELT_SDL=ON -DORVELT_SANITIZE=OFF -DORVELT_FUZZ=OFF
 build_and_run_tests build-test
 
 echo "== clang, Debug, AddressSanitizer and UndefinedBehaviorSanitizer"
-configure build-sanitize clang++ -DCMAKE_BUILD_TYPE=Debug -DORVELT_SDL=ON -DORVELT_SANITIZE=ON
+configure build-sanitize clang++ -DCMAKE_BUILD_TYPE=Debug -DORVELT_SDL=ON -DORVELT_SANITIZE=ON -DORVELT_FUZZ=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_run_tests build-sanitize --label-exclude web
 
 echo "== clang, RelWithDebInfo, without the window"
-configure build-headless clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELT_SDL=OFF -DORVELT_SANITIZE=OFF
+configure build-headless clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELT_SDL=OFF -DORVELT_SANITIZE=OFF -DORVELT_FUZZ=OFF
 build_and_run_tests build-headless --label-exclude web
