@@ -93,7 +93,7 @@ TEST_F(HostileInput, RefusedWithStatusTwoAndOneLineInEachEdition) {
        "{frames 1000001} in het toetsenscript: hoogstens 1000000 beeldpauzes"},
       {{"--headless", "--keys", "{sh\nift}"},
        "unclosed { in the key script",
-       "niet gesloten { in het toetsenscript"},
+       "{ zonder sluitende } in het toetsenscript"},
       {{"--headless", "--keys-file", folder},
        "cannot read the key script " + folder,
        "kan het toetsenscript " + folder + " niet lezen"},
