@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       for (const Tone& t : state.parse(music)) {
         FUZZ_CHECK(std::isfinite(t.frequency) && t.frequency >= 0);
-        FUZZ_CHECK(std::isfinite(t.totalSeconds) && t.totalSeconds > 0);
+        FUZZ_CHECK(std::isfinite(t.totalSeconds) && t.totalSeconds > 0 && t.totalSeconds <= 60);
         FUZZ_CHECK(t.soundSeconds >= 0 && t.soundSeconds <= t.totalSeconds);
       }
     } catch (const MusicError& e) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/music.h"
 
@@ -57,15 +58,19 @@ TEST(Music, OctaveAndLengthPersistFromOneStringToTheNext) {
 
 TEST(Music, AMalformedStringIsRefusedWithItsPositionAndChangesNothing) {
   struct Case {
-    const char* music;
+    std::string music;
     std::size_t position;
   };
-  const Case cases[] = {{"o7c", 1}, {"l0c", 1}, {"l65", 1}, {"cx", 1}, {"p", 1}, {"o", 1}, {"c99", 1}, {"t120", 0}};
+  // A tone of more than a minute (with length 2, ten dots make 57.7 s, eleven 86.5 s; a long run of
+  // dots would make it last for ever) is refused at its note.
+  const Case cases[] = {{"o7c", 1},  {"l0c", 1}, {"l65", 1}, {"cx", 1}, {"p", 1}, {"o", 1}, {"c99", 1}, {"t120", 0},
+                        {"d...........", 0}, {std::string("cp1").append(1800, '.'), 1}};
   for (const Case& c : cases) {
     MusicState m;
     m.parse("o3l8");
     try {
-      m.parse(std::string("o1l2") + c.music);
+      std::string music = "o1l2";
+      m.parse(music += c.music);
       ADD_FAILURE() << c.music << " was accepted";
     } catch (const MusicError& e) {
       EXPECT_EQ(e.position(), c.position + 4) << c.music << ": " << e.what();
@@ -73,6 +78,8 @@ TEST(Music, AMalformedStringIsRefusedWithItsPositionAndChangesNothing) {
     EXPECT_EQ(m.octave(), 3) << c.music;
     EXPECT_EQ(m.length(), 8) << c.music;
   }
+  MusicState m;
+  EXPECT_NEAR(totalSeconds(m.parse("l2d..........")), std::pow(1.5, 10), 1e-9);  // under a minute
 }
 
 }  // namespace

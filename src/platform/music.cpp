@@ -25,6 +25,14 @@ namespace {
 
 constexpr double kWholeNoteSeconds = 2.0;  // tempo 120 quarter notes a minute
 constexpr double kSoundingPart = 7.0 / 8.0;
+// Each dot makes a tone half as long again, so a run of dots soon makes one last for ever: a tone
+// of more than a minute is no cue but a slip in the string.
+constexpr double kLongestToneSeconds = 60;
+
+double checkedLength(double seconds, std::size_t at) {
+  if (!(seconds <= kLongestToneSeconds)) throw MusicError(at, "a note or pause longer than a minute");
+  return seconds;
+}
 
 class Reader {
  public:
@@ -94,7 +102,7 @@ std::vector<Tone> MusicState::parse(std::string_view music) {
         --semitone;
       }
       const int noteLength = in.peekDigit() ? in.number(1, 64, "note length") : length;
-      const double seconds = kWholeNoteSeconds / noteLength * in.dots();
+      const double seconds = checkedLength(kWholeNoteSeconds / noteLength * in.dots(), at);
       tones.push_back({noteFrequency(octave, semitone), seconds * kSoundingPart, seconds});
     } else if (c == 'o') {
       octave = in.number(0, 6, "octave");
@@ -102,7 +110,7 @@ std::vector<Tone> MusicState::parse(std::string_view music) {
       length = in.number(1, 64, "length");
     } else if (c == 'p') {
       const int pauseLength = in.number(1, 64, "pause");
-      tones.push_back({0, 0, kWholeNoteSeconds / pauseLength * in.dots()});
+      tones.push_back({0, 0, checkedLength(kWholeNoteSeconds / pauseLength * in.dots(), at)});
     } else {
       throw MusicError(at, std::string("unknown command '") + music[at] + "'");
     }
