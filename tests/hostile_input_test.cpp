@@ -1,53 +1,18 @@
 // Hostile input as a user or a script may give it: each case is refused with its status and one
 // line in the edition's own language, or, typed at a line input, is as if it had not been typed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/child_process.h"
 
 namespace orvelt::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string err;
-};
-
-// Runs a program with exactly these arguments (no shell between), stdin empty, stderr kept.
-Outcome RunProgramWith(const char* program, const std::vector<std::string>& args, const fs::path& errFile) {
-  std::vector<char*> argv{const_cast<char*>(program)};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t child = 0;
-  Outcome out;
-  if (posix_spawn(&child, program, &files, nullptr, argv.data(), environ) == 0) {
-    int raw = 0;
-    waitpid(child, &raw, 0);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  posix_spawn_file_actions_destroy(&files);
-  std::ifstream in(errFile, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  out.err = text.str();
-  return out;
-}
 
 class HostileInput : public ::testing::Test {
  protected:
@@ -63,6 +28,9 @@ class HostileInput : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string path(const char* name) const { return (dir_ / name).string(); }
+  ChildRun run(const char* program, const std::vector<std::string>& args) const {
+    return RunChild(program, args, CleanEnvironment(dir_ / "home"));
+  }
   fs::path dir_;
 };
 
@@ -118,10 +86,10 @@ TEST_F(HostileInput, RefusedWithStatusTwoAndOneLineInEachEdition) {
   };
   for (const Case& c : cases) {
     const std::string label = c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "") + " ...";
-    const Outcome en = RunProgramWith(ORVELTEN_PATH, c.args, dir_ / "err");
+    const ChildRun en = run(ORVELTEN_PATH, c.args);
     EXPECT_EQ(en.status, 2) << label;
     EXPECT_EQ(en.err, "orvelten: " + c.en + "\n") << label;
-    const Outcome nl = RunProgramWith(ORVELTNL_PATH, c.args, dir_ / "err");
+    const ChildRun nl = run(ORVELTNL_PATH, c.args);
     EXPECT_EQ(nl.status, 2) << label;
     EXPECT_EQ(nl.err, "orveltnl: " + c.nl + "\n") << label;
   }
@@ -129,8 +97,8 @@ TEST_F(HostileInput, RefusedWithStatusTwoAndOneLineInEachEdition) {
 
 TEST_F(HostileInput, TheLargestScriptAndWaitAreTaken) {
   for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
-    EXPECT_EQ(RunProgramWith(program, {"--headless", "--keys-file", path("largest.txt")}, dir_ / "err").status, 0);
-    EXPECT_EQ(RunProgramWith(program, {"--headless", "--keys", "{frames 1000000}0\\n\\n"}, dir_ / "err").status, 0);
+    EXPECT_EQ(run(program, {"--headless", "--keys-file", path("largest.txt")}).status, 0);
+    EXPECT_EQ(run(program, {"--headless", "--keys", "{frames 1000000}0\\n\\n"}).status, 0);
   }
 }
 
@@ -139,7 +107,7 @@ TEST_F(HostileInput, TheLargestScriptAndWaitAreTaken) {
 TEST_F(HostileInput, AnInvisibleKeyAtTheExitPromptLeavesTheAnswerEmpty) {
   for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH})
     for (const char* key : {"\u0085", "\u009b", "\x7f", "\x01", "\t", "\u0100", "€"}) {
-      const Outcome r = RunProgramWith(program, {"--headless", "--keys", std::string("0\\n") + key + "\\n"}, dir_ / "err");
+      const ChildRun r = run(program, {"--headless", "--keys", std::string("0\\n") + key + "\\n"});
       EXPECT_EQ(r.status, 0) << program << " " << key << " " << r.err;
     }
 }
