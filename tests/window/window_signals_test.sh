@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The window ends with status 0 within a second when it is told to stop, however it is told (SIGINT,
+# SIGTERM, a close request as a window manager sends it, Ctrl+C typed in it) and whatever it is
+# doing: waiting at a prompt, animating, sounding a cue. A SIGINT that the shell set to be ignored
+# (a background job's) stays ignored. On an X server of its own; skipped (77) without Xvfb or xdotool.
+# Usage: window_signals_test.sh PROGRAM...
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+  echo "Xvfb or xdotool missing (tools/install-deps.sh --test installs them)"
+  exit 77
+}
+
+work=$(mktemp -d)
+xvfb=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 77; }
+export DISPLAY=":$(head -1 "$work/display")"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+# The window system's libraries leave allocations behind at exit; they are not the program's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+failures=0
+now_ms() { date +%s%3N; }
+
+# start PROGRAM [ignore-int]: the program in its window, its pid in program_pid and window in window.
+start() {
+  if [ "${2:-}" = ignore-int ]; then
+    (trap '' INT; exec "$1" --scale 1) >"$work/err" 2>&1 &
+  else
+    # Without job control a background job starts with SIGINT ignored: restore the default first.
+    python3 -c 'import os, signal, sys; signal.signal(signal.SIGINT, signal.SIG_DFL); os.execv(sys.argv[1], sys.argv[1:])' \
+      "$1" --scale 1 >"$work/err" 2>&1 &
+  fi
+  program_pid=$!
+  window=$(timeout 20 xdotool search --sync --pid "$program_pid" 2>/dev/null | head -1)
+  xdotool windowfocus --sync "$window" 2>/dev/null
+}
+typed() { xdotool type --delay 20 "$1"; xdotool key Return; }
+
+# bring PLACE: menu (waiting for the choice), animation (item 7, beta 0.5), cue (the farewell).
+bring() {
+  case $1 in
+    menu) sleep 1.5 ;;
+    animation) sleep 1; typed 7; sleep 0.8; typed 0.5; sleep 1.5 ;;
+    cue) sleep 1; typed 0; sleep 0.8; xdotool key Return; sleep 0.1 ;;
+  esac
+}
+
+# tell HOW: a signal's name, close or ctrl+c.
+tell() {
+  case $1 in
+    close) python3 "$here/close_window.py" "$window" ;;
+    ctrl+c) xdotool key ctrl+c ;;
+    *) kill -s "$1" "$program_pid" ;;
+  esac
+}
+
+# ends_at_once PROGRAM PLACE HOW
+ends_at_once() {
+  start "$1"
+  bring "$2"
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    echo "FAIL $1 $2 $3: ended before it was told"
+    failures=$((failures + 1))
+    return
+  fi
+  local t0 t1 status
+  t0=$(now_ms)
+  tell "$3"
+  wait "$program_pid"
+  status=$?
+  t1=$(now_ms)
+  program_pid=
+  local took=$((t1 - t0))
+  if [ "$status" -ne 0 ] || [ "$took" -ge 1000 ]; then
+    echo "FAIL $1 $2 $3: status $status after $took ms"; cat "$work/err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $(basename "$1") $2 $3: status 0 after $took ms"
+  fi
+}
+
+# Every way and place with the first program; the others share the code, one case each.
+for how in INT TERM close ctrl+c; do
+  ends_at_once "$1" menu "$how"
+  ends_at_once "$1" animation "$how"
+done
+ends_at_once "$1" cue INT
+ends_at_once "$1" cue TERM
+for program in "${@:2}"; do
+  ends_at_once "$program" animation INT
+done
+
+# An ignored SIGINT stays ignored; SIGTERM still ends the program.
+start "$1" ignore-int
+bring menu
+kill -s INT "$program_pid"
+sleep 1
+if kill -0 "$program_pid" 2>/dev/null; then
+  kill -s TERM "$program_pid"
+  wait "$program_pid"
+  status=$?
+  program_pid=
+  if [ "$status" -eq 0 ]; then echo "ok   an ignored SIGINT stays ignored"
+  else echo "FAIL ignored SIGINT: status $status after SIGTERM"; failures=$((failures + 1)); fi
+else
+  echo "FAIL an ignored SIGINT ended the program"
+  failures=$((failures + 1))
+  program_pid=
+fi
+
+[ "$failures" -eq 0 ]
