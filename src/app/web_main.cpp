@@ -36,8 +36,8 @@ std::string worded(const orvelt::UserMessage& message) {
 std::optional<std::vector<std::string>> keysOfScript(const std::string& script) {
   std::vector<std::string> keys;
   for (const orvelt::ScriptStep& step : orvelt::parseKeyScript(script)) {
-    if (step.kind != orvelt::ScriptStep::Kind::Key || step.afterFrames) return std::nullopt;
-    keys.push_back(step.key);
+    if (step.kind != orvelt::ScriptStep::Kind::Key || step.afterFrames()) return std::nullopt;
+    keys.push_back(step.key());
   }
   return keys;
 }
