@@ -51,7 +51,7 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::KeyScriptFramesAtEnd, "{frames} aan het eind van het toetsenscript: er volgt geen toets"},
         {MessageId::KeyScriptNotUtf8, "ongeldige UTF-8 in het toetsenscript bij byte-offset %1"},
         {MessageId::KeyScriptTooLarge, "het toetsenscript is groter dan 1 MiB (%1 bytes)"},
-        {MessageId::KeyScriptTooManyFrames, "{frames %1} in het toetsenscript: hoogstens %2 beeldpauzes"},
+        {MessageId::KeyScriptTooManyFrames, "{frames %1} in het toetsenscript: hoogstens %2 beelden"},
         {MessageId::OptionRepeated, "%1 is meer dan eens opgegeven"},
         {MessageId::CannotCreateDumpFolder, "kan de map %1 voor de dumps niet aanmaken"},
         {MessageId::CannotWrite, "kan niet naar %1 schrijven"},
