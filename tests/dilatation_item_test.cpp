@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/item_text_lengths.h"
 #include "support/session.h"
 #include "text/catalogue.h"
 
@@ -65,12 +66,6 @@ TEST(DilatationItem, IntroductionScreensFollowTheirLayout) {
   EXPECT_EQ(length.row(24), "           -> velocity beta (=v/c, between .02 and .98, 0=END) :");
 }
 
-TEST(DilatationItem, IntroductionLinesFitOnARow) {
-  const DilatationTexts& texts = catalogue().dilatation;
-  for (std::string_view line : texts.timeIntro) EXPECT_LE(line.size(), 80u) << line;
-  for (std::string_view line : texts.lengthIntro) EXPECT_LE(line.size(), 80u) << line;
-}
-
 TEST(DilatationItem, AnyKeyButSpaceLeavesTheAnimationAsItWas) {
   for (const Procedure& p : kProcedures) {
     SCOPED_TRACE(p.name);
@@ -112,31 +107,9 @@ TEST(DilatationItem, SpaceBarBringsTheIntroductionBackAndANewVelocityStartsAfres
   }
 }
 
-TEST(DilatationItem, EveryTextHasItsLength) {
-  const DilatationTexts& t = catalogue().dilatation;
-  const struct {
-    std::string_view text;
-    std::size_t length;
-  } cases[] = {
-      {t.timeTitle, 15},
-      {t.lengthBanner, 32},
-      {t.lengthTitle, 18},
-      {t.lengthTitleSecondLine, 44},
-      {t.timeVelocityPrompt, 65},
-      {t.lengthVelocityPrompt, 65},
-      {t.timeHeading, 36},
-      {t.lengthHeading, 39},
-      {t.spaceHint, 13},
-      {t.timeProperClock1, 37},
-      {t.timeProperClock2, 37},
-      {t.timeClock2ByClock1, 37},
-      {t.lengthProperClock1, 45},
-      {t.lengthProperVerticalClock2, 45},
-      {t.lengthHorizontalClock2ByClock1, 45},
-      {t.lengthVerticalClock2ByClock1, 45},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.text.size(), c.length) << '"' << c.text << '"';
-}
+TEST(DilatationItem, IntroductionLinesFitOnARow) { ExpectIntroductionLinesFitOnARow(catalogue().dilatation); }
+
+TEST(DilatationItem, EveryTextHasItsLength) { ExpectDilatationTextLengths(catalogue().dilatation, false); }
 
 }  // namespace
 }  // namespace orvelt::testing

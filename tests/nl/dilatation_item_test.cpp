@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/item_text_lengths.h"
 #include "support/session.h"
 #include "text/catalogue.h"
 
@@ -57,12 +58,6 @@ TEST(DilatationItemNl, IntroductionScreensFollowTheirLayout) {
   EXPECT_EQ(s.totalFrames, 0);
 }
 
-TEST(DilatationItemNl, IntroductionLinesFitOnARow) {
-  const DilatationTexts& texts = catalogue().dilatation;
-  for (std::string_view line : texts.timeIntro) EXPECT_LE(line.size(), 80u) << line;
-  for (std::string_view line : texts.lengthIntro) EXPECT_LE(line.size(), 80u) << line;
-}
-
 TEST(DilatationItemNl, CountersStandRightAfterTheShorterLabels) {
   // beta 0.6: clock 2's return after 126 frames shows 1.0 of its own time, 1.2 of clock 1's.
   const Session time = RunSession("7\n0.6\n{frames 127}{shot}");
@@ -91,31 +86,9 @@ TEST(DilatationItemNl, CountersStandRightAfterTheShorterLabels) {
   EXPECT_EQ(back.row(28), "(-> SPATIE...)");
 }
 
-TEST(DilatationItemNl, EveryTextHasItsLength) {
-  const DilatationTexts& t = catalogue().dilatation;
-  const struct {
-    std::string_view text;
-    std::size_t length;
-  } cases[] = {
-      {t.timeTitle, 16},
-      {t.lengthBanner, 37},
-      {t.lengthTitle, 19},
-      {t.lengthTitleSecondLine, 50},
-      {t.timeVelocityPrompt, 68},
-      {t.lengthVelocityPrompt, 63},
-      {t.timeHeading, 36},
-      {t.lengthHeading, 39},
-      {t.spaceHint, 14},
-      {t.timeProperClock1, 34},
-      {t.timeProperClock2, 34},
-      {t.timeClock2ByClock1, 34},
-      {t.lengthProperClock1, 42},
-      {t.lengthProperVerticalClock2, 42},
-      {t.lengthHorizontalClock2ByClock1, 42},
-      {t.lengthVerticalClock2ByClock1, 42},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.text.size(), c.length) << '"' << c.text << '"';
-}
+TEST(DilatationItemNl, IntroductionLinesFitOnARow) { ExpectIntroductionLinesFitOnARow(catalogue().dilatation); }
+
+TEST(DilatationItemNl, EveryTextHasItsLength) { ExpectDilatationTextLengths(catalogue().dilatation, true); }
 
 }  // namespace
 }  // namespace orvelt::testing

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of items 5, 6, 8, 9 and 10 in the catalogue table, English and Dutch: their lengths
+// The texts of items 5 to 10 in the catalogue table, English and Dutch: their lengths
 // (leading and trailing blanks count: a caption covers the one before it only at its length),
 // item 6's caption colours and item 9's wording. One table a part, both editions side by side.
 #include <gtest/gtest.h>
@@ -81,6 +81,35 @@ inline void ExpectTwinTextLengths(const TwinTexts& t, bool dutch) {
           {"lost home time", t.lostHomeTime, 63, 63},
       },
       dutch);
+}
+
+// Item 7: the texts with their lengths; every line of both introductions within a row.
+inline void ExpectDilatationTextLengths(const DilatationTexts& t, bool dutch) {
+  ExpectLengths(
+      {
+          {"time title", t.timeTitle, 15, 16},
+          {"length banner", t.lengthBanner, 32, 37},
+          {"length title", t.lengthTitle, 18, 19},
+          {"length title, second line", t.lengthTitleSecondLine, 44, 50},
+          {"time velocity prompt", t.timeVelocityPrompt, 65, 68},
+          {"length velocity prompt", t.lengthVelocityPrompt, 65, 63},
+          {"time heading", t.timeHeading, 36, 36},
+          {"length heading", t.lengthHeading, 39, 39},
+          {"space hint", t.spaceHint, 13, 14},
+          {"time: proper clock 1", t.timeProperClock1, 37, 34},
+          {"time: proper clock 2", t.timeProperClock2, 37, 34},
+          {"time: clock 2 by clock 1", t.timeClock2ByClock1, 37, 34},
+          {"length: proper clock 1", t.lengthProperClock1, 45, 42},
+          {"length: proper vertical clock 2", t.lengthProperVerticalClock2, 45, 42},
+          {"length: horizontal clock 2 by clock 1", t.lengthHorizontalClock2ByClock1, 45, 42},
+          {"length: vertical clock 2 by clock 1", t.lengthVerticalClock2ByClock1, 45, 42},
+      },
+      dutch);
+}
+
+inline void ExpectIntroductionLinesFitOnARow(const DilatationTexts& t) {
+  for (std::string_view line : t.timeIntro) EXPECT_LE(line.size(), 80u) << line;
+  for (std::string_view line : t.lengthIntro) EXPECT_LE(line.size(), 80u) << line;
 }
 
 // Item 9: every text with its wording and its length in both editions.
