@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "shell/cues.h"
+#include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "text/shell_texts.h"
@@ -16,11 +17,13 @@ constexpr int kLabelColumn = 15;
 constexpr int kLabelColor = kLightGrey;
 
 // The clocks stand in the strip 0 <= y <= scale; the window shows a little left of clock 1,
-// half a scale below and above the strip, and reaches the wrap limit at the right.
+// half a scale below and above the strip, and reaches the wrap limit at the right (in parts of
+// the standard window's half-width).
 void SetClockStripWindow() {
   const double s = sharedState.scale;
-  screen().setWindow(static_cast<float>(-1.3f * s * 0.05f), static_cast<float>(-s * 0.5f),
-                     static_cast<float>(1.3f * s * 1.95f), static_cast<float>(s * 1.5f));
+  const double w = StandardHalfWidth(s);
+  screen().setWindow(static_cast<float>(-w * 0.05f), static_cast<float>(-s * 0.5f), static_cast<float>(w * 1.95f),
+                     static_cast<float>(s * 1.5f));
 }
 
 }  // namespace
