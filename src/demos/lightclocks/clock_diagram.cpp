@@ -40,4 +40,9 @@ void ClockDiagram::mark(float x, int color) const { ring(x, spaceLineY_, color);
 
 void ClockDiagram::ring(float x, float y, int color) const { screen().circle(x, y, kMarkRadius, color); }
 
+void ClockDiagram::movingSpaceAxis(float x, float ct, int color) const {
+  const double scale = scale_;
+  screen().line(-scale_, static_cast<float>(-scale * x / ct), scale_, static_cast<float>(scale * x / ct), color);
+}
+
 }  // namespace orvelt::lightclocks

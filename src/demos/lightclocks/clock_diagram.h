@@ -44,6 +44,9 @@ class ClockDiagram {
   void mark(float x, int color) const;
   // A small circle anywhere in the diagram.
   void ring(float x, float y, int color) const;
+  // The moving frame's space axis across the diagram, x from -S to S: the mirror image, in the
+  // light line, of its time axis through the origin and the event (x, ct).
+  void movingSpaceAxis(float x, float ct, int color) const;
 
  private:
   float scale_;

@@ -354,9 +354,7 @@ void ShowMovingFrameMoments(const RestClockInMotion& r) {
   s.line(r.secondTurnLineFrom.x, r.secondTurnLineFrom.ct, r.secondTurnLineTo.x, r.secondTurnLineTo.ct, kDarkGrey);
   s.line(0, r.restCentreT, r.observerX, r.observerT, kDarkGrey);
   s.line(0, 0, 0, r.restCentreT, kLightCyan);
-  const double scale = r.S;  // the moving frame's space axis, slope beta (mirrored with observerX)
-  s.line(-r.S, static_cast<float>(-scale * r.observerX / r.observerT), r.S,
-         static_cast<float>(scale * r.observerX / r.observerT), kGreen);
+  r.diagram.movingSpaceAxis(r.observerX, r.observerT, kGreen);  // mirrored with observerX
   s.line(0, 0, r.observerX, r.observerT, kLightGreen);
   r.diagram.spaceLine(kGreen);
   r.diagram.mark(0, kLightCyan);

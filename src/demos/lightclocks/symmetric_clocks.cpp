@@ -213,9 +213,7 @@ void ShowMovingFrameMoments(const ClockInMotion& c) {
   s.line(c.turnLineFrom.x, c.turnLineFrom.ct, c.turnLineTo.x, c.turnLineTo.ct, kDarkGrey);
   s.line(0, restTime, c.centre.x, c.centre.ct, kDarkGrey);
   s.line(0, 0, c.centre.x, c.centre.ct, kLightGreen);
-  const double scale = c.S;  // the moving frame's space axis, slope beta
-  s.line(-c.S, static_cast<float>(-scale * c.centre.x / c.centre.ct), c.S,
-         static_cast<float>(scale * c.centre.x / c.centre.ct), kGreen);
+  c.diagram.movingSpaceAxis(c.centre.x, c.centre.ct, kGreen);
   s.line(0, 0, 0, restTime, kLightCyan);
   c.diagram.mark(0, kLightCyan);
   c.diagram.mark(c.centre.x, kLightGreen);
