@@ -9,18 +9,12 @@
 
 #include "support/child_process.h"
 #include "support/png_reader.h"
+#include "support/read_file.h"
 
 namespace orvelt::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class HeadlessBinary : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@
 #include "support/child_process.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
+#include "support/read_file.h"
 #include "support/session.h"
 
 namespace orvelt::testing {
@@ -27,13 +28,6 @@ namespace fs = std::filesystem;
 const std::string kItem6 = "6\\n0.5\\n";
 constexpr int kItem6Frames = 70;
 constexpr double kTickCentiseconds = 100.0 * 65536 / 1193182;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class SlidesAndWorksheets : public ::testing::Test {
  protected:

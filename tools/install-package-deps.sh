@@ -19,21 +19,4 @@ case "${1:-}" in
   *) echo "usage: tools/install-package-deps.sh [--build]" >&2; exit 2 ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-((${#missing[@]} == 0)) && exit 0
-
-sudo=()
-if [[ "$(id -u)" -ne 0 ]]; then
-  if ! command -v sudo >/dev/null; then
-    echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them as root with: apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "Installing ${missing[*]} through sudo" >&2
-  sudo=(sudo)
-fi
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exec "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh" --no-install-recommends "${packages[@]}"
