@@ -44,8 +44,9 @@ class WindowedProgram : public ::testing::Test {
 
 #ifdef ORVELT_HAVE_SDL
 
-// Long enough to start up and reach the menu prompt, where the program then waits.
-constexpr milliseconds kStartUp{1500};
+// Long enough to start up and reach the menu prompt, where the program then waits, even on a
+// machine busy with the rest of the test run (the sanitizer build starts slowly).
+constexpr milliseconds kStartUp{3000};
 // The window system's own libraries (Xlib, EGL, the session-bus library), which SDL loads and
 // unloads itself, leave allocations behind at exit; under LeakSanitizer the runs that load them
 // check no leaks. Their first caller is always in an unloaded library, never in the program.
@@ -65,7 +66,7 @@ TEST_F(WindowedProgram, WaitsAtTheMenuWithoutSpinningAndEndsOnSigterm) {
     EXPECT_TRUE(r.stoppedByTest) << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_LT(r.cpuSeconds, 0.5) << "seconds of CPU in 1.5 s of waiting";
+    EXPECT_LT(r.cpuSeconds, 0.5) << "seconds of CPU in 3 s of starting and waiting";
   }
 }
 
