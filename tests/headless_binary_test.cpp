@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/child_process.h"
+#include "support/scratch_folder.h"
 #include "support/png_reader.h"
 #include "support/read_file.h"
 
@@ -18,18 +19,12 @@ namespace fs = std::filesystem;
 
 class HeadlessBinary : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("orvelt-binary-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  ScratchFolder scratch_{"orvelt-binary"};
+  fs::path dir_ = scratch_.path();
 
   ChildRun run(const std::string& program, const std::vector<std::string>& args) {
     return RunChild(program, args, CleanEnvironment(dir_ / "home"));
   }
-  fs::path dir_;
 };
 
 TEST_F(HeadlessBinary, DumpsEveryPauseAndTracesCuesAndTheEnd) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/scratch_folder.h"
 
 namespace orvelt::testing {
 namespace {
@@ -16,22 +17,19 @@ namespace fs = std::filesystem;
 
 class HostileInput : public ::testing::Test {
  protected:
+  ScratchFolder scratch_{"orvelt-hostile"};
+  fs::path dir_ = scratch_.path();
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("orvelt-hostile-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "folder");
     std::ofstream(dir_ / "latin1.txt", std::ios::binary) << "5\n\xe9\n";
     std::ofstream(dir_ / "huge.txt", std::ios::binary) << std::string((1 << 20) + 1, ' ');
     const std::string exit = "0\\n\\n";  // then blanks the program never reads
     std::ofstream(dir_ / "largest.txt", std::ios::binary) << exit + std::string((1 << 20) - exit.size(), ' ');
   }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string path(const char* name) const { return (dir_ / name).string(); }
   ChildRun run(const char* program, const std::vector<std::string>& args) const {
     return RunChild(program, args, CleanEnvironment(dir_ / "home"));
   }
-  fs::path dir_;
 };
 
 TEST_F(HostileInput, RefusedWithStatusTwoAndOneLineInEachEdition) {

@@ -13,6 +13,7 @@
 
 #include "platform/screen.h"
 #include "support/child_process.h"
+#include "support/scratch_folder.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
 #include "support/read_file.h"
@@ -31,13 +32,8 @@ constexpr double kTickCentiseconds = 100.0 * 65536 / 1193182;
 
 class SlidesAndWorksheets : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("orvelt-slides-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  ScratchFolder scratch_{"orvelt-slides"};
+  fs::path dir_ = scratch_.path();
 
   ChildRun run(const std::string& program, const std::vector<std::string>& args) {
     return RunChild(program, args, CleanEnvironment(dir_ / "home"));
@@ -51,7 +47,6 @@ class SlidesAndWorksheets : public ::testing::Test {
     EXPECT_EQ(r.status, 3) << r.err;  // the keys run out at the wait after the animation
     return out;
   }
-  fs::path dir_;
 };
 
 struct Decoded {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/scratch_folder.h"
 
 namespace orvelt::testing {
 namespace {
@@ -25,13 +26,8 @@ const Edition kEditions[] = {{ORVELTEN_PATH, "orvelten"}, {ORVELTNL_PATH, "orvel
 
 class WindowedProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::temp_directory_path() / ("orvelt-windowed-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(home_);
-    fs::create_directories(home_);
-  }
-  void TearDown() override { fs::remove_all(home_); }
+  ScratchFolder scratch_{"orvelt-windowed"};
+  fs::path home_ = scratch_.path();
 
   // The clean environment with a few more settings.
   std::vector<std::string> env(std::initializer_list<std::string> more) const {
@@ -39,7 +35,6 @@ class WindowedProgram : public ::testing::Test {
     e.insert(e.end(), more);
     return e;
   }
-  fs::path home_;
 };
 
 #ifdef ORVELT_HAVE_SDL
