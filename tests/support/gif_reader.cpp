@@ -80,7 +80,7 @@ GifInfo ReadGif(const std::string& path, const std::function<void(const GifFrame
       info.error = "frame " + std::to_string(i + 1) + " is to be cleared away";
       return info;
     }
-    each(GifFrame{canvas, control.DelayTime});
+    each(GifFrame{canvas, control.DelayTime, d.Left, d.Top, d.Width, d.Height, info.width});
     ++info.frames;
   }
   info.ok = true;

@@ -10,6 +10,8 @@ namespace orvelt::testing {
 struct GifFrame {
   const std::vector<int>& pixels;  // the whole picture after this frame, row by row; -1: no palette colour
   int centiseconds;                // how long it is shown
+  int left = 0, top = 0, width = 0, height = 0;  // the part of the picture this frame drew
+  int pictureWidth = 0;                          // the row length of `pixels`
 };
 
 struct GifInfo {
