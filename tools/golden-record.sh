@@ -14,16 +14,17 @@
 #                                                      differing pixels, side by side; for a text, a diff
 #
 # BUILD_DIR holds orvelten, orveltnl and tests/golden_digest (GOLDEN_DIGEST names another);
-# GOLDEN_JOBS sets the number of runs at a time (default: every core).
+# GOLDEN_JOBS sets the number of runs at a time (default: every core); GOLDEN_RUNS and GOLDEN_RECORD
+# name other files than tests/golden/runs.txt and record.txt.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-runs_file=$root/tests/golden/runs.txt
-record=$root/tests/golden/record.txt
+runs_file=${GOLDEN_RUNS:-$root/tests/golden/runs.txt}
+record=${GOLDEN_RECORD:-$root/tests/golden/record.txt}
 tab=$'\t'
 
 usage() {
-  sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,18p' "$0" | grep -v '^set ' | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
@@ -178,9 +179,9 @@ check() {
     picture=$(grep -E '\.(png|gif)$' "$out/differ" | head -n 1 || true)
     if [[ -n $picture ]]; then
       echo "  see a picture beside the recorded one with:"
-      echo "    tools/golden-record.sh show $build ${picture%/*} ${picture##*/}"
+      echo "    $root/tools/golden-record.sh show $build ${picture%/*} ${picture##*/}"
     fi
-    echo "  after an intended change: tools/golden-record.sh rewrite $build, then look at the changed pictures"
+    echo "  after an intended change: $root/tools/golden-record.sh rewrite $build, then look at the changed pictures"
   } >&2
   exit 1
 }
@@ -205,7 +206,7 @@ rewrite() {
   if grep -qE '\.(png|gif)$' "$out/changed"; then
     echo "Look at each changed picture before you commit the record, for example:"
     grep -E '\.(png|gif)$' "$out/changed" | head -n 3 | while IFS= read -r p; do
-      echo "  tools/golden-record.sh show $build ${p%/*} ${p##*/}"
+      echo "  $root/tools/golden-record.sh show $build ${p%/*} ${p##*/}"
     done
   fi
 }
@@ -222,7 +223,7 @@ old_programs() {
     cmake -S "$dir/src" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELT_TESTS=OFF \
       -DORVELT_SDL=OFF -DORVELT_SANITIZE=OFF -DORVELT_FUZZ=OFF >"$dir/configure.log" 2>&1 ||
       fail "cannot configure $commit: see $dir/configure.log"
-    cmake --build "$dir/build" --target orvelten orveltnl >"$dir/build.log" 2>&1 ||
+    cmake --build "$dir/build" -j "${GOLDEN_JOBS:-$(nproc)}" --target orvelten orveltnl >"$dir/build.log" 2>&1 ||
       fail "cannot build $commit: see $dir/build.log"
     touch "$dir/built"
   fi
@@ -237,7 +238,7 @@ show() {
   done < <(list_runs full)
   [[ -n $keys ]] || fail "tests/golden/runs.txt has no run $run"
   local commit
-  commit=$(git -C "$root" log -1 --format=%H -- tests/golden/record.txt)
+  commit=$(git -C "$root" log -1 --format=%H -- "$record")
   [[ -n $commit ]] || fail "no commit has written the record yet"
   local old
   old=$(old_programs "$build" "$commit")
@@ -258,11 +259,15 @@ show() {
   [[ -f $after ]] || fail "the programs of now make no $file in $run (see $here/new)"
   case $file in
     *.png | *.gif)
-      picture=${picture:-$here/$edition-$name-${file%.*}-${file##*.}.png}
+      picture=${picture:-$here-${file%.*}-${file##*.}.png}
       "${GOLDEN_DIGEST:-$build/tests/golden_digest}" --compare "$before" "$after" "$picture"
       echo "golden-record: $picture (left: as of ${commit:0:12}; middle: now; right: the differing pixels in white)"
       ;;
-    *) diff -u --label "$run/$file as of ${commit:0:12}" --label "$run/$file now" "$before" "$after" || true ;;
+    *)
+      if diff -u --label "$run/$file as of ${commit:0:12}" --label "$run/$file now" "$before" "$after"; then
+        echo "golden-record: $run/$file is the same as of ${commit:0:12} and now"
+      fi
+      ;;
   esac
 }
 
