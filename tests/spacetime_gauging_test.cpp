@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/gauging_top_rows.h"
 #include "support/session.h"
 
 namespace orvelt::testing {
@@ -130,6 +131,13 @@ TEST(GaugingDemo, UnitsOfBothFramesAndTheirDilatationAndContraction) {
     EXPECT_EQ(backContraction.cell(1, 1).color, 11);
     EXPECT_TRUE(ColorNear(backContraction, w, 33.75f, m * 20.25f, 11));
   }
+}
+
+// From beta of about 0.84 up the x' label stands on row 2, so the speed readout stays readable.
+TEST(GaugingDemo, SpeedReadoutStaysWholeAtHighVelocity) {
+  ExpectGaugingTopRowsAtHighVelocity({"Units x,t and x',t'(beta)", "World line unit    x", "World line unit x'",
+                                      "Time dilatation t' in t", "Length contraction x' in x",
+                                      "Time dilatation t in t'", "Length contraction x in x'"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/gauging_top_rows.h"
 #include "support/item_text_lengths.h"
 #include "support/session.h"
 #include "text/catalogue.h"
@@ -72,6 +73,13 @@ TEST(SpacetimeTextsNl, StructureOfSpaceTimeShowsTheDutchCaptionsInPlace) {
   EXPECT_EQ(s.pauses[5].frames, 181);
   EXPECT_EQ(s.pauses[14].frames, 50);
   EXPECT_EQ(s.pauses[14].row(2), RowOf({{23, "ct"}}));
+}
+
+// The x' label leaves row 1 to the speed readout in this edition too.
+TEST(SpacetimeTextsNl, GaugingSpeedReadoutStaysWholeAtHighVelocity) {
+  ExpectGaugingTopRowsAtHighVelocity({"Eenheden x,t en x',t'(beta)", "Wereldlijn eenheid x", "Wereldlijn eenheid x'",
+                                      "Tijddilatatie t' volgens t", "Lengtecontractie x' volgens x",
+                                      "Tijddilatatie t volgens t'", "Lengtecontractie x volgens x'"});
 }
 
 }  // namespace

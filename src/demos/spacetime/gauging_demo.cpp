@@ -108,7 +108,12 @@ void GaugingDemo() {
   DrawMovingAxes(beta, scale, kMovingAxesColor);
   std::tie(tipT, tipX) = UnitTipsFor(sweepV, unitCt);
   DrawUnitVectors(tipT, tipX, kMovingColor);
-  PrintMovingFrameLabels(beta, kMovingTimeLabel, kMovingSpaceLabel, kMovingColor);
+  // The labels go where they go on every diagram, except that the x' label never takes row 1:
+  // from beta of about 0.84 up it would cover the speed readout, so it stands one row lower.
+  const AxisLabelPlace labels = PlaceMovingAxisLabels(beta);
+  const int spaceLabelRow = labels.spaceLabelRow == kVelocityRow ? kVelocityRow + 1 : labels.spaceLabelRow;
+  PrintAt(2, labels.timeLabelColumn, kMovingTimeLabel, kMovingColor);
+  PrintAt(spaceLabelRow, kSpaceLabelColumn, kMovingSpaceLabel);
   WaitForSpace();
 
   // Stage 3: the world line of the rest frame's point x = 1, and the rest units.
