@@ -281,7 +281,7 @@ const PageTexts pageTextsEn = {
               "",
               "Mass would then be a way to carry light energy slower than light. A closed box",
               "with light energy E bouncing inside it really is heavier, by m = E/c^2, and it",
-              "can stand still although its light never does. Nothing of this is proven: the",
+              "can stand still although its light never does. Nothing else here is proven: the",
               "program itself rests only on the two founding hypotheses of menu item 1.",
               "",
               "Is this a hippo-thesis, or just a horse's thought? A silly idea, perhaps?"}}
