@@ -11,7 +11,7 @@ const PageTexts pageTextsEn = {
     TextPage{"RELATIVITY: geometry            1/3",
              {"Relativity is mostly built up as algebra: two postulates, the Lorentz",
               "transformation and a long string of formulas. Here we take the road of",
-              "geometry: everything follows from one simple device, which you see at work here.",
+              "geometry: everything follows from one simple device, which you will see at work.",
               "",
               "Our basic instrument is the light clock: a light ray going to and fro between",
               "two fixed return points, two mirrors say. One trip there and back is one tick.",
