@@ -21,7 +21,6 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/shell/main_loop.cpp
   ${ORVELT_SRC}/shell/program.cpp
   ${ORVELT_SRC}/shell/services.cpp
-  ${ORVELT_SRC}/shell/shared_state.cpp
   ${ORVELT_SRC}/text/command_line_texts.cpp
   ${ORVELT_SRC}/text/text_pages.cpp
   ${ORVELT_SRC}/demos/spacetime/canonised_axes_demo.cpp

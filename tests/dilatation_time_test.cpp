@@ -76,7 +76,6 @@ TEST(TimeDilation, FixedScreenShowsHeadingCountersAndBothClocks) {
   EXPECT_EQ(p.cell(24, 55).color, 11);
   EXPECT_EQ(p.cell(25, 55).color, 10);
   EXPECT_EQ(p.cell(26, 55).color, 11);
-  EXPECT_EQ(s.state.scale, 100);
 
   // Frame 10 draws clock 1 at x = 0 in cyan and clock 2, after nine steps of 1.2, at x = 10.8
   // in green; clock 2's ray has left yellow dots at (1.2k, 1.6k) behind it.

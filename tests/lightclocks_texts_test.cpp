@@ -41,9 +41,6 @@ TEST(LightClockTexts, EachEnglishScreenShowsItsCaptionInItsColour) {
       EXPECT_EQ(row, expected[i].text);
       EXPECT_EQ(waits[i]->rowColor(1), expected[i].colour);
     }
-    // The last caption stays in the shared state.
-    EXPECT_EQ(s.state.caption, expected.back().text);
-    EXPECT_EQ(s.state.captionColor, expected.back().colour);
   }
 }
 

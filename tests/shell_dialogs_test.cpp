@@ -7,7 +7,6 @@
 #include "shell/cues.h"
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
-#include "shell/shared_state.h"
 #include "support/session.h"
 
 namespace orvelt::testing {
@@ -20,7 +19,6 @@ class ShellRig {
       : own_(parseKeyScript(keys), *parseTimeOfDay("12:00:00"), &sink),
         backend_(backend ? *backend : own_),
         machine_(backend_) {
-    resetSharedState();
     installPlatform(&machine_);
   }
   ~ShellRig() { installPlatform(nullptr); }
@@ -42,13 +40,13 @@ class ShellRig {
 TEST(EnterVelocity, AcceptsBothBoundsOfEitherSignAndRefusesTheRest) {
   for (const char* typed : {"0.9", "-0.1", "0.1", "-0.9", ".5"}) {
     ShellRig rig(std::string(typed) + "\n");
-    EnterVelocity();
-    EXPECT_EQ(sharedState.scale, 150) << typed;
+    const std::optional<VelocityFrame> frame = EnterVelocity();
+    ASSERT_TRUE(frame) << typed;
+    EXPECT_EQ(frame->scale, 150) << typed;
   }
   for (const char* typed : {"0.95", "0.05", "0", "", "-0.91", "1"}) {
     ShellRig rig(std::string(typed) + "\n");
-    EnterVelocity();
-    EXPECT_EQ(sharedState.scale, 0) << typed;
+    EXPECT_FALSE(EnterVelocity()) << typed;
     // Banner and prompt stay on the screen, the typed value after the prompt.
     EXPECT_EQ(rig.screen().textRow(3), "              RELATIVITY: the structure of space-time") << typed;
     std::string row8 = "           -> velocity beta (=v/c, between +/-.1 and +/-.9, 0=END) : " + std::string(typed);
@@ -60,11 +58,12 @@ TEST(EnterVelocity, AcceptsBothBoundsOfEitherSignAndRefusesTheRest) {
 
 TEST(EnterVelocity, SetsTheLightClockRadiiTheScaleAndTheStandardWindow) {
   ShellRig rig(R"(0.5\n)");
-  EnterVelocity();
-  EXPECT_EQ(sharedState.beta, 0.5f);
-  EXPECT_EQ(sharedState.unitRadius, 40.0f);
-  EXPECT_FLOAT_EQ(sharedState.contractedRadius, 34.641016f);
-  EXPECT_EQ(sharedState.scale, 150.0f);
+  const std::optional<VelocityFrame> frame = EnterVelocity();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->beta, 0.5f);
+  EXPECT_EQ(frame->unitRadius, 40.0f);
+  EXPECT_FLOAT_EQ(frame->contractedRadius, 34.641016f);
+  EXPECT_EQ(frame->scale, 150.0f);
   EXPECT_EQ(rig.screen().textRow(3), "");  // cleared for the demonstration
   EXPECT_EQ(rig.cues(), (std::vector<std::string>{std::string(CueAsk), std::string(CueGo)}));
   rig.screen().point(-195, 150, 5);
@@ -73,18 +72,15 @@ TEST(EnterVelocity, SetsTheLightClockRadiiTheScaleAndTheStandardWindow) {
   EXPECT_EQ(rig.screen().pixel(639, 479), 6);
 }
 
-TEST(EnterVelocity, ARefusedEntryKeepsTheRadiiAndTheWindowOfTheLastAcceptedOne) {
+TEST(EnterVelocity, ARefusedEntryKeepsTheWindowOfTheLastAcceptedOne) {
   ShellRig rig(R"(-0.6\n0.95\n)");
-  EnterVelocity();
+  const std::optional<VelocityFrame> frame = EnterVelocity();
   const WindowMapping before = rig.screen().window();
-  const float unit = sharedState.unitRadius, contracted = sharedState.contractedRadius;
-  EXPECT_EQ(sharedState.beta, -0.6f);  // the demonstrations get the sign
-  EXPECT_FLOAT_EQ(unit, 42);
-  EXPECT_FLOAT_EQ(contracted, 33.6f);
-  EnterVelocity();
-  EXPECT_EQ(sharedState.beta, 0.95f);
-  EXPECT_EQ(sharedState.unitRadius, unit);
-  EXPECT_EQ(sharedState.contractedRadius, contracted);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->beta, -0.6f);  // the demonstrations get the sign
+  EXPECT_FLOAT_EQ(frame->unitRadius, 42);
+  EXPECT_FLOAT_EQ(frame->contractedRadius, 33.6f);
+  EXPECT_FALSE(EnterVelocity());
   EXPECT_EQ(rig.screen().window().scaleX, before.scaleX);
   EXPECT_EQ(rig.screen().window().offsetY, before.offsetY);
 }
@@ -93,8 +89,7 @@ TEST(EnterVelocity, TheRangeCheckOfTheItemsUsesTheMagnitude) {
   // Item 6 with -0.5 passes the check; with 0.95 it goes straight back to the menu.
   const Session s = RunSession(R"(6\n-0.5\n        6\n0.95\n0\n\n)");
   EXPECT_EQ(s.end, ProgramEnd::Exit);
-  EXPECT_EQ(s.state.beta, 0.95f);
-  EXPECT_EQ(s.state.unitRadius, 40.0f);
+  EXPECT_EQ(s.pausesOf("space").size(), 8u);  // all six procedures ran for -0.5
   EXPECT_EQ(std::count(s.cues.begin(), s.cues.end(), std::string(CueGo)), 1);
 }
 
@@ -142,8 +137,8 @@ TEST(ShowCaption, PrintsAtRowOneAndAShorterCaptionLeavesTheTailOfALongerOne) {
   ShowCaption(std::string(62, 'a'), 14);
   ShowCaption(std::string(29, 'b'), 10);
   EXPECT_EQ(rig.screen().textRow(1), std::string(29, 'b') + std::string(33, 'a'));
-  EXPECT_EQ(sharedState.caption, std::string(29, 'b'));
-  EXPECT_EQ(sharedState.captionColor, 10);
+  EXPECT_EQ(rig.screen().cell(1, 1).color, 10);
+  EXPECT_EQ(rig.screen().cell(1, 30).color, 14);
   EXPECT_EQ(rig.screen().row(), 2);
   EXPECT_EQ(rig.screen().textColor(), 10);
 }

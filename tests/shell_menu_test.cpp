@@ -62,7 +62,6 @@ TEST(MainMenu, EnterAloneAsksToQuitOneRowBelowAndEnterAgainEndsWithFarewell) {
 TEST(MainMenu, ZeroAsksToQuitAndAnyOtherAnswerBringsTheMenuBack) {
   const Session s = RunSession(R"(0\nn\n0\n  \n)");
   EXPECT_EQ(s.end, ProgramEnd::Exit);
-  EXPECT_EQ(s.state.answer, "");
   ASSERT_EQ(s.pauses.size(), 4u);
   EXPECT_EQ(s.pauses[2].row(27), "          ->  CHOICE:");  // the menu again, fresh
   EXPECT_EQ(s.pauses[2].row(28), "");
@@ -77,7 +76,6 @@ TEST(MainMenu, NumbersWithoutAnItemRedrawTheMenuWithoutAMessage) {
     EXPECT_EQ(s.pauses[k].row(28), "") << k;
   }
   EXPECT_EQ(std::count(s.cues.begin(), s.cues.end(), std::string(CueMenu)), 4);
-  EXPECT_EQ(s.state.choice, 0);
 }
 
 TEST(MainMenu, TextAndOverflowAreRefusedAndTheExitQuestionFollowsBelowTheLastPrompt) {
@@ -91,9 +89,11 @@ TEST(MainMenu, TextAndOverflowAreRefusedAndTheExitQuestionFollowsBelowTheLastPro
 }
 
 TEST(MainMenu, AFractionIsRoundedHalfToEven) {
-  // 2.5 is item 2, whose pages are not the point here: the menu reads 2.
-  const Session s = RunSession(R"(10.5\n0\n)");
-  EXPECT_EQ(s.state.choice, 10);
+  // 10.5 is item 10, not 11 (which would show the menu again): the velocity it asks for leads
+  // to the twins' first standpoint.
+  const Session s = RunSession(R"(10.5\n0.5\n)");
+  ASSERT_EQ(s.pauses.size(), 3u);
+  EXPECT_EQ(s.pauses[2].row(15), "               Twin paradox:");
 }
 
 TEST(MainMenu, KeysRunningOutEndTheRunWithoutExit) {

@@ -63,7 +63,8 @@ TEST(WorldLinesDemo, EachStageRunsNinetyOneFramesAndLabelsTheMovingWorldLine) {
     EXPECT_EQ(motion.cell(2, c.column).color, 10);
     EXPECT_EQ(motion.cell(14, 76).character, U'x');
     EXPECT_EQ(motion.cell(28, 76).character, U'x');
-    EXPECT_FLOAT_EQ(s.state.baselineY, -135);
+    // The space line at -0.9*scale, left of where any mark goes.
+    EXPECT_TRUE(ColorNear(s.pauses[kRest], StandardWindow(), -190, -135, 7));
   }
 }
 

@@ -290,9 +290,6 @@ TEST(TwinParadox, TitlesCaptionsAndCues) {
   cues.push_back(menu);
   EXPECT_EQ(s.cues, cues);
 
-  EXPECT_EQ(s.state.caption, "Proper time of homestayer 'lost' in time-system of traveler    ");
-  EXPECT_EQ(s.state.captionColor, 13);
-  EXPECT_FLOAT_EQ(s.state.baselineY, kBaselineY);
 }
 
 TEST(TwinParadox, VelocityOutOfRangeBringsTheMenuBack) {

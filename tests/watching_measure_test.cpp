@@ -244,15 +244,14 @@ TEST(MeasureWatch, SecondPassStartsFromACleanScreen) {
 
 struct LeaveCase {
   std::string keys;
-  float unitRadius;
   bool beeps;
 };
 
 const LeaveCase kLeaves[] = {
-    {"9\\n0.5\\n  101\\n", 101, true},
-    {"9\\n0.5\\n  -1\\n", -1, true},
-    {"9\\n0.05\\n", 0, false},
-    {"9\\n\\n", 0, false},
+    {"9\\n0.5\\n  101\\n", true},
+    {"9\\n0.5\\n  -1\\n", true},
+    {"9\\n0.05\\n", false},
+    {"9\\n\\n", false},
 };
 
 class MeasureWatchLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
@@ -277,11 +276,10 @@ TEST_P(MeasureWatchLeaveTest, OutOfRangeReturnsToTheMenu) {
     EXPECT_EQ(s.cues[s.cues.size() - 2], kAsk);
   }
   EXPECT_EQ(s.cues.back(), kMenu);
-  EXPECT_EQ(s.state.unitRadius, c.unitRadius);
 }
 
 TEST(MeasureWatch, LegendAndPromptsForANegativeVelocity) {
-  // The keys run out at the next velocity prompt, with the state as the pass left it.
+  // The keys run out at the next velocity prompt.
   const Session s = RunSession(PassKeys("-0.5", "50", "2"));
   const Pause& diagram = s.pauses[kMovingDiagram];
   EXPECT_EQ(diagram.row(2).substr(22, 3), "ct'");  // drawn for -0.5: 37 - 14
@@ -315,11 +313,6 @@ TEST(MeasureWatch, LegendAndPromptsForANegativeVelocity) {
   const auto lengthPause = std::find(s.trace.begin(), s.trace.end(), "pause 0005 number frames=0");
   ASSERT_NE(lengthPause, s.trace.end());
   EXPECT_EQ(*(lengthPause - 1), "cue " + kAsk);
-  EXPECT_EQ(s.state.beta, 0.5f);
-  EXPECT_EQ(s.state.scale, 150);
-  EXPECT_EQ(s.state.baselineY, kBaselineY);
-  EXPECT_EQ(s.state.unitRadius, 50);
-  EXPECT_FLOAT_EQ(s.state.contractedRadius, 43.30127f);
 }
 
 }  // namespace

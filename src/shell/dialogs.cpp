@@ -6,7 +6,6 @@
 #include "shell/cues.h"
 #include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -18,7 +17,7 @@ bool VelocityInRange(float beta) {
   return !(magnitude < 0.1f) && !(magnitude > 0.9f);
 }
 
-void EnterVelocity() {
+std::optional<VelocityFrame> EnterVelocity() {
   const ShellTexts& texts = catalogue().shell;
   screen().clear();
   PrintAt(3, 15, texts.banner, kLightCyan);
@@ -26,15 +25,17 @@ void EnterVelocity() {
   screen().setTextColor(kLightCyan);
   PlayCue(CueAsk);
   screen().locate(8, 1);
-  sharedState.beta = platform().inputNumber(texts.velocityPrompt);
-  if (!VelocityInRange(sharedState.beta)) return;
-  const double beta = sharedState.beta;
-  sharedState.unitRadius = static_cast<float>(std::fabs(beta) * 20 + 30);
-  sharedState.contractedRadius = static_cast<float>(std::sqrt(1 - beta * beta) * sharedState.unitRadius);
-  sharedState.scale = 150;
+  VelocityFrame frame;
+  frame.beta = platform().inputNumber(texts.velocityPrompt);
+  if (!VelocityInRange(frame.beta)) return std::nullopt;
+  const double beta = frame.beta;
+  frame.unitRadius = static_cast<float>(std::fabs(beta) * 20 + 30);
+  frame.contractedRadius = static_cast<float>(std::sqrt(1 - beta * beta) * frame.unitRadius);
+  frame.scale = kStandardScale;
   screen().clear();
-  SetStandardWindow();
+  SetStandardWindow(frame.scale);
   PlayCue(CueGo);
+  return frame;
 }
 
 void WaitForSpace() {
@@ -48,15 +49,6 @@ void WaitForSpace() {
   PrintAt(28, 1, kSpacePromptEraser, kLightCyan);
 }
 
-void ShowCaption() {
-  screen().setTextColor(sharedState.captionColor);
-  PrintAt(1, 1, sharedState.caption);
-}
-
-void ShowCaption(std::string_view caption, int color) {
-  sharedState.caption = std::string(caption);
-  sharedState.captionColor = static_cast<std::int16_t>(color);
-  ShowCaption();
-}
+void ShowCaption(std::string_view caption, int color) { PrintAt(1, 1, caption, color); }
 
 }  // namespace orvelt

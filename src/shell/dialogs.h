@@ -1,18 +1,20 @@
 #pragma once
 // The dialogs every item shares: the velocity prompt, the space-bar wait and the caption.
+#include <optional>
 #include <string_view>
+
+#include "shell/velocity_frame.h"
 
 namespace orvelt {
 
-// Banner, velocity prompt into sharedState.beta; when 0.1 <= |beta| <= 0.9 also the light-clock
-// radii, scale = 150 and the standard window. On any other entry only beta changes.
-void EnterVelocity();
+// Banner and velocity prompt. When 0.1 <= |beta| <= 0.9: the light-clock radii, scale = 150, the
+// standard window on a cleared screen and CueGo, and the frame. On any other entry nothing more:
+// the banner and the prompt stay, and there is no frame.
+std::optional<VelocityFrame> EnterVelocity();
 // " -> SPACE" at row 28 with CueBeep until the space bar is pressed; then the prompt is blanked
 // and the cursor stands at row 29, column 1.
 void WaitForSpace();
-// sharedState.caption in sharedState.captionColor at row 1, column 1.
-void ShowCaption();
-// Sets caption and captionColor, then shows the caption.
+// `caption` in `color` at row 1, column 1; the cursor then stands at row 2.
 void ShowCaption(std::string_view caption, int color);
 
 // The velocity range of items 5, 6, 8, 9 and 10, both bounds included, in single precision.

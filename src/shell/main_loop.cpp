@@ -9,7 +9,6 @@
 #include "shell/cues.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 #include "text/text_pages.h"
 
@@ -17,7 +16,7 @@ namespace orvelt {
 
 using namespace palette;
 
-void MainMenu() {
+std::int16_t MainMenu() {
   const ShellTexts& texts = catalogue().shell;
   screen().clear();
   PrintAt(3, 15, texts.banner, kLightCyan);
@@ -26,62 +25,73 @@ void MainMenu() {
   screen().setTextColor(kLightCyan);
   PlayCue(CueMenu);
   screen().locate(27, 1);
-  sharedState.choice = platform().inputInteger(texts.choicePrompt);
+  return platform().inputInteger(texts.choicePrompt);
 }
 
 namespace {
 
+// One item of the menu: its number, whether it begins with the velocity dialog, and its
+// procedures in their fixed order. An item that asks for the velocity runs only when the dialog
+// gives a frame; the others ask for what they need themselves and get no frame.
+struct MenuItem {
+  std::int16_t number;
+  bool asksVelocity;
+  void (*run)(const VelocityFrame& frame);
+};
+
+constexpr MenuItem kMenuItems[] = {
+    {1, false, [](const VelocityFrame&) { GeometryPages(); }},
+    {2, false, [](const VelocityFrame&) { SoundAndLightPages(); }},
+    {3, false, [](const VelocityFrame&) { SpaceTimePages(); }},
+    {4, false, [](const VelocityFrame&) { HippoThesisPages(); }},
+    {5, true, [](const VelocityFrame& frame) { WorldLinesDemo(frame); }},
+    {6, true,
+     [](const VelocityFrame& frame) {
+       SymmetricClockAtRestDemo(frame);
+       SymmetricClockMovingDemo(frame);
+       MovingClockSeenAtRestDemo(frame);
+       RestClockSeenMovingDemo(frame);
+       SimultaneityDemo(frame);
+       MutualClocksDemo(frame);
+     }},
+    {7, false,
+     [](const VelocityFrame&) {
+       TimeDilationDemo();  // each with its own velocity prompt
+       LengthContractionDemo();
+     }},
+    {8, true,
+     [](const VelocityFrame& frame) {
+       LightFabricDemo(frame);
+       LineFabricDemo(frame);
+       GaugingDemo(frame);
+       CanonisedAxesDemo(frame);
+     }},
+    {9, false, [](const VelocityFrame&) { MeasureWatchDemo(); }},  // asks for the velocity again and again
+    {10, true, [](const VelocityFrame& frame) { TwinParadoxDemo(frame); }},
+};
+
 // The exit question; true when the user confirms with ENTER alone.
 bool ConfirmExit() {
   PlayCue(CueAsk);
-  sharedState.answer = platform().inputText(catalogue().shell.exitPrompt);
-  if (!sharedState.answer.empty()) return false;
+  if (!platform().inputText(catalogue().shell.exitPrompt).empty()) return false;
   PlayCue(CueFarewell);
   return true;
 }
 
-// The item's procedures, in their fixed order; false when the user chose to leave.
-bool RunChoice(int choice) {
-  switch (choice) {
-    case 1: GeometryPages(); break;
-    case 2: SoundAndLightPages(); break;
-    case 3: SpaceTimePages(); break;
-    case 4: HippoThesisPages(); break;
-    case 5:
-      EnterVelocity();
-      WorldLinesDemo();  // checks the velocity itself
-      break;
-    case 6:
-      EnterVelocity();
-      if (!VelocityInRange(sharedState.beta)) break;
-      SymmetricClockAtRestDemo();
-      SymmetricClockMovingDemo();
-      MovingClockSeenAtRestDemo();
-      RestClockSeenMovingDemo();
-      SimultaneityDemo();
-      MutualClocksDemo();
-      break;
-    case 7:
-      TimeDilationDemo();
-      LengthContractionDemo();
-      break;
-    case 8:
-      EnterVelocity();
-      if (!VelocityInRange(sharedState.beta)) break;
-      LightFabricDemo();
-      LineFabricDemo();
-      GaugingDemo();
-      CanonisedAxesDemo();
-      break;
-    case 9: MeasureWatchDemo(); break;
-    case 10:
-      EnterVelocity();
-      if (!VelocityInRange(sharedState.beta)) break;
-      TwinParadoxDemo();
-      break;
-    case 0: return !ConfirmExit();
-    default: break;  // any other number: the menu again
+void RunItem(const MenuItem& item) {
+  if (!item.asksVelocity) {
+    item.run(VelocityFrame{});
+    return;
   }
+  if (const std::optional<VelocityFrame> frame = EnterVelocity()) item.run(*frame);
+}
+
+// The chosen item; false when the user chose to leave. Any number that is no item shows the
+// menu again.
+bool RunChoice(std::int16_t choice) {
+  if (choice == 0) return !ConfirmExit();
+  for (const MenuItem& item : kMenuItems)
+    if (item.number == choice) RunItem(item);
   return true;
 }
 
@@ -89,9 +99,8 @@ bool RunChoice(int choice) {
 
 void Main() {
   screen().setMode();
-  do {
-    MainMenu();
-  } while (RunChoice(sharedState.choice));
+  while (RunChoice(MainMenu())) {
+  }
 }
 
 }  // namespace orvelt

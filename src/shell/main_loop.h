@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace orvelt {
 
@@ -6,6 +7,6 @@ namespace orvelt {
 // confirms the exit.
 void Main();
 // Clears the screen, draws the menu, sounds CueMenu and reads the choice.
-void MainMenu();
+std::int16_t MainMenu();
 
 }  // namespace orvelt

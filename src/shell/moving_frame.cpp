@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "shell/services.h"
-#include "shell/shared_state.h"
 
 namespace orvelt {
 
-void SetStandardWindow() {
-  const double s = sharedState.scale;
+void SetStandardWindow(double scale) {
+  const double s = scale;
   screen().setWindow(static_cast<float>(-StandardHalfWidth(s)), static_cast<float>(-s),
                      static_cast<float>(StandardHalfWidth(s)), static_cast<float>(s));
 }

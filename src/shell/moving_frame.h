@@ -7,9 +7,11 @@
 
 namespace orvelt {
 
-// The standard window for the current scale: x from -1.3*scale to 1.3*scale, ct from -scale to scale.
+// The standard window: x from -1.3*scale to 1.3*scale, ct from -scale to scale, with the scale
+// that the velocity dialog gives.
+inline constexpr float kStandardScale = 150;
 inline constexpr float kStandardWidthFactor = 1.3f;
-void SetStandardWindow();
+void SetStandardWindow(double scale);
 // Half the standard window's width, 1.3*scale, in double: each caller rounds it where it stores it.
 inline double StandardHalfWidth(double scale) { return kStandardWidthFactor * scale; }
 

@@ -2,12 +2,10 @@
 
 #include "platform/platform.h"
 #include "shell/main_loop.h"
-#include "shell/shared_state.h"
 
 namespace orvelt {
 
 ProgramEnd RunProgram(Backend& backend) {
-  resetSharedState();
   Platform machine(backend);
   installPlatform(&machine);
   struct Uninstall {

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the whole program on a backend, from a zeroed state: the entry of every edition, every
-// backend and the tests that run the program in their own process.
+// Runs the whole program on a backend: the entry of every edition, every backend and the tests
+// that run the program in their own process.
 #include "platform/backend.h"
 
 namespace orvelt {

@@ -1,5 +1,5 @@
 #pragma once
-// The procedures of this item: no arguments, no result; they meet through SharedState.
+// The procedures of items 1 to 4: pages of text, turned with the space bar.
 
 namespace orvelt {
 

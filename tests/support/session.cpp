@@ -42,7 +42,6 @@ Session RunSession(std::string_view keys, std::string_view clock) {
   Session session;
   session.end = RunProgram(backend);
   backend.finish(session.end == ProgramEnd::Exit ? "exit" : "keys");
-  session.state = sharedState;
   session.totalFrames = backend.totalFrames();
   session.trace = sink.traceLines;
   std::size_t shot = 0;

@@ -1,13 +1,12 @@
 #pragma once
 // Runs the whole program in this process, headless, from a key script, and keeps what it showed:
-// the screen at every pause, the trace of cues and pauses, and the state it ended in.
+// the screen at every pause and the trace of cues and pauses.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/headless/dump_sink.h"
 #include "shell/program.h"
-#include "shell/shared_state.h"
 
 namespace orvelt::testing {
 
@@ -35,7 +34,6 @@ struct Session {
   std::vector<Pause> pauses;
   std::vector<std::string> trace;  // every line of trace.txt, the closing "end" line included
   std::vector<std::string> cues;   // the music strings played, in order
-  SharedState state;               // as the program left it
   long totalFrames = 0;
 
   // The pauses of one kind, in order.

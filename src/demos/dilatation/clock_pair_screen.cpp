@@ -4,7 +4,6 @@
 #include "shell/cues.h"
 #include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/shell_texts.h"
 
 namespace orvelt {
@@ -20,7 +19,7 @@ constexpr int kLabelColor = kLightGrey;
 // half a scale below and above the strip, and reaches the wrap limit at the right (in parts of
 // the standard window's half-width).
 void SetClockStripWindow() {
-  const double s = sharedState.scale;
+  const double s = kClockPairScale;
   const double w = StandardHalfWidth(s);
   screen().setWindow(static_cast<float>(-w * 0.05f), static_cast<float>(-s * 0.5f), static_cast<float>(w * 1.95f),
                      static_cast<float>(s * 1.5f));
@@ -42,26 +41,26 @@ void ShowClockPairIntroduction(std::string_view banner, std::span<const std::str
   for (std::string_view line : paragraph) screen().print(line, true);
 }
 
-bool AskClockPairVelocity(std::string_view prompt, int row) {
+std::optional<float> AskClockPairVelocity(std::string_view prompt, int row) {
   screen().setTextColor(kLightCyan);
   PlayCue(CueAsk);
   screen().locate(row, 1);
-  sharedState.beta = platform().inputNumber(prompt);
-  return !(sharedState.beta > 0.98f || sharedState.beta < 0.02f);
+  const float beta = platform().inputNumber(prompt);
+  if (beta > 0.98f || beta < 0.02f) return std::nullopt;
+  return beta;
 }
 
 void PrepareClockStrip() {
   PlayCue(CueGo);
   screen().clear();
-  sharedState.scale = kClockPairScale;
   SetClockStripWindow();
   screen().clear();
 }
 
-void ShowClockPairHeading(std::string_view headingPicture, std::string_view spaceHint) {
+void ShowClockPairHeading(std::string_view headingPicture, float beta, std::string_view spaceHint) {
   screen().locate(3, 15);
   screen().setTextColor(kLightCyan);
-  screen().printUsing(headingPicture, sharedState.beta);
+  screen().printUsing(headingPicture, beta);
   PrintAt(28, 1, spaceHint, kCyan);
 }
 
@@ -81,11 +80,11 @@ void BusyPause() {
 bool SpaceBarPolled() { return platform().readKey() == " "; }
 
 void ClearClockStrip() {
-  const double s = sharedState.scale;
+  const double s = kClockPairScale;
   screen().filledBox(static_cast<float>(-0.065f * s), 0, static_cast<float>(kWrapFactor * s),
                      static_cast<float>(s), kErase);
 }
 
-bool OnClock(float height) { return height >= 0 && height <= sharedState.scale; }
+bool OnClock(float height) { return height >= 0 && height <= kClockPairScale; }
 
 }  // namespace orvelt

@@ -1,6 +1,7 @@
 #pragma once
 // What the two light-clock pair animations of this item share: the introduction screen, their own
 // velocity prompt, the window of the clock strip, the counter rows and the once-a-frame steps.
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,15 +21,15 @@ inline constexpr std::string_view kCounterPicture = "##.#";
 void ShowClockPairIntroduction(std::string_view banner, std::span<const std::string_view> titleLines,
                                std::span<const std::string_view> paragraph);
 
-// CueAsk, then the prompt at `row`, column 1, reading sharedState.beta. True when the velocity
-// lies from 0.02 to 0.98, both included; any other entry is the way out of the procedure.
-bool AskClockPairVelocity(std::string_view prompt, int row);
+// CueAsk, then the prompt at `row`, column 1, reading the velocity. It is given when it lies from
+// 0.02 to 0.98, both included; any other entry is the way out of the procedure.
+std::optional<float> AskClockPairVelocity(std::string_view prompt, int row);
 
-// After an accepted velocity: CueGo, scale = 100 and the strip's window, on a cleared screen.
+// After an accepted velocity: CueGo and the strip's window for scale = 100, on a cleared screen.
 void PrepareClockStrip();
 
 // The heading with beta in its numeric field (row 3) and the space hint (row 28).
-void ShowClockPairHeading(std::string_view headingPicture, std::string_view spaceHint);
+void ShowClockPairHeading(std::string_view headingPicture, float beta, std::string_view spaceHint);
 
 // A counter row: the label in light grey at column 15, then the value through "##.#" in `color`.
 void PrintCounter(int row, std::string_view label, float value, int color);

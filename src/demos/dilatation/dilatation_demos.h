@@ -1,5 +1,5 @@
 #pragma once
-// The procedures of this item: no arguments, no result; they meet through SharedState.
+// The procedures of item 7: each asks for its own velocity and sets its own window.
 
 namespace orvelt {
 

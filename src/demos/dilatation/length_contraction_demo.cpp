@@ -2,12 +2,12 @@
 // motion. Clock 2's arm along the motion is contracted, so both its rays come back together.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "demos/dilatation/clock_pair_screen.h"
 #include "demos/dilatation/dilatation_demos.h"
 #include "platform/colors.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -24,10 +24,10 @@ constexpr int kHorizontalClock2ByClock1Row = 27;
 constexpr float kFarEndInset = 0.1f;
 
 // The animation until the space bar is pressed, from a fresh start.
-void AnimateLengthContraction() {
+void AnimateLengthContraction(float velocity) {
   const DilatationTexts& texts = catalogue().dilatation;
-  const double beta = sharedState.beta;
-  const double scale = sharedState.scale;
+  const double beta = velocity;
+  const double scale = kClockPairScale;
   const double wrapLimit = kWrapFactor * scale;
 
   const float contractedArm = static_cast<float>(std::sqrt(1 - beta * beta) * scale);
@@ -46,7 +46,7 @@ void AnimateLengthContraction() {
   float time1 = 0, time2 = 0;
   std::int16_t returns1 = 0, returns2 = 0;
 
-  const float top = sharedState.scale;
+  const float top = kClockPairScale;
   const auto farEnd = [&] { return double(clock2X) + contractedArm; };
   const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.lengthProperClock1, time1, kLightCyan); };
   const auto printProperClock2 = [&] {
@@ -59,7 +59,7 @@ void AnimateLengthContraction() {
     PrintCounter(kVerticalClock2ByClock1Row, texts.lengthVerticalClock2ByClock1, time1, kLightCyan);
   };
 
-  ShowClockPairHeading(texts.lengthHeading, texts.spaceHint);
+  ShowClockPairHeading(texts.lengthHeading, velocity, texts.spaceHint);
   printProperClock1();
   printProperClock2();
   printHorizontalByClock1();
@@ -154,9 +154,10 @@ void LengthContractionDemo() {
   const std::string_view title[] = {texts.lengthTitle, texts.lengthTitleSecondLine};
   while (true) {
     ShowClockPairIntroduction(texts.lengthBanner, title, texts.lengthIntro);
-    if (!AskClockPairVelocity(texts.lengthVelocityPrompt, 24)) return;
+    const std::optional<float> beta = AskClockPairVelocity(texts.lengthVelocityPrompt, 24);
+    if (!beta) return;
     PrepareClockStrip();
-    AnimateLengthContraction();
+    AnimateLengthContraction(*beta);
   }
 }
 

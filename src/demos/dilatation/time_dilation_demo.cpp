@@ -2,12 +2,12 @@
 // right. Clock 2's ray climbs more slowly, so its returns take longer in clock 1's time.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "demos/dilatation/clock_pair_screen.h"
 #include "demos/dilatation/dilatation_demos.h"
 #include "platform/colors.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -21,10 +21,10 @@ constexpr int kProperClock2Row = 25;
 constexpr int kClock2ByClock1Row = 26;
 
 // The animation until the space bar is pressed, from a fresh start.
-void AnimateTimeDilation() {
+void AnimateTimeDilation(float velocity) {
   const DilatationTexts& texts = catalogue().dilatation;
-  const double beta = sharedState.beta;
-  const double scale = sharedState.scale;
+  const double beta = velocity;
+  const double scale = kClockPairScale;
   const double wrapLimit = kWrapFactor * scale;
 
   float clock1Y = 0;
@@ -39,14 +39,14 @@ void AnimateTimeDilation() {
   float time1 = 0, time2 = 0;
   std::int16_t returns1 = 0, returns2 = 0;
 
-  const float top = sharedState.scale;
+  const float top = kClockPairScale;
   const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.timeProperClock1, time1, kLightCyan); };
   const auto printClock2Rows = [&] {
     PrintCounter(kProperClock2Row, texts.timeProperClock2, time2, kLightGreen);
     PrintCounter(kClock2ByClock1Row, texts.timeClock2ByClock1, time1, kLightCyan);
   };
 
-  ShowClockPairHeading(texts.timeHeading, texts.spaceHint);
+  ShowClockPairHeading(texts.timeHeading, velocity, texts.spaceHint);
   printProperClock1();
   printClock2Rows();
 
@@ -114,9 +114,10 @@ void TimeDilationDemo() {
   const std::string_view title[] = {texts.timeTitle};
   while (true) {
     ShowClockPairIntroduction(catalogue().shell.banner, title, texts.timeIntro);
-    if (!AskClockPairVelocity(texts.timeVelocityPrompt, 20)) return;
+    const std::optional<float> beta = AskClockPairVelocity(texts.timeVelocityPrompt, 20);
+    if (!beta) return;
     PrepareClockStrip();
-    AnimateTimeDilation();
+    AnimateTimeDilation(*beta);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "shell/services.h"
-#include "shell/shared_state.h"
 
 namespace orvelt::lightclocks {
 
@@ -21,8 +20,8 @@ float GammaOf(float beta) {
   return static_cast<float>(1 / std::sqrt(1 - b * b));
 }
 
-ClockDiagram::ClockDiagram()
-    : scale_(sharedState.scale), spaceLineY_(static_cast<float>(-0.4f * static_cast<double>(scale_))) {}
+ClockDiagram::ClockDiagram(float scale)
+    : scale_(scale), spaceLineY_(static_cast<float>(-0.4f * static_cast<double>(scale_))) {}
 
 void ClockDiagram::spaceLine(int color) const { screen().line(-scale_, spaceLineY_, scale_, spaceLineY_, color); }
 

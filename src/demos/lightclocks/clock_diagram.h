@@ -26,11 +26,11 @@ DiagramEvent SeenFromRest(float p, float t, float beta, float gamma);
 // 1/sqrt(1 - beta^2), kept in single precision.
 float GammaOf(float beta);
 
-// The diagram for the current scale S: x axis (-S, 0)-(S, 0), ct axis (0, 0)-(0, S) and the
-// space line at y = -0.4*S. Made afresh by every procedure.
+// The diagram for the scale S: x axis (-S, 0)-(S, 0), ct axis (0, 0)-(0, S) and the space line
+// at y = -0.4*S. Made afresh by every procedure.
 class ClockDiagram {
  public:
-  ClockDiagram();
+  explicit ClockDiagram(float scale);
 
   float scale() const { return scale_; }
   float spaceLineY() const { return spaceLineY_; }

@@ -9,7 +9,6 @@
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -23,11 +22,14 @@ namespace {
 // The moving clock in the rest frame, at the present moment ctNow: its centre and its pulses on
 // the space line. Pulse A is the one turned back first.
 struct MovingClockAtRest {
+  explicit MovingClockAtRest(const VelocityFrame& frame)
+      : diagram(frame.scale), beta(frame.beta), Rc(frame.contractedRadius) {}
+
   const ClockDiagram diagram;
   const float S = diagram.scale();
-  const float beta = sharedState.beta;
+  const float beta;
   const double b = beta;
-  const double Rc = sharedState.contractedRadius;
+  const double Rc;
   // The pulse towards the rear return point is turned back first: the left one for beta > 0.
   const float firstTurnX = static_cast<float>(beta > 0 ? -Rc / (1 + b) : Rc / (1 - b));
   const float firstTurnTime = static_cast<float>(beta > 0 ? Rc / (1 + b) : Rc / (1 - b));
@@ -206,14 +208,22 @@ void ShowRestFrameMoments(const MovingClockAtRest& m) {
 // The clock at rest has half-length Rc whichever way the other frame moves: the picture is
 // computed for the speed |beta| and, for beta < 0, drawn as its mirror image (x to -x).
 struct RestClockInMotion {
+  explicit RestClockInMotion(const VelocityFrame& frame)
+      : diagram(frame.scale),
+        signedBeta(frame.beta),
+        beta(std::fabs(frame.beta)),
+        mirror(frame.beta < 0 ? -1.0f : 1.0f),
+        Rc(frame.contractedRadius) {}
+
   const ClockDiagram diagram;
   const float S = diagram.scale();
-  const float beta = std::fabs(sharedState.beta);
-  const float mirror = sharedState.beta < 0 ? -1.0f : 1.0f;  // applied to every x in the diagram
+  const float signedBeta;  // the moving frame's velocity, for its axis labels
+  const float beta;
+  const float mirror;  // applied to every x in the diagram
   const double b = beta;
   const float gamma = GammaOf(beta);
   const double g = gamma;
-  const double Rc = sharedState.contractedRadius;
+  const double Rc;
   // In the moving frame the clock at rest moves with -beta: the pulse towards its rear return
   // point, the right one, is turned back first.
   const float firstTurnX = static_cast<float>(Rc / ((1 + b) * g));
@@ -359,15 +369,15 @@ void ShowMovingFrameMoments(const RestClockInMotion& r) {
   r.diagram.spaceLine(kGreen);
   r.diagram.mark(0, kLightCyan);
   r.diagram.mark(r.observerX, kMovingColor);
-  PrintMovingAxisLabels();
+  PrintMovingAxisLabels(r.signedBeta);
   PrintAt(21, kSpaceLabelColumn, kMovingSpaceLabel);
 }
 
 }  // namespace
 
-void MovingClockSeenAtRestDemo() {
+void MovingClockSeenAtRestDemo(const VelocityFrame& frame) {
   screen().clear();
-  MovingClockAtRest clock;
+  MovingClockAtRest clock(frame);
   const LightClockTexts& texts = catalogue().lightClocks;
   ShowCaption(texts.movingSeenAtRest, texts.movingSeenAtRestColor);
   PulsesOut(clock);
@@ -377,9 +387,9 @@ void MovingClockSeenAtRestDemo() {
   WaitForSpace();
 }
 
-void RestClockSeenMovingDemo() {
+void RestClockSeenMovingDemo(const VelocityFrame& frame) {
   screen().clear();
-  RestClockInMotion clock;
+  RestClockInMotion clock(frame);
   const LightClockTexts& texts = catalogue().lightClocks;
   ShowCaption(texts.restSeenMoving, texts.restSeenMovingColor);
   PulsesOut(clock);

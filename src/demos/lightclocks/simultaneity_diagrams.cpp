@@ -7,7 +7,6 @@
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -25,12 +24,15 @@ constexpr float kLastSubStep = 49;
 constexpr float kHalfTickStep = 25;
 constexpr int kRestSpaceLabelRow = 17;
 
-// The state every picture reads: scale S, the clock sizes R and Rc and the velocity beta.
+// What every picture reads of the frame: scale S, the clock sizes R and Rc and the velocity beta.
 struct ClockSizes {
-  double S = sharedState.scale;
-  double R = sharedState.unitRadius;
-  double Rc = sharedState.contractedRadius;
-  double beta = sharedState.beta;
+  explicit ClockSizes(const VelocityFrame& frame)
+      : S(frame.scale), R(frame.unitRadius), Rc(frame.contractedRadius), beta(frame.beta) {}
+
+  double S;
+  double R;
+  double Rc;
+  double beta;
   // One tick of the moving clock in the diagram.
   float movingPeriod() const { return static_cast<float>(Rc / (1 - beta) + Rc / (1 + beta)); }
   float restPeriod() const { return static_cast<float>(2 * R); }
@@ -98,9 +100,9 @@ void RestFrameLabels() {
 
 }  // namespace
 
-void SimultaneityDemo() {
+void SimultaneityDemo(const VelocityFrame& frame) {
   const LightClockTexts& texts = catalogue().lightClocks;
-  const ClockSizes z;
+  const ClockSizes z(frame);
   Screen& s = screen();
 
   // The clock at rest with the rest frame's lines of simultaneity.
@@ -139,13 +141,13 @@ void SimultaneityDemo() {
                static_cast<float>(t * z.beta + half), static_cast<float>(half * z.beta + t), kDarkGrey);
       });
   DrawMovingAxes(z.beta, z.S, kLightGreen);
-  PrintMovingAxisLabels();
+  PrintMovingAxisLabels(frame.beta);
   WaitForSpace();
 }
 
-void MutualClocksDemo() {
+void MutualClocksDemo(const VelocityFrame& frame) {
   const LightClockTexts& texts = catalogue().lightClocks;
-  const ClockSizes z;
+  const ClockSizes z(frame);
   Screen& s = screen();
   // The captions of the clocks seen from the other frame, here in the same colours in both editions.
   constexpr int kMovingSeenAtRestColor = kCyan;
@@ -185,7 +187,7 @@ void MutualClocksDemo() {
            static_cast<float>(((z.R - t * z.beta) * z.beta) + t), kDarkGrey);
   });
   DrawMovingAxes(z.beta, z.S, kLightGreen);
-  PrintMovingAxisLabels();
+  PrintMovingAxisLabels(frame.beta);
   WaitForSpace();
 }
 

@@ -6,7 +6,6 @@
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -19,10 +18,13 @@ namespace {
 
 // The clock at rest, half-length Rc, at the present moment ctNow, and the moving observer.
 struct ClockAtRest {
+  explicit ClockAtRest(const VelocityFrame& frame)
+      : diagram(frame.scale), beta(frame.beta), Rc(frame.contractedRadius) {}
+
   const ClockDiagram diagram;
   const float S = diagram.scale();
-  const float beta = sharedState.beta;
-  const float Rc = sharedState.contractedRadius;
+  const float beta;
+  const float Rc;
   const float leftReturnX = -Rc, leftTurnTime = Rc;
   const float rightReturnX = Rc, rightTurnTime = Rc;
   float ctNow = 0;
@@ -123,10 +125,13 @@ void ShowRestFrameMoments(const ClockAtRest& c) {
 // The clock carried by the moving observer, half-length R in its own frame, at its own time
 // properTime: the pulses' positions there and, transformed into the diagram, its centre and pulses.
 struct ClockInMotion {
+  explicit ClockInMotion(const VelocityFrame& frame)
+      : diagram(frame.scale), beta(frame.beta), R(frame.unitRadius) {}
+
   const ClockDiagram diagram;
   const float S = diagram.scale();
-  const float beta = sharedState.beta;
-  const float R = sharedState.unitRadius;
+  const float beta;
+  const float R;
   const float gamma = GammaOf(beta);
   float properTime = 0;
   float leftRayPos = 0, rightRayPos = 0;
@@ -217,15 +222,15 @@ void ShowMovingFrameMoments(const ClockInMotion& c) {
   s.line(0, 0, 0, restTime, kLightCyan);
   c.diagram.mark(0, kLightCyan);
   c.diagram.mark(c.centre.x, kLightGreen);
-  PrintMovingAxisLabels();
+  PrintMovingAxisLabels(c.beta);
   PrintAt(21, kSpaceLabelColumn, kMovingSpaceLabel);  // the space line, now the moving frame's space
 }
 
 }  // namespace
 
-void SymmetricClockAtRestDemo() {
+void SymmetricClockAtRestDemo(const VelocityFrame& frame) {
   screen().clear();
-  ClockAtRest clock;
+  ClockAtRest clock(frame);
   ShowCaption(catalogue().lightClocks.symmetricAtRest, kLightCyan);
   PulsesOut(clock);
   PulsesBack(clock);
@@ -233,9 +238,9 @@ void SymmetricClockAtRestDemo() {
   WaitForSpace();
 }
 
-void SymmetricClockMovingDemo() {
+void SymmetricClockMovingDemo(const VelocityFrame& frame) {
   screen().clear();
-  ClockInMotion clock;
+  ClockInMotion clock(frame);
   ShowCaption(catalogue().lightClocks.symmetricMoving, kLightGreen);
   PulsesOut(clock);
   PulsesBack(clock);

@@ -8,7 +8,6 @@
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -63,9 +62,9 @@ void PrintUprightLabels(std::string_view timeLabel, std::string_view spaceLabel,
 
 }  // namespace
 
-void CanonisedAxesDemo() {
+void CanonisedAxesDemo(const VelocityFrame& frame) {
   const SpacetimeTexts& texts = catalogue().spacetime;
-  const float beta = sharedState.beta, scale = sharedState.scale, unitRadius = sharedState.unitRadius;
+  const float beta = frame.beta, scale = frame.scale, unitRadius = frame.unitRadius;
   const double b = beta;
   const float unitTip = static_cast<float>(unitRadius / std::sqrt(1 - b * b));
 

@@ -5,7 +5,6 @@
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -54,8 +53,8 @@ void PrintRestLabels(int color) {
 
 }  // namespace
 
-void LightFabricDemo() {
-  const float scale = sharedState.scale;
+void LightFabricDemo(const VelocityFrame& frame) {
+  const float scale = frame.scale;
   const double s = scale;
   screen().clear();
   // Every line of slope +1 and -1 through (lineOffset, 0); the window clips what lies outside.
@@ -72,9 +71,9 @@ void LightFabricDemo() {
   WaitForSpace();
 }
 
-void LineFabricDemo() {
+void LineFabricDemo(const VelocityFrame& frame) {
   const SpacetimeTexts& texts = catalogue().spacetime;
-  const float beta = sharedState.beta, scale = sharedState.scale;
+  const float beta = frame.beta, scale = frame.scale;
   screen().clear();
   DrawRestWeave(scale, kWeaveColor);
   DrawRestAxes(scale, kRestAxesColor);

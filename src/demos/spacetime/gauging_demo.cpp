@@ -11,7 +11,6 @@
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -65,9 +64,9 @@ void MarkSegment(float fromX, float fromY, float toX, float toY, int color) {
 
 }  // namespace
 
-void GaugingDemo() {
+void GaugingDemo(const VelocityFrame& frame) {
   const SpacetimeTexts& texts = catalogue().spacetime;
-  const float beta = sharedState.beta, scale = sharedState.scale;
+  const float beta = frame.beta, scale = frame.scale;
   const double s = scale, b = beta;
   const float unitX = 30, unitCt = 30;
   const float sweepStep = 0.01f;

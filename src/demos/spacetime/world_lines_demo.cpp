@@ -5,7 +5,6 @@
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -33,18 +32,16 @@ void MoveMark(float fromX, float fromY, float toX, float toY, float markRadius, 
 
 }  // namespace
 
-void WorldLinesDemo() {
-  const float beta = sharedState.beta;
-  if (!VelocityInRange(beta)) return;
+void WorldLinesDemo(const VelocityFrame& frame) {
+  const float beta = frame.beta;
   const SpacetimeTexts& texts = catalogue().spacetime;
-  const float scale = sharedState.scale;
+  const float scale = frame.scale;
   const double s = scale, b = beta;
   const float markRadius = kMarkRadius;
   const float ctStart = static_cast<float>(-0.8f * s);  // where the present moment starts each stage
 
   screen().clear();
-  sharedState.baselineY = static_cast<float>(-0.9f * s);
-  const float baselineY = sharedState.baselineY;
+  const float baselineY = static_cast<float>(-0.9f * s);  // the space line
   DrawRestSpaceAxis(scale, kAxisColor);
   screen().line(0, ctStart, 0, scale, kAxisColor);
   screen().line(static_cast<float>(-StandardHalfWidth(s)), baselineY, static_cast<float>(StandardHalfWidth(s)),

@@ -1,8 +1,9 @@
 #pragma once
-// The procedures of this item: no arguments, no result; they meet through SharedState.
+// The procedure of item 10, on the velocity dialog's frame; it sets its own window.
+#include "shell/velocity_frame.h"
 
 namespace orvelt {
 
-void TwinParadoxDemo();
+void TwinParadoxDemo(const VelocityFrame& frame);
 
 }  // namespace orvelt

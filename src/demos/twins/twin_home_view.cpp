@@ -3,7 +3,6 @@
 #include "demos/twins/twin_journey.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -15,8 +14,8 @@ using namespace twin_colors;
 constexpr int kCaptionColor = kLightGreen;
 
 // The stay-at-home twin's present: the horizontal line at `ct`.
-void DrawHomePresent(float ct, int color) {
-  const float scale = sharedState.scale;
+void DrawHomePresent(const TwinJourney& journey, float ct, int color) {
+  const float scale = journey.scale;
   screen().line(-scale, ct, scale, ct, color);
 }
 
@@ -35,14 +34,14 @@ void DrawTravellerWorldLine(const TwinJourney& journey, float ctNow, bool pastTu
 // One frame of a leg, with the traveller where `travellerXAt` puts it at `ctNow`.
 template <typename Position>
 void DrawHomeFrame(TwinJourney& journey, float ctNow, bool pastTurn, Position travellerXAt) {
-  const float scale = sharedState.scale;
-  const float baselineY = sharedState.baselineY;
-  DrawHomePresent(ctNow - 1, kErase);
+  const float scale = journey.scale;
+  const float baselineY = journey.baselineY;
+  DrawHomePresent(journey, ctNow - 1, kErase);
   DrawTravellerMark(journey, kErase);
   screen().line(-scale, 0, scale, 0, kLightGrey);
   screen().line(-scale, baselineY, scale, baselineY, kCyan);
   journey.travellerX = travellerXAt(ctNow);
-  DrawHomePresent(ctNow, kCyan);
+  DrawHomePresent(journey, ctNow, kCyan);
   DrawTravellerWorldLine(journey, ctNow, pastTurn);
   screen().line(0, 0, 0, ctNow, kLightCyan);
   DrawTwinMarks(journey);
@@ -53,7 +52,7 @@ void DrawHomeFrame(TwinJourney& journey, float ctNow, bool pastTurn, Position tr
 
 void StayAtHomeStandpoint(TwinJourney& journey) {
   const TwinTexts& texts = catalogue().twins;
-  const float beta = sharedState.beta;
+  const float beta = journey.beta;
   const float turnCt = journey.turnCt;
 
   PrintStandpointTitle(texts.homeStandpoint, kGreen, kLightCyan);
@@ -62,7 +61,7 @@ void StayAtHomeStandpoint(TwinJourney& journey) {
 
   ShowCaption(texts.homeGoingAway, kCaptionColor);
   WaitForSpace();
-  screen().line(0, 0, 0, sharedState.scale, kDarkGrey);  // the stay-at-home twin's whole time axis
+  screen().line(0, 0, 0, journey.scale, kDarkGrey);  // the stay-at-home twin's whole time axis
 
   float lastCt = 0;
   for (float ctNow = 0; !(ctNow > turnCt); ctNow += 1) {
@@ -72,7 +71,7 @@ void StayAtHomeStandpoint(TwinJourney& journey) {
 
   ShowCaption(texts.homeComingBack, kCaptionColor);
   WaitForSpace();
-  DrawHomePresent(lastCt, kErase);
+  DrawHomePresent(journey, lastCt, kErase);
 
   // Back from the turn; the first frame erases a level that holds no line of simultaneity.
   for (float ctNow = turnCt; !(ctNow > 2 * turnCt); ctNow += 1) {

@@ -2,7 +2,6 @@
 
 #include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -23,16 +22,18 @@ void PrintTitleLines(std::string_view standpoint, int titleColor, int standpoint
 
 }  // namespace
 
-TwinJourney StartJourney() {
-  const double scale = sharedState.scale;
+TwinJourney StartJourney(const VelocityFrame& frame) {
+  const double scale = frame.scale;
   TwinJourney journey;
+  journey.beta = frame.beta;
+  journey.scale = frame.scale;
   journey.turnCt = static_cast<float>(0.45f * scale);
-  journey.turnX = journey.turnCt * sharedState.beta;
+  journey.turnX = journey.turnCt * journey.beta;
   journey.markRadius = 1;
   // Room above for the whole journey, below for the space line; the corners come top-left first.
   screen().setWindow(static_cast<float>(-StandardHalfWidth(scale)), static_cast<float>(1.1f * scale),
                      static_cast<float>(StandardHalfWidth(scale)), static_cast<float>(-0.3f * scale));
-  sharedState.baselineY = static_cast<float>(-0.15f * scale);
+  journey.baselineY = static_cast<float>(-0.15f * scale);
   return journey;
 }
 
@@ -46,11 +47,11 @@ void EraseStandpointTitle(std::string_view standpoint) {
 }
 
 void DrawTravellerMark(const TwinJourney& journey, int color) {
-  screen().circle(journey.travellerX, sharedState.baselineY, journey.markRadius, color);
+  screen().circle(journey.travellerX, journey.baselineY, journey.markRadius, color);
 }
 
 void DrawTwinMarks(const TwinJourney& journey) {
-  screen().circle(0, sharedState.baselineY, journey.markRadius, twin_colors::kLightCyan);
+  screen().circle(0, journey.baselineY, journey.markRadius, twin_colors::kLightCyan);
   DrawTravellerMark(journey, twin_colors::kLightGreen);
 }
 

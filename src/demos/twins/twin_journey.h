@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "platform/colors.h"
+#include "shell/velocity_frame.h"
 
 namespace orvelt {
 
 // The journey as the stay-at-home twin describes it; the traveller's position changes as the
 // legs run, and what one standpoint leaves behind the other starts from.
 struct TwinJourney {
+  float beta = 0;        // the traveller's velocity on the way out
+  float scale = 0;       // of the window the journey is drawn in
+  float baselineY = 0;   // the space line under the diagram
   float turnCt = 0;      // time of the turn; each leg lasts this long
   float turnX = 0;       // position of the turn
   float markRadius = 0;  // the twins' marks on the space line
@@ -18,8 +22,8 @@ struct TwinJourney {
 
 namespace twin_colors = palette;
 
-// The journey's figures for the current velocity and scale, its window and the space line's level.
-TwinJourney StartJourney();
+// The journey's figures for the frame's velocity and scale, its window and the space line's level.
+TwinJourney StartJourney(const VelocityFrame& frame);
 
 // The title screen on a cleared screen: the title, an empty row, then the standpoint.
 void PrintStandpointTitle(std::string_view standpoint, int titleColor, int standpointColor);

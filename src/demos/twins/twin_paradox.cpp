@@ -5,8 +5,8 @@ namespace orvelt {
 
 // One journey, told twice: first in the stay-at-home twin's single frame, then in the
 // traveller's three frames, where the turn skips a stretch of the stay-at-home twin's time.
-void TwinParadoxDemo() {
-  TwinJourney journey = StartJourney();
+void TwinParadoxDemo(const VelocityFrame& frame) {
+  TwinJourney journey = StartJourney(frame);
   StayAtHomeStandpoint(journey);
   TravellerStandpoint(journey);
 }

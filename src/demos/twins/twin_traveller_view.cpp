@@ -5,7 +5,6 @@
 #include "shell/cues.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -29,68 +28,68 @@ struct Present {
   float simRightY = 0;
 };
 
-void DrawPresent(const Present& present, int color) {
-  const float scale = sharedState.scale;
+void DrawPresent(const TwinJourney& journey, const Present& present, int color) {
+  const float scale = journey.scale;
   screen().line(-scale, present.simLeftY, scale, present.simRightY, color);
 }
 
 // The x axis and the space line, which the erased lines of simultaneity cut.
-void DrawGroundLines() {
-  const float scale = sharedState.scale;
-  const float baselineY = sharedState.baselineY;
+void DrawGroundLines(const TwinJourney& journey) {
+  const float scale = journey.scale;
+  const float baselineY = journey.baselineY;
   screen().line(-scale, 0, scale, 0, kXAxisColor);
   screen().line(-scale, baselineY, scale, baselineY, kSpaceLineColor);
 }
 
 // Axes of a frame of velocity frameVelocity through the origin, tilted by tiltOffset.
-void DrawDepartureAxes(float tiltOffset, int color) {
-  const float scale = sharedState.scale;
+void DrawDepartureAxes(const TwinJourney& journey, float tiltOffset, int color) {
+  const float scale = journey.scale;
   screen().line(-scale, -tiltOffset, scale, tiltOffset, color);
   screen().line(0, 0, tiltOffset, scale, color);
 }
 
 // Axes of a frame through the arrival event (0, arrivalCt), tilted by tiltOffset.
-void DrawArrivalAxes(float arrivalCt, float tiltOffset, int color) {
-  const double scale = sharedState.scale;
+void DrawArrivalAxes(const TwinJourney& journey, float arrivalCt, float tiltOffset, int color) {
+  const double scale = journey.scale;
   screen().line(static_cast<float>(-scale), static_cast<float>(arrivalCt - double(tiltOffset)),
                 static_cast<float>(scale), static_cast<float>(arrivalCt + double(tiltOffset)), color);
   screen().line(0, arrivalCt, tiltOffset, static_cast<float>(arrivalCt + scale), color);
 }
 
 // From standstill to the outbound velocity: the axes swing about the origin.
-void SwingAtDeparture() {
-  const float beta = sharedState.beta;
-  const float scale = sharedState.scale;
+void SwingAtDeparture(const TwinJourney& journey) {
+  const float beta = journey.beta;
+  const float scale = journey.scale;
   const float step = beta / kSwingSteps;
   float tiltOffset = 0;
   for (float frameVelocity = 0; NotPast(frameVelocity, beta, step); frameVelocity += step) {
-    DrawDepartureAxes(tiltOffset, kErase);
+    DrawDepartureAxes(journey, tiltOffset, kErase);
     tiltOffset = frameVelocity * scale;
-    DrawDepartureAxes(tiltOffset, kFrameColor);
+    DrawDepartureAxes(journey, tiltOffset, kFrameColor);
     FrameDelay(kFrameDelay);
   }
   // The running value may stop a step short: one more frame puts the axes at beta exactly.
-  DrawDepartureAxes(tiltOffset, kErase);
+  DrawDepartureAxes(journey, tiltOffset, kErase);
   tiltOffset = beta * scale;
-  DrawDepartureAxes(tiltOffset, kFrameColor);
+  DrawDepartureAxes(journey, tiltOffset, kFrameColor);
   FrameDelay(kFrameDelay);
 }
 
 // The outbound leg, ending with the stay-at-home time that the traveller's present has reached.
 float RunOutboundLeg(TwinJourney& journey, Present& present) {
-  const double beta = sharedState.beta;
-  const double scale = sharedState.scale;
+  const double beta = journey.beta;
+  const double scale = journey.scale;
   present = {static_cast<float>(-beta * scale), static_cast<float>(beta * scale)};  // the outbound space axis
   float homeNowCt = 0;
   for (float ctNow = 0; !(ctNow > journey.turnCt); ctNow += 1) {
-    DrawPresent(present, kErase);
+    DrawPresent(journey, present, kErase);
     screen().line(0, 0, 2 * journey.turnX, 2 * journey.turnCt, kFrameColor);  // the outbound time axis
     DrawTravellerMark(journey, kErase);
-    DrawGroundLines();
+    DrawGroundLines(journey);
     journey.travellerX = static_cast<float>(ctNow * beta);
     homeNowCt = static_cast<float>((1 - beta * beta) * ctNow);
     present = {static_cast<float>(homeNowCt - beta * scale), static_cast<float>(homeNowCt + beta * scale)};
-    DrawPresent(present, kFrameColor);
+    DrawPresent(journey, present, kFrameColor);
     screen().line(0, 0, journey.travellerX, ctNow, kTravellerColor);
     screen().line(0, 0, 0, homeNowCt, kHomeColor);
     DrawTwinMarks(journey);
@@ -102,20 +101,20 @@ float RunOutboundLeg(TwinJourney& journey, Present& present) {
 // From +beta to -beta about the turn event: the line of simultaneity through the turn sweeps up
 // the stay-at-home world line from homeNowCt, and the stretch it passes is drawn in magenta.
 void SwingAtTurn(const TwinJourney& journey, Present& present, float homeNowCt) {
-  const float beta = sharedState.beta;
+  const float beta = journey.beta;
   const double b = beta;
-  const double scale = sharedState.scale;
+  const double scale = journey.scale;
   const float turnCt = journey.turnCt;
   const float turnX = journey.turnX;
   const float step = -beta / kSwingSteps;
   float axisTopX = static_cast<float>(b * scale);  // the outbound time axis at ct = scale
   float turnHomeCt = 0;
   const auto eraseFrame = [&] {
-    DrawPresent(present, kErase);
+    DrawPresent(journey, present, kErase);
     screen().line(turnX, turnCt, axisTopX, static_cast<float>(scale), kErase);
   };
   const auto drawFrame = [&] {
-    DrawPresent(present, kFrameColor);
+    DrawPresent(journey, present, kFrameColor);
     screen().line(turnX, turnCt, axisTopX, static_cast<float>(scale), kFrameColor);
     screen().line(0, homeNowCt, 0, turnHomeCt, kSkippedColor);
   };
@@ -143,36 +142,36 @@ void SwingAtTurn(const TwinJourney& journey, Present& present, float homeNowCt) 
 
 // The return leg and the arrival event; the stay-at-home world line resumes at homeResumeCt.
 void RunReturnLeg(TwinJourney& journey, Present& present, float homeResumeCt) {
-  const double beta = sharedState.beta;
-  const double scale = sharedState.scale;
+  const double beta = journey.beta;
+  const double scale = journey.scale;
   const float turnCt = journey.turnCt;
   float homeNowCt = 0;
   for (float ctNow = turnCt; !(ctNow > 2 * turnCt); ctNow += 1) {
-    DrawPresent(present, kErase);
+    DrawPresent(journey, present, kErase);
     DrawTravellerMark(journey, kErase);
-    DrawGroundLines();
+    DrawGroundLines(journey);
     journey.travellerX = static_cast<float>(2 * beta * turnCt - ctNow * beta);
     homeNowCt = static_cast<float>((1 - beta * beta) * ctNow + 2 * beta * beta * turnCt);
     present = {static_cast<float>(beta * scale + homeNowCt), static_cast<float>(homeNowCt - beta * scale)};
-    DrawPresent(present, kFrameColor);
+    DrawPresent(journey, present, kFrameColor);
     screen().line(journey.turnX, turnCt, journey.travellerX, ctNow, kTravellerColor);
     screen().line(0, homeResumeCt, 0, homeNowCt, kHomeColor);
     DrawTwinMarks(journey);
     FrameDelay(kFrameDelay);
   }
   // The arrival event itself, drawn without a pause of its own.
-  DrawPresent(present, kErase);
+  DrawPresent(journey, present, kErase);
   homeNowCt = 2 * turnCt;
   present = {static_cast<float>(beta * scale + homeNowCt), static_cast<float>(homeNowCt - beta * scale)};
-  DrawPresent(present, kFrameColor);
+  DrawPresent(journey, present, kFrameColor);
   screen().line(journey.turnX, turnCt, 0, 2 * turnCt, kTravellerColor);
   screen().line(0, homeResumeCt, 0, 2 * turnCt, kHomeColor);
 }
 
 // From the return velocity to standstill: the axes swing about the arrival event.
 void SwingAtArrival(const TwinJourney& journey, float homeResumeCt) {
-  const float beta = sharedState.beta;
-  const float scale = sharedState.scale;
+  const float beta = journey.beta;
+  const float scale = journey.scale;
   const float arrivalCt = 2 * journey.turnCt;
   const float step = beta / kSwingSteps;
   const auto drawWorldLines = [&] {
@@ -181,16 +180,16 @@ void SwingAtArrival(const TwinJourney& journey, float homeResumeCt) {
   };
   float tiltOffset = static_cast<float>(-double(beta) * scale);  // the return frame's present
   for (float frameVelocity = -beta; NotPast(frameVelocity, 0, step); frameVelocity += step) {
-    DrawArrivalAxes(arrivalCt, tiltOffset, kErase);
+    DrawArrivalAxes(journey, arrivalCt, tiltOffset, kErase);
     tiltOffset = frameVelocity * scale;
-    DrawArrivalAxes(arrivalCt, tiltOffset, kFrameColor);
+    DrawArrivalAxes(journey, arrivalCt, tiltOffset, kFrameColor);
     drawWorldLines();
     FrameDelay(kFrameDelay);
   }
   // At standstill exactly; the closing caption follows without a pause.
-  DrawArrivalAxes(arrivalCt, tiltOffset, kErase);
+  DrawArrivalAxes(journey, arrivalCt, tiltOffset, kErase);
   tiltOffset = 0;
-  DrawArrivalAxes(arrivalCt, tiltOffset, kFrameColor);
+  DrawArrivalAxes(journey, arrivalCt, tiltOffset, kFrameColor);
   drawWorldLines();
 }
 
@@ -198,7 +197,7 @@ void SwingAtArrival(const TwinJourney& journey, float homeResumeCt) {
 
 void TravellerStandpoint(TwinJourney& journey) {
   const TwinTexts& texts = catalogue().twins;
-  const double beta = sharedState.beta;
+  const double beta = journey.beta;
 
   PrintStandpointTitle(texts.travellerStandpoint, kCyan, kLightGreen);
   PlayCue(CueGo);
@@ -207,7 +206,7 @@ void TravellerStandpoint(TwinJourney& journey) {
 
   ShowCaption(texts.departure, kCaptionColor);
   WaitForSpace();
-  SwingAtDeparture();
+  SwingAtDeparture(journey);
 
   ShowCaption(texts.travellerGoingAway, kCaptionColor);
   WaitForSpace();

@@ -4,14 +4,15 @@
 // moments.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "demos/watching/passing_animation.h"
 #include "demos/watching/watching_demos.h"
 #include "platform/colors.h"
 #include "shell/cues.h"
 #include "shell/dialogs.h"
+#include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -37,18 +38,18 @@ void ShowLegend(const WatchingTexts& texts) {
   PrintAt(19, 1, texts.legendSeen, kLightRed);
 }
 
-// The velocity, from here on without its sign, and the proper length into unitRadius; false
-// when the length lies outside 0 to 100.
-bool AskProperLength(const WatchingTexts& texts) {
+// The velocity, from here on without its sign, and the proper length; false when the length lies
+// outside 0 to 100.
+bool AskProperLength(const WatchingTexts& texts, float beta, MeasureWatchLocals& m) {
   Screen& s = screen();
   s.locate(22, 1);
   s.setTextColor(kPromptColor);
   PlayCue(CueAsk);
-  sharedState.beta = std::fabs(sharedState.beta);
-  s.printUsing(texts.velocityLine, sharedState.beta);
+  m.beta = std::fabs(beta);
+  s.printUsing(texts.velocityLine, m.beta);
   s.newLine();
-  sharedState.unitRadius = platform().inputNumber(texts.lengthPrompt);
-  return !(sharedState.unitRadius > kLongestLength) && !(sharedState.unitRadius < 0);
+  m.properLength = platform().inputNumber(texts.lengthPrompt);
+  return !(m.properLength > kLongestLength) && !(m.properLength < 0);
 }
 
 // The trail menu under the length prompt, and the choice: anything but 1, 2 or 3 is no trail.
@@ -70,28 +71,28 @@ std::int16_t AskTrailMode(const WatchingTexts& texts) {
 }
 
 void SetDerivedValues(MeasureWatchLocals& m) {
-  const double beta = sharedState.beta;
-  sharedState.contractedRadius = static_cast<float>(std::sqrt(1 - beta * beta) * sharedState.unitRadius);
-  sharedState.scale = 150;
-  m.regressionEnd = static_cast<float>(2.5f * static_cast<double>(sharedState.contractedRadius) / beta);
-  if (m.regressionEnd < sharedState.scale) m.regressionEnd = sharedState.scale;
-  sharedState.baselineY = static_cast<float>(-0.87f * static_cast<double>(sharedState.scale));
-  m.seenBoxTop = sharedState.baselineY - 5;
-  m.rodBoxBottom = sharedState.baselineY + 5;
+  const double beta = m.beta;
+  m.measuredLength = static_cast<float>(std::sqrt(1 - beta * beta) * m.properLength);
+  m.scale = kStandardScale;
+  m.regressionEnd = static_cast<float>(2.5f * static_cast<double>(m.measuredLength) / beta);
+  if (m.regressionEnd < m.scale) m.regressionEnd = m.scale;
+  m.baselineY = static_cast<float>(-0.87f * static_cast<double>(m.scale));
+  m.seenBoxTop = m.baselineY - 5;
+  m.rodBoxBottom = m.baselineY + 5;
 }
 
 // The seen length of the approach beside the observer, and the table of lengths and velocities
 // over the labels of the two views.
 void ShowResults(const WatchingTexts& texts, const MeasureWatchLocals& m) {
   Screen& s = screen();
-  const double beta = sharedState.beta, length = sharedState.contractedRadius;
+  const double beta = m.beta, length = m.measuredLength;
   s.box(0, m.seenBoxTop, static_cast<float>(-length / (1 - beta)), m.seenBoxTop - 6, kBrown);
 
   s.locate(1, 1);
   s.setTextColor(kLightCyan);
   s.print(texts.lengthsHeading);
   s.setTextColor(kYellow);
-  s.printUsing(texts.properLength, sharedState.unitRadius);
+  s.printUsing(texts.properLength, m.properLength);
   s.setTextColor(kLightGreen);
   s.printUsing(texts.rodLength, length);
   s.setTextColor(kBrown);
@@ -118,13 +119,13 @@ void MeasureWatchDemo() {
   m.timeStep = 2;
   while (true) {
     screen().clear();
-    EnterVelocity();
-    if (!VelocityInRange(sharedState.beta)) return;
+    const std::optional<VelocityFrame> frame = EnterVelocity();
+    if (!frame) return;
     screen().clear();
-    WatchSpacesDiagram();  // with the signed velocity
+    WatchSpacesDiagram(*frame);  // with the signed velocity
 
     ShowLegend(texts);
-    if (!AskProperLength(texts)) {
+    if (!AskProperLength(texts, frame->beta, m)) {
       PlayCue(CueBeep);
       return;
     }

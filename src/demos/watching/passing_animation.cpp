@@ -6,7 +6,6 @@
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
 #include "shell/services.h"
-#include "shell/shared_state.h"
 #include "text/catalogue.h"
 
 namespace orvelt {
@@ -38,18 +37,15 @@ constexpr int kRestSpaceLabelRow = 17;
 
 constexpr std::int16_t kLightTrail = 1, kWatchTrail = 2, kRodTrail = 3;
 
-// L, the length of the moving object as measured.
-float MeasuredLength() { return sharedState.contractedRadius; }
-
 // The axes, the ticks at L0, the space line with the observer and the object at rest, and the
 // numbers of the present frame: drawn after every frame so that no moving figure leaves a hole.
 void DrawStaticFigure(const MeasureWatchLocals& m) {
   Screen& s = screen();
-  const double scale = sharedState.scale;
+  const double scale = m.scale;
   const float right = static_cast<float>(StandardHalfWidth(scale)), left = -right;
-  const float L0 = sharedState.unitRadius, y = sharedState.baselineY;
+  const float L0 = m.properLength, y = m.baselineY;
   s.line(left, 0, right, 0, kAxisColor);
-  s.line(0, static_cast<float>(-0.8f * scale), 0, sharedState.scale, kAxisColor);
+  s.line(0, static_cast<float>(-0.8f * scale), 0, m.scale, kAxisColor);
   s.line(L0, -kTick, L0, kTick, kRestFigureColor);
   s.line(-kTick, L0, kTick, L0, kRestFigureColor);
   s.line(-L0, -kTick, -L0, kTick, kRestFigureColor);
@@ -107,18 +103,18 @@ void DrawSeenBox(const MeasureWatchLocals& m, float backX, float frontX, int col
 }
 
 // The object as measured: at the present moment, and as a box over the space line.
-void DrawMeasuredLine(float frontX, float ct, int color) {
-  screen().line(frontX, ct, frontX - MeasuredLength(), ct, color);
+void DrawMeasuredLine(const MeasureWatchLocals& m, float frontX, float ct, int color) {
+  screen().line(frontX, ct, frontX - m.measuredLength, ct, color);
 }
 void DrawMeasuredBox(const MeasureWatchLocals& m, float frontX, int color) {
-  screen().box(frontX - MeasuredLength(), m.rodBoxBottom, frontX, m.rodBoxBottom + kBoxHeight, color);
+  screen().box(frontX - m.measuredLength, m.rodBoxBottom, frontX, m.rodBoxBottom + kBoxHeight, color);
 }
 
 bool PhaseContinues(Phase phase, const MeasureWatchLocals& m) {
   const double ct = m.ctNow, step = m.timeStep;
   switch (phase) {
     case Phase::kApproach: return ct < -step;
-    case Phase::kCrossing: return ct < static_cast<double>(MeasuredLength()) / sharedState.beta - step;
+    case Phase::kCrossing: return ct < static_cast<double>(m.measuredLength) / m.beta - step;
     case Phase::kRegression: return ct < m.regressionEnd - step;
   }
   return false;
@@ -127,7 +123,7 @@ bool PhaseContinues(Phase phase, const MeasureWatchLocals& m) {
 // The events on the world lines of the two ends whose light reaches the observer at (0, ctNow):
 // from the left (ct - x = ctNow) for an end still coming, from the right for an end gone past.
 void ComputeEmissionEvents(Phase phase, MeasureWatchLocals& m) {
-  const double beta = sharedState.beta, length = MeasuredLength();
+  const double beta = m.beta, length = m.measuredLength;
   if (phase == Phase::kApproach) {
     m.frontEmitX = static_cast<float>(m.rodFrontX / (1 - beta));
     m.frontEmitCt = static_cast<float>(m.ctNow / (1 - beta));
@@ -151,8 +147,8 @@ void ComputeEmissionEvents(Phase phase, MeasureWatchLocals& m) {
 bool RunsOffTheTop(Phase phase, const MeasureWatchLocals& m) {
   switch (phase) {
     case Phase::kApproach: return false;
-    case Phase::kCrossing: return std::fabs(m.prevFrontEmitCt) > sharedState.scale;
-    case Phase::kRegression: return std::fabs(m.frontEmitCt) > sharedState.scale;
+    case Phase::kCrossing: return std::fabs(m.prevFrontEmitCt) > m.scale;
+    case Phase::kRegression: return std::fabs(m.frontEmitCt) > m.scale;
   }
   return false;
 }
@@ -165,11 +161,11 @@ void DrawTrail(Phase phase, const MeasureWatchLocals& m) {
       if (phase == Phase::kApproach && m.prevBackEmitCt > m.rodBoxBottom)
         s.line(m.prevBackEmitX, m.prevBackEmitCt, m.prevFrontEmitX, m.prevFrontEmitCt, kLightTrailColor);
       if (phase == Phase::kCrossing) DrawPreviousRays(m, phase, kLightTrailColor, kLightTrailColor);
-      if (phase == Phase::kRegression && m.prevBackEmitCt < sharedState.scale)
+      if (phase == Phase::kRegression && m.prevBackEmitCt < m.scale)
         s.line(m.prevFrontEmitX, m.prevFrontEmitCt, m.prevBackEmitX, m.prevBackEmitCt, kLightTrailColor);
       break;
     case kWatchTrail: DrawSeenLine(m.prevBackEmitX, m.prevFrontEmitX, m.prevCt, kWatchTrailColor); break;
-    case kRodTrail: DrawMeasuredLine(m.prevRodFrontX, m.prevCt, kRodTrailColor); break;
+    case kRodTrail: DrawMeasuredLine(m, m.prevRodFrontX, m.prevCt, kRodTrailColor); break;
     default: break;
   }
 }
@@ -181,7 +177,7 @@ void MarkPreviousFrame(const MeasureWatchLocals& m) {
   s.point(m.prevBackEmitX, m.prevBackEmitCt, kMeasuredColor);
   s.point(m.prevFrontEmitX, m.prevFrontEmitCt, kMeasuredColor);
   s.point(m.prevRodFrontX, m.prevCt, kMeasuredColor);
-  s.point(m.prevRodFrontX - MeasuredLength(), m.prevCt, kMeasuredColor);
+  s.point(m.prevRodFrontX - m.measuredLength, m.prevCt, kMeasuredColor);
   s.point(m.prevBackEmitX, m.prevCt, kSeenColor);
   s.point(m.prevFrontEmitX, m.prevCt, kSeenColor);
 }
@@ -203,11 +199,11 @@ void DrawFrame(Phase phase, Phase prevPhase, MeasureWatchLocals& m) {
   DrawPreviousRays(m, prevPhase, kErase, kErase);
   DrawSeenLine(m.prevBackEmitX, m.prevFrontEmitX, m.prevCt, kErase);
   DrawSeenBox(m, m.prevBackEmitX, m.prevFrontEmitX, kErase);
-  DrawMeasuredLine(m.prevRodFrontX, m.prevCt, kErase);
+  DrawMeasuredLine(m, m.prevRodFrontX, m.prevCt, kErase);
   DrawMeasuredBox(m, m.prevRodFrontX, kErase);
 
   s.circle(0, m.ctNow, kObserverRadius, kRestFigureColor);
-  DrawMeasuredLine(m.rodFrontX, m.ctNow, kMeasuredLineColor);
+  DrawMeasuredLine(m, m.rodFrontX, m.ctNow, kMeasuredLineColor);
   DrawLightRays(phase, m.backEmitX, m.backEmitCt, m.frontEmitX, m.frontEmitCt, m.ctNow, kRayColor, kNearRayColor);
   DrawSeenLine(m.backEmitX, m.frontEmitX, m.ctNow, kSeenColor);
   DrawSeenBox(m, m.backEmitX, m.frontEmitX, kSeenColor);
@@ -223,7 +219,7 @@ void DrawFrame(Phase phase, Phase prevPhase, MeasureWatchLocals& m) {
 bool RunPhase(Phase phase, Phase& prevPhase, MeasureWatchLocals& m) {
   while (PhaseContinues(phase, m)) {
     m.ctNow += m.timeStep;
-    m.rodFrontX = sharedState.beta * m.ctNow;
+    m.rodFrontX = m.beta * m.ctNow;
     ComputeEmissionEvents(phase, m);
     if (RunsOffTheTop(phase, m)) return true;
     DrawFrame(phase, prevPhase, m);
@@ -246,14 +242,14 @@ void ClearRaysBetweenPhases(Phase prevPhase, const MeasureWatchLocals& m) {
 void RunPassingAnimation(MeasureWatchLocals& m) {
   const WatchingTexts& texts = catalogue().watching;
   screen().clear();
-  SetStandardWindow();
+  SetStandardWindow(m.scale);
   PrintAt(1, 1, texts.measuringLabel, kMeasuredColor);
   screen().newLine();
   screen().setTextColor(kSeenColor);
   screen().print(texts.watchingLabel);
 
   m.prevFrontEmitX = m.prevFrontEmitCt = m.prevBackEmitX = m.prevBackEmitCt = m.prevCt = 0;
-  m.ctNow = static_cast<float>(-0.8f * static_cast<double>(sharedState.scale));
+  m.ctNow = static_cast<float>(-0.8f * static_cast<double>(m.scale));
 
   Phase prevPhase = Phase::kApproach;
   if (RunPhase(Phase::kApproach, prevPhase, m)) return;

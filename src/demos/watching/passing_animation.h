@@ -1,7 +1,6 @@
 #pragma once
-// The object of proper length L0 (sharedState.unitRadius, measured length contractedRadius)
-// passing the observer at x = 0 with velocity beta: a space-time picture above, the space line
-// with the object as measured and as seen below.
+// The object of proper length L0 (measured length L) passing the observer at x = 0 with velocity
+// beta: a space-time picture above, the space line with the object as measured and as seen below.
 #include <cstdint>
 
 namespace orvelt {
@@ -9,6 +8,11 @@ namespace orvelt {
 // The locals of the measuring-and-watching demo, zero when it is entered. The previous-frame
 // values are set back to zero for every pass except prevRodFrontX, which carries over.
 struct MeasureWatchLocals {
+  float beta = 0;                // the object's velocity, without its sign
+  float scale = 0;               // of the standard window
+  float properLength = 0;        // L0, as typed
+  float measuredLength = 0;      // L = L0*sqrt(1 - beta^2)
+  float baselineY = 0;           // the space line under the diagram
   float timeStep = 0;            // the advance of ctNow per frame
   std::int16_t trailMode = 0;    // 1 light trail, 2 watch trail, 3 rod trail, 0 none
   float ctNow = 0;               // the observer's present moment

@@ -1,5 +1,6 @@
 #pragma once
-// The procedures of this item: no arguments, no result; they meet through SharedState.
+// The procedures of item 9.
+#include "shell/velocity_frame.h"
 
 namespace orvelt {
 
@@ -9,7 +10,7 @@ namespace orvelt {
 void MeasureWatchDemo();
 
 // The observer's past light cone against its line of simultaneity, swept upwards: first for an
-// observer at rest, then for one moving with sharedState.beta (signed); a space-bar wait after each.
-void WatchSpacesDiagram();
+// observer at rest, then for one moving with the frame's beta (signed); a space-bar wait after each.
+void WatchSpacesDiagram(const VelocityFrame& frame);
 
 }  // namespace orvelt

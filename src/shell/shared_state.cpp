@@ -1,9 +1,0 @@
-#include "shell/shared_state.h"
-
-namespace orvelt {
-
-SharedState sharedState;
-
-void resetSharedState() { sharedState = SharedState{}; }
-
-}  // namespace orvelt
