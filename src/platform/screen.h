@@ -17,9 +17,6 @@ inline constexpr int kTextColumns = 80;
 inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
 
-// The standard 16-colour palette as 0xRRGGBB.
-extern const std::array<std::uint32_t, 16> kPalette;
-
 struct TextCell {
   char32_t character = U' ';
   std::uint8_t color = 0;

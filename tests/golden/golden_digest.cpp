@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/screen.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
@@ -197,7 +198,7 @@ Picture shownFrame(const std::string& path, std::size_t wanted) {
   return picture;
 }
 
-std::uint32_t rgb(std::uint8_t index) { return index < 16 ? orvelt::kPalette[index] : 0xFF00FFu; }
+std::uint32_t rgb(std::uint8_t index) { return index < 16 ? orvelt::kPalette[index].packed() : 0xFF00FFu; }
 
 void writeSideBySide(const std::string& out, const Picture& before, const Picture& after) {
   constexpr int kGap = 8;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/colors.h"
 #include "platform/screen.h"
 
 namespace orvelt::testing {
@@ -20,7 +21,7 @@ std::vector<int> paletteIndices(const ColorMapObject* map) {
     const std::uint32_t rgb = (c.Red << 16) | (c.Green << 8) | c.Blue;
     int index = -1;
     for (int k = 0; k < 16; ++k)
-      if (kPalette[k] == rgb) index = k;
+      if (kPalette[k].packed() == rgb) index = k;
     indices.push_back(index);
   }
   return indices;

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include "platform/colors.h"
 #include "platform/screen.h"
 
 namespace orvelt::testing {
@@ -22,7 +23,7 @@ std::vector<int> ReadDumpPng(const std::string& path) {
     const std::uint32_t colour = (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
     int index = -1;
     for (int k = 0; k < 16; ++k)
-      if (kPalette[k] == colour) index = k;
+      if (kPalette[k].packed() == colour) index = k;
     indices.push_back(index);
   }
   return indices;
@@ -50,7 +51,7 @@ PngPicture ReadPng(const std::string& path) {
     const std::uint32_t colour = (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
     int index = -1;
     for (int k = 0; k < 16; ++k)
-      if (kPalette[k] == colour) index = k;
+      if (kPalette[k].packed() == colour) index = k;
     picture.pixels.push_back(index);
   }
   return picture;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/colors.h"
 #include "platform/headless/background_writer.h"
 #include "platform/headless/enlarge.h"
 #include "platform/user_message.h"
@@ -47,9 +48,9 @@ class GifStream {
     if (!gif_) failed(error);
     GifColorType colours[kColours];
     for (int i = 0; i < kColours; ++i) {
-      colours[i].Red = static_cast<GifByteType>(kPalette[i] >> 16);
-      colours[i].Green = static_cast<GifByteType>(kPalette[i] >> 8);
-      colours[i].Blue = static_cast<GifByteType>(kPalette[i]);
+      colours[i].Red = kPalette[i].red;
+      colours[i].Green = kPalette[i].green;
+      colours[i].Blue = kPalette[i].blue;
     }
     ColorMapObject* map = GifMakeMapObject(kColours, colours);
     EGifSetGifVersion(gif_, true);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/headless/enlarge.h"
 #include "platform/user_message.h"
 
@@ -58,9 +59,9 @@ void writeScreenPng(const std::string& path, const Pixels& pixels, int scale) {
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
-    palette[i].red = static_cast<png_byte>(kPalette[i] >> 16);
-    palette[i].green = static_cast<png_byte>(kPalette[i] >> 8);
-    palette[i].blue = static_cast<png_byte>(kPalette[i]);
+    palette[i].red = kPalette[i].red;
+    palette[i].green = kPalette[i].green;
+    palette[i].blue = kPalette[i].blue;
   }
   png_set_PLTE(png, info, palette, 16);
   // Filters only cost time on an indexed picture of flat colours.

@@ -2,6 +2,7 @@
 // bars, at every present.
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_picture.h"
@@ -17,7 +18,7 @@ class RendererPicture final : public WindowPicture {
 
   void present(const Screen& screen, const ChangedRegion&, bool) override {
     const Pixels& pixels = screen.pixels();
-    for (std::size_t i = 0; i < pixels.size(); ++i) rgb_[i] = 0xFF000000u | kPalette[pixels[i]];
+    for (std::size_t i = 0; i < pixels.size(); ++i) rgb_[i] = 0xFF000000u | kPalette[pixels[i]].packed();
     SDL_UpdateTexture(texture_.get(), nullptr, rgb_.data(), kScreenWidth * 4);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/screen.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/window_picture.h"
@@ -51,8 +52,7 @@ class SurfacePicture final : public WindowPicture {
       height_ = surface->h;
       format_ = surface->format->format;
       for (std::size_t i = 0; i < colours_.size(); ++i)
-        colours_[i] = SDL_MapRGB(surface->format, (kPalette[i] >> 16) & 0xFF, (kPalette[i] >> 8) & 0xFF,
-                                 kPalette[i] & 0xFF);
+        colours_[i] = SDL_MapRGB(surface->format, kPalette[i].red, kPalette[i].green, kPalette[i].blue);
     }
     const Letterbox box = letterboxFor(surface->w, surface->h);
     if (whole) SDL_FillRect(surface, nullptr, colours_[0]);  // the bars

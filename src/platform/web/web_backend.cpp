@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/colors.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -63,10 +64,10 @@ void WebBackend::present(bool force) {
   presentedVersion_ = screen_->version();
   const Pixels& pixels = screen_->pixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const std::uint32_t rgb = kPalette[pixels[i]];
-    rgba_[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
-    rgba_[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
-    rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
+    const Rgb& colour = kPalette[pixels[i]];
+    rgba_[4 * i] = colour.red;
+    rgba_[4 * i + 1] = colour.green;
+    rgba_[4 * i + 2] = colour.blue;
     rgba_[4 * i + 3] = 255;
   }
   orvelt_page_present(rgba_.data());
