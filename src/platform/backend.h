@@ -17,6 +17,17 @@ class Keyboard;
 // What the program waits for at a pause.
 enum class PauseKind { Space, Integer, Number, Text };
 
+// The name of a kind of pause, as the trace and the browser page give it.
+constexpr std::string_view PauseKindName(PauseKind kind) {
+  switch (kind) {
+    case PauseKind::Space: return "space";
+    case PauseKind::Integer: return "int";
+    case PauseKind::Number: return "number";
+    case PauseKind::Text: return "text";
+  }
+  return "";
+}
+
 // Thrown from any wait when the user closes the window (or the program is told to stop).
 struct ProgramQuit {};
 // Thrown from a wait for keys when the backend has no more to give (a key script ran out).

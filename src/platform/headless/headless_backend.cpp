@@ -90,8 +90,7 @@ void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tone
 }
 
 void HeadlessBackend::pauseBegins(PauseKind kind) {
-  static constexpr std::string_view kNames[] = {"space", "int", "number", "text"};
-  dump(kNames[static_cast<int>(kind)]);
+  dump(PauseKindName(kind));
   delayStart_.reset();
   if (sink_) sink_->animationEnds(pauses_, *screen_);
 }

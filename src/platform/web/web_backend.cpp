@@ -144,13 +144,12 @@ void WebBackend::play(std::string_view music, const std::vector<Tone>& tones) {
 }
 
 void WebBackend::pauseBegins(PauseKind kind) {
-  static constexpr const char* kNames[] = {"space", "int", "number", "text"};
   // The screen as the user sees it when the program starts to wait, and its text for a screen
   // reader, row by row as the dumps give it.
   present(true);
   std::string text;
   for (int row = 1; row <= kTextRows; ++row) text += screen_->textRow(row) + '\n';
-  orvelt_page_pause(kNames[static_cast<int>(kind)], text.c_str());
+  orvelt_page_pause(std::string(PauseKindName(kind)).c_str(), text.c_str());
 }
 
 void WebBackend::programEnded(std::string_view failure) { orvelt_page_ended(std::string(failure).c_str()); }
