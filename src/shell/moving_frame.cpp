@@ -12,6 +12,11 @@ void SetStandardWindow(double scale) {
                      static_cast<float>(StandardHalfWidth(s)), static_cast<float>(s));
 }
 
+void PrintRestAxisLabels(int color) {
+  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, color);
+  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, kSpaceLabel);
+}
+
 void DrawRestSpaceAxis(double scale, int color) {
   const double w = StandardHalfWidth(scale);
   screen().line(static_cast<float>(-w), 0, static_cast<float>(w), 0, color);

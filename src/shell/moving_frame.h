@@ -25,6 +25,13 @@ inline constexpr std::string_view kMovingSpaceLabel = "x'";
 inline constexpr int kTimeLabelRow = 1;
 inline constexpr int kTimeLabelColumn = 37;
 inline constexpr int kSpaceLabelColumn = 76;
+// In the standard window the rest frame's space axis is labelled on the row just below it.
+inline constexpr int kRestSpaceLabelRow = 17;
+// The rest frame's labels in `color`: the time axis's at the top, the space axis's below the axis.
+void PrintRestAxisLabels(int color);
+
+// The small circle that marks a present position or an event in the diagrams.
+inline constexpr float kMarkRadius = 1;
 
 // The rest frame's space axis (ct = 0) across the whole window, and its time axis (x = 0) from
 // the bottom edge to the top edge.

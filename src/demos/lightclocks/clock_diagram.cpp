@@ -6,10 +6,6 @@
 
 namespace orvelt::lightclocks {
 
-namespace {
-constexpr float kMarkRadius = 1;
-}
-
 DiagramEvent SeenFromRest(float p, float t, float beta, float gamma) {
   const double position = p, time = t, b = beta, g = gamma;
   return {static_cast<float>((time * b + position) * g), static_cast<float>((position * b + time) * g)};

@@ -22,7 +22,6 @@ constexpr float kLastTick = 1;
 constexpr float kSubSteps = 50;
 constexpr float kLastSubStep = 49;
 constexpr float kHalfTickStep = 25;
-constexpr int kRestSpaceLabelRow = 17;
 
 // What every picture reads of the frame: scale S, the clock sizes R and Rc and the velocity beta.
 struct ClockSizes {
@@ -92,12 +91,6 @@ void EveryHalfTick(Moment moment, Line line) {
     for (float j = 0; j <= kLastSubStep; j += kHalfTickStep) line(moment(k, j));
 }
 
-void RestFrameLabels() {
-  screen().setTextColor(kLightCyan);
-  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel);
-  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, kSpaceLabel);
-}
-
 }  // namespace
 
 void SimultaneityDemo(const VelocityFrame& frame) {
@@ -118,7 +111,7 @@ void SimultaneityDemo(const VelocityFrame& frame) {
       },
       [&](float y) { s.line(static_cast<float>(-z.R), y, static_cast<float>(z.R), y, kDarkGrey); });
   DrawRestAxes(z.S, kLightCyan);
-  RestFrameLabels();
+  PrintRestAxisLabels(kLightCyan);
   WaitForSpace();
 
   // The moving clock with the moving frame's lines: each centred on the clock's centre and
@@ -169,7 +162,7 @@ void MutualClocksDemo(const VelocityFrame& frame) {
     s.line(static_cast<float>(t * z.beta - z.Rc), y, static_cast<float>(t * z.beta + z.Rc), y, kDarkGrey);
   });
   DrawRestAxes(z.S, kLightCyan);
-  RestFrameLabels();
+  PrintRestAxisLabels(kLightCyan);
   WaitForSpace();
 
   // The clock at rest crossed by the moving frame's lines, cut at its return points. Five ticks

@@ -19,8 +19,6 @@ namespace {
 constexpr int kRestColor = kWhite;
 constexpr int kMovingColor = kLightGreen;
 constexpr int kHyperbolaColor = kGreen;
-constexpr int kUprightSpaceLabelRow = 17;
-constexpr float kMarkRadius = 1;
 constexpr float kHyperbolaStep = 0.1f;
 constexpr float kTiltStep = 0.01f;
 
@@ -57,7 +55,7 @@ void DrawTurnedAxes(float beta, float scale, double tilt, int restColor, int mov
 
 void PrintUprightLabels(std::string_view timeLabel, std::string_view spaceLabel, int color) {
   PrintAt(kTimeLabelRow, kTimeLabelColumn, timeLabel, color);
-  PrintAt(kUprightSpaceLabelRow, kSpaceLabelColumn, spaceLabel);
+  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, spaceLabel);
 }
 
 }  // namespace

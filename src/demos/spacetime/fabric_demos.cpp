@@ -21,7 +21,6 @@ constexpr int kMovingWeaveColor = kGreen;
 constexpr int kMovingAxesColor = kLightGreen;
 constexpr float kLightLineStep = 5;
 constexpr float kFrameLineStep = 3;
-constexpr int kRestSpaceLabelRow = 17;
 
 // The rest frame's weave: the world lines of its points at rest (x = lineOffset) and its lines
 // of simultaneity (ct = lineOffset); only offsets within +-scale of the latter fall on the screen.
@@ -44,11 +43,6 @@ void DrawMovingWeave(float beta, float scale, int color) {
     screen().line(left, static_cast<float>(-s * b * kStandardWidthFactor + offset), right,
                   static_cast<float>(b * kStandardWidthFactor * s + offset), color);
   }
-}
-
-void PrintRestLabels(int color) {
-  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, color);
-  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, kSpaceLabel);
 }
 
 }  // namespace
@@ -77,14 +71,14 @@ void LineFabricDemo(const VelocityFrame& frame) {
   screen().clear();
   DrawRestWeave(scale, kWeaveColor);
   DrawRestAxes(scale, kRestAxesColor);
-  PrintRestLabels(kRestAxesColor);
+  PrintRestAxisLabels(kRestAxesColor);
   ShowCaption(texts.restFabric, kWhite);
   WaitForSpace();
 
   // Blank the caption and the labels, then dim the rest frame's weave; the lines at offset 0
   // lie on the axes, so the axes turn dark grey with it.
   PrintAt(1, 1, texts.restFabricEraser, kErase);
-  PrintRestLabels(kErase);
+  PrintRestAxisLabels(kErase);
   DrawRestWeave(scale, kDimmedWeaveColor);
 
   DrawMovingWeave(beta, scale, kMovingWeaveColor);

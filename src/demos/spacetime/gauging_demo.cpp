@@ -34,7 +34,6 @@ constexpr int kMovingWorldLineColor = kCyan;
 constexpr int kDilatationColor = kLightMagenta;
 constexpr int kContractionColor = kLightCyan;
 constexpr int kSimultaneityColor = kLightGrey;
-constexpr float kMarkRadius = 1;
 
 void PrintVelocity(float v) {
   screen().locate(kVelocityRow, kVelocityColumn);
@@ -100,8 +99,7 @@ void GaugingDemo(const VelocityFrame& frame) {
   DrawRestAxes(scale, kAxesColor);
   screen().line(0, 0, unitX, 0, kRestUnitColor);
   screen().line(0, 0, 0, unitCt, kRestUnitColor);
-  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, kRestUnitColor);
-  PrintAt(17, kSpaceLabelColumn, kSpaceLabel);
+  PrintRestAxisLabels(kRestUnitColor);
   sweepV = beta;
   const float contractedUnit = static_cast<float>(std::sqrt(1 - b * b) * unitX);
   DrawMovingAxes(beta, scale, kMovingAxesColor);

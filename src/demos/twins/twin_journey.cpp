@@ -29,7 +29,6 @@ TwinJourney StartJourney(const VelocityFrame& frame) {
   journey.scale = frame.scale;
   journey.turnCt = static_cast<float>(0.45f * scale);
   journey.turnX = journey.turnCt * journey.beta;
-  journey.markRadius = 1;
   // Room above for the whole journey, below for the space line; the corners come top-left first.
   screen().setWindow(static_cast<float>(-StandardHalfWidth(scale)), static_cast<float>(1.1f * scale),
                      static_cast<float>(StandardHalfWidth(scale)), static_cast<float>(-0.3f * scale));
@@ -47,11 +46,11 @@ void EraseStandpointTitle(std::string_view standpoint) {
 }
 
 void DrawTravellerMark(const TwinJourney& journey, int color) {
-  screen().circle(journey.travellerX, journey.baselineY, journey.markRadius, color);
+  screen().circle(journey.travellerX, journey.baselineY, kMarkRadius, color);
 }
 
 void DrawTwinMarks(const TwinJourney& journey) {
-  screen().circle(0, journey.baselineY, journey.markRadius, twin_colors::kLightCyan);
+  screen().circle(0, journey.baselineY, kMarkRadius, twin_colors::kLightCyan);
   DrawTravellerMark(journey, twin_colors::kLightGreen);
 }
 

@@ -16,7 +16,6 @@ struct TwinJourney {
   float baselineY = 0;   // the space line under the diagram
   float turnCt = 0;      // time of the turn; each leg lasts this long
   float turnX = 0;       // position of the turn
-  float markRadius = 0;  // the twins' marks on the space line
   float travellerX = 0;  // the traveller's position at the present moment
 };
 

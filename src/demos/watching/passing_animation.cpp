@@ -33,7 +33,6 @@ constexpr int kLabelColor = kWhite;
 constexpr float kObserverRadius = 2;
 constexpr float kTick = 3;
 constexpr float kBoxHeight = 6;
-constexpr int kRestSpaceLabelRow = 17;
 
 constexpr std::int16_t kLightTrail = 1, kWatchTrail = 2, kRodTrail = 3;
 
@@ -55,10 +54,8 @@ void DrawStaticFigure(const MeasureWatchLocals& m) {
   s.box(-L0, y - kTick, 0, y + kTick, kRestFigureColor);
   s.circle(0, y, kObserverRadius, kRestFigureColor);
 
-  s.setTextColor(kLabelColor);
-  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel);
-  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, kSpaceLabel);
-  PrintAt(28, 76, "x");
+  PrintRestAxisLabels(kLabelColor);
+  PrintAt(28, kSpaceLabelColumn, kSpaceLabel);  // the space line
   s.setTextColor(kMeasuredColor);
   s.locate(19, 74);
   s.printUsing("####", m.rodFrontX);

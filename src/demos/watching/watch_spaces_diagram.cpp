@@ -22,7 +22,6 @@ constexpr int kRestObserverColor = kLightGrey;
 constexpr int kCaptionColor = kLightRed;
 constexpr float kSweepStep = 3;
 constexpr float kObserverRadius = 2;
-constexpr int kRestSpaceLabelRow = 17;
 
 // The observer at rest (its axes are the rest frame's): its cone with the tip at (0, t) and its
 // horizontal present.
@@ -100,8 +99,7 @@ void WatchSpacesDiagram(const VelocityFrame& frame) {
   const WatchingTexts& texts = catalogue().watching;
 
   screen().clear();
-  PrintAt(kTimeLabelRow, kTimeLabelColumn, kTimeLabel, kRestAxisColor);
-  PrintAt(kRestSpaceLabelRow, kSpaceLabelColumn, kSpaceLabel, kRestAxisColor);
+  PrintRestAxisLabels(kRestAxisColor);
   ShowCaption(texts.restObserverCaption, kCaptionColor);
   SweepRestObserver(frame);
   DrawRestAxes(frame.scale, kRestAxisColor);
