@@ -9,10 +9,12 @@ namespace orvelt {
 
 inline Screen& screen() { return platform().screen; }
 
-// The pause after every frame of an animation: 0.01 s waits for the next tick of the clock,
-// about 1/18.2 s.
+// The pause after every frame of an animation. The clock advances in ticks of about 1/18.2 s, so
+// a wait of 0.01 s lasts until the next tick.
 inline constexpr float kFrameDelay = 0.01f;
-// The slower pause that paces a sweep or a turn.
+// The pause after a frame of item 8's velocity sweep and turning axes and of the twin's turn. A
+// tick is longer than 0.05 s, so this wait too lasts until the next tick: these animations keep
+// the pace of the others, and a longer value here would slow them down.
 inline constexpr float kSlowFrameDelay = 0.05f;
 
 // Waits until the clock has advanced by `seconds` (kFrameDelay for an animation's frame).

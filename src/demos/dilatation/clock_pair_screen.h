@@ -34,7 +34,8 @@ void ShowClockPairHeading(std::string_view headingPicture, float beta, std::stri
 // A counter row: the label in light grey at column 15, then the value through "##.#" in `color`.
 void PrintCounter(int row, std::string_view label, float value, int color);
 
-// The short pause after drawing a frame; it does nothing and waits for nothing.
+// The busy pause between drawing a frame and polling the keys: a count from 1 to 100 and nothing
+// else. It takes no measurable time and no wait ends in it; the frame's pace is its FrameDelay.
 void BusyPause();
 
 // The key read once a frame without waiting: true for the space bar; any other key is dropped.

@@ -41,7 +41,7 @@ void DrawGroundLines(const TwinJourney& journey) {
   screen().line(-scale, baselineY, scale, baselineY, kSpaceLineColor);
 }
 
-// Axes of a frame of velocity frameVelocity through the origin, tilted by tiltOffset.
+// The axes of a frame through the origin, tilted by tiltOffset (the frame's velocity times scale).
 void DrawDepartureAxes(const TwinJourney& journey, float tiltOffset, int color) {
   const float scale = journey.scale;
   screen().line(-scale, -tiltOffset, scale, tiltOffset, color);
