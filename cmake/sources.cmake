@@ -43,7 +43,15 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/demos/twins/twin_paradox.cpp
   ${ORVELT_SRC}/demos/twins/twin_traveller_view.cpp)
 
-# The texts of one edition (en or nl), into the variable named by `out`.
+# The editions, by their codes, one a line. Edition xx is the program orveltxx, built from its own
+# texts: src/text/*_xx.cpp, packaging/orveltxx.desktop.in, packaging/orveltxx.metainfo.xml.in,
+# packaging/man/orveltxx.1.in and web/page_texts_xx.cmake. A new edition is those files and its
+# line here.
+set(ORVELT_EDITIONS
+  en
+  nl)
+
+# The texts of one edition, into the variable named by `out`.
 function(orvelt_edition_sources out edition)
   set(${out}
     ${ORVELT_SRC}/text/catalogue_${edition}.cpp

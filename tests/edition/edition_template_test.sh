@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A throwaway third edition, made the way the README says a new edition is made: its own files,
+# here copies of the English edition's, and one line in the list of editions. It must configure,
+# build, and show exactly what the English program shows.
+#
+#   edition_template_test.sh SOURCE_DIR WORK_DIR ORVELTEN FILE_COUNT
+#
+# FILE_COUNT is the number of an edition's own files that the README gives.
+set -euo pipefail
+source_dir=$(realpath "$1") work=$(realpath -m "$2") english=$(realpath "$3") expected_count=$4
+code=zz
+
+rm -rf "$work"
+mkdir -p "$work/tree"
+tree="$work/tree"
+# What the native build reads: the build files, the sources, the packaging and the licences. The
+# browser build's texts come too, as an edition has some there.
+for part in CMakeLists.txt cmake src packaging web third_party LICENSE; do
+  cp -R "$source_dir/$part" "$tree/"
+done
+
+# The English edition's own files, by their names: *_en.* and orvelten.*.
+cd "$tree"
+mapfile -t own < <(find src packaging web -type f \( -name '*_en.*' -o -name 'orvelten.*' \) | sort)
+if [[ ${#own[@]} -ne $expected_count ]]; then
+  echo "edition_template: an edition has ${#own[@]} files of its own, the README says $expected_count:" >&2
+  printf '  %s\n' "${own[@]}" >&2
+  exit 1
+fi
+for file in "${own[@]}"; do
+  copy=${file//_en./_$code.}
+  copy=${copy//orvelten./orvelt$code.}
+  cp "$file" "$copy"
+done
+
+# The one line in the list of editions.
+list=cmake/sources.cmake
+cp "$list" "$work/list.before"
+sed -i "/^set(ORVELT_EDITIONS$/a\\  $code" "$list"
+changed=$(diff "$work/list.before" "$list" | grep -c '^[<>]' || true)
+if [[ $changed -ne 1 ]]; then
+  echo "edition_template: adding the edition to $list changed $changed lines, not one" >&2
+  exit 1
+fi
+
+# Configured and built without optimisation, only what the new program needs.
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S "$tree" -B "$work/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=None -DORVELT_TESTS=OFF \
+  -DORVELT_SDL=OFF >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; exit 1; }
+cmake --build "$work/build" --target "orvelt$code" -j "${ORVELT_TEMPLATE_JOBS:-4}" >"$work/build.log" 2>&1 ||
+  { tail -n 40 "$work/build.log" >&2; exit 1; }
+
+# The same keys through both programs: the menu, an essay, item 6 and the exit.
+keys='1\n                6\n0.5\n        0\n\n'
+for program in "$english" "$work/build/orvelt$code"; do
+  name=$(basename "$program")
+  "$program" --headless --keys "$keys" --dump "$work/dump-$name" >"$work/$name.out" 2>&1 ||
+    { echo "edition_template: $name ended with status $?" >&2; cat "$work/$name.out" >&2; exit 1; }
+done
+if ! diff -r "$work/dump-$(basename "$english")" "$work/dump-orvelt$code" >/dev/null; then
+  echo "edition_template: orvelt$code does not show what $(basename "$english") shows" >&2
+  exit 1
+fi
+echo "edition_template: orvelt$code, from ${#own[@]} files and one line, shows what $(basename "$english") shows"
