@@ -96,6 +96,23 @@ TEST(MainMenu, AFractionIsRoundedHalfToEven) {
   EXPECT_EQ(s.pauses[2].row(15), "               Twin paradox:");
 }
 
+TEST(MainMenu, AnItemShowsTheSameAfterOtherItemsAsAlone) {
+  // Items 7 and 9 work with velocities, scales and lengths of their own; item 6 after them
+  // draws from its own velocity only, exactly as in a run of its own.
+  const std::string item6 = R"(6\n0.5\n        )";
+  const Session alone = RunSession(item6);
+  const Session after = RunSession(R"(7\n0.3\n{frames 20} 0\n0\n9\n-0.6\n  30\n1\n 0\n)" + item6);
+  const std::vector<const Pause*> own = alone.pausesOf("space"), late = after.pausesOf("space");
+  ASSERT_EQ(own.size(), 8u);
+  ASSERT_EQ(late.size(), 11u);  // item 9's two diagrams and its results first
+  for (std::size_t k = 0; k < own.size(); ++k) {
+    const Pause& p = *late[late.size() - own.size() + k];
+    EXPECT_EQ(p.frames, own[k]->frames) << k;
+    EXPECT_EQ(p.screen.rows, own[k]->screen.rows) << k;
+    EXPECT_TRUE(p.screen.pixels == own[k]->screen.pixels) << k;
+  }
+}
+
 TEST(MainMenu, KeysRunningOutEndTheRunWithoutExit) {
   const Session s = RunSession("5");
   EXPECT_EQ(s.end, ProgramEnd::InputEnded);
