@@ -22,14 +22,23 @@ Module.orvelt = (function () {
   let pauses = 0;
   // Cues and pauses in order, as a headless trace lists them: what the browser test compares.
   const events = [];
+  // Every key event handed to the program, in order (for tests: what each key or button sends).
+  const sent = [];
 
   // The PC scan codes that the program sees, after a NUL, for keys without a character.
   const SCAN_CODES = {
     ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79, PageUp: 73,
     PageDown: 81, Insert: 82, Delete: 83, F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65,
     F8: 66, F9: 67, F10: 68, F12: 134,
+    // The program's own codes beyond the PC's: the Pause key freezes an animation, and a left click
+    // or tap on the picture is Next at a wait and Freeze in an animation.
+    Pause: 240, PictureClick: 241,
   };
-  const CONTROL_TEXTS = { Enter: '\r', Backspace: '\b', Escape: '\x1b', Tab: '\t' };
+  const CONTROL_TEXTS = { Enter: '\r', Backspace: '\b', Escape: '\x1b' };
+  // Pressed alone these are no key press at all: they are the browser's and the system's. Tab moves
+  // the focus to the next part of the page, never into the program.
+  const NOT_THE_PROGRAMS = new Set(['Tab', 'Alt', 'AltGraph', 'Control', 'Meta', 'OS', 'Super', 'Hyper']);
+  const LEFT_BUTTON = 0;
 
   function startAudio() {
     if (!audio) {
@@ -53,7 +62,7 @@ Module.orvelt = (function () {
     const key = event.key;
     const chord = (event.ctrlKey || event.metaKey) && !event.getModifierState('AltGraph');
     // Alt+Enter and F11 switch full screen, as in the window; the browser keeps its own chords.
-    if (key === 'F11') return null;
+    if (key === 'F11' || NOT_THE_PROGRAMS.has(key)) return null;
     if (key === 'Enter' && event.altKey) {
       toggleFullScreen();
       return { kind: NO_KEY };
@@ -61,8 +70,8 @@ Module.orvelt = (function () {
     if (key in CONTROL_TEXTS) return { kind: TEXT, text: CONTROL_TEXTS[key] };
     if (key in SCAN_CODES) return { kind: SCAN_CODE, code: SCAN_CODES[key] };
     if ([...key].length === 1 && !chord) return { kind: TEXT, text: key };
-    // Shift, Ctrl, a dead key, a chord: a press without a character.
-    return { kind: PRESS_ONLY, passOn: chord || key === 'Meta' || key.startsWith('Audio') };
+    // Shift, a dead key, a chord: a press without a character.
+    return { kind: PRESS_ONLY, passOn: chord || key.startsWith('Audio') };
   }
 
   function toggleFullScreen() {
@@ -71,6 +80,7 @@ Module.orvelt = (function () {
   }
 
   function pushKey(k) {
+    sent.push(k.kind === TEXT ? 'text ' + JSON.stringify(k.text) : k.kind === SCAN_CODE ? 'scan ' + k.code : 'press');
     keys.push(k);
     if (wakeOnKey) wakeOnKey();
   }
@@ -85,10 +95,17 @@ Module.orvelt = (function () {
     if (k.kind === NO_KEY) return;
     pushKey(k);
   });
-  // A click or tap anywhere (in a frame too) gives the page the keys that follow.
+  // A click or tap anywhere (in a frame too) gives the page the keys that follow. Only once the
+  // page has the focus is a left click or tap on the picture a key of its own: the one that gives
+  // the focus does nothing else. The wheel and the other buttons are not the program's.
   window.addEventListener('pointerdown', function (event) {
     startAudio();
-    if (!(event.target instanceof Element && event.target.closest('button'))) canvas.focus({ preventScroll: true });
+    const hadFocus = document.hasFocus();
+    if (event.target instanceof Element && event.target.closest('button')) return;
+    if (running && hadFocus && event.target === canvas && event.button === LEFT_BUTTON && event.isPrimary) {
+      pushKey({ kind: SCAN_CODE, code: SCAN_CODES.PictureClick });
+    }
+    canvas.focus({ preventScroll: true });
   });
 
   // The line under the picture: what the page last has to say, the end before anything else.
@@ -101,10 +118,13 @@ Module.orvelt = (function () {
     }
   }
   showHint();
-  canvas.focus({ preventScroll: true });
+  // A page of its own has the keys from the start; in a frame of a course page the keys stay where
+  // they are until the student clicks or taps into the frame.
+  if (window.self === window.top) canvas.focus({ preventScroll: true });
 
   return {
     events: events,
+    sent: sent,
     // The program's own pixels, 640x480 (for tests and tools; the page shows them enlarged).
     picture: function () {
       return OrveltDisplay.picture;
@@ -126,6 +146,11 @@ Module.orvelt = (function () {
     // One key press with its character, as a key of the keyboard gives it (the on-screen keys).
     type: function (text) {
       if (running) pushKey({ kind: TEXT, text: text });
+    },
+
+    // One press of a key without a character, by its name in SCAN_CODES (the on-screen keys).
+    pressNamed: function (name) {
+      if (running) pushKey({ kind: SCAN_CODE, code: SCAN_CODES[name] });
     },
 
     // The on-screen keys are shown: the line under the picture says to use them.
