@@ -11,11 +11,13 @@ const OrveltDisplay = (function () {
   const GAP = 12;  // CSS px between the picture and the keys; the same as in the page's style
   const KEYS_BESIDE_WIDTH = 280;
   const KEYS_BELOW_MAX_WIDTH = 480;
+  const TURNED_HINT_HEIGHT = 40;  // CSS px the line under the picture may take on a turned phone
 
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const hint = document.getElementById('hint');
   const keybar = document.getElementById('keys');
+  const again = document.getElementById('again');
   const context = canvas.getContext('2d', { alpha: false });
   // The program's own pixels, one to one.
   const picture = document.createElement('canvas');
@@ -37,28 +39,79 @@ const OrveltDisplay = (function () {
     return { factor: 0, width: fitted, height: Math.max(1, Math.floor((fitted * HEIGHT) / WIDTH)) };
   }
 
+  // Whether the browser's own count of the canvas's device pixels can be trusted: it may be
+  // missing, and some emulations of a ratio give CSS pixels there. Until an entry says otherwise
+  // it is trusted where the browser has it.
+  let boxTrusted = window.ResizeObserverEntry !== undefined &&
+    'devicePixelContentBoxSize' in ResizeObserverEntry.prototype;
+  // The device pixels the canvas is laid out to hold.
+  let planned = { width: WIDTH, height: HEIGHT };
+
+  // The height the line under the picture, and the button under it at the end, take.
+  function heightBelow() {
+    let height = 0;
+    for (const element of [hint, again]) {
+      if (element.hidden) continue;
+      const style = getComputedStyle(element);
+      height += element.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+    }
+    return height;
+  }
+
+  // The picture's size for a room, and where the keys go.
+  function arrange(roomWidth, roomHeight, ratio) {
+    if (keybar.hidden) return { arrangement: 'alone', size: sizeFor(roomWidth, roomHeight, ratio) };
+    const below = sizeFor(roomWidth, roomHeight - keybar.offsetHeight - GAP, ratio);
+    const beside = sizeFor(roomWidth - KEYS_BESIDE_WIDTH - GAP, roomHeight, ratio);
+    return beside.width > below.width ? { arrangement: 'beside', size: beside } : { arrangement: 'below', size: below };
+  }
+
   function layout() {
     const ratio = window.devicePixelRatio || 1;
     const roomWidth = document.documentElement.clientWidth;
-    const hintStyle = getComputedStyle(hint);
-    const roomHeight = document.documentElement.clientHeight - hint.offsetHeight -
-      parseFloat(hintStyle.marginTop) - parseFloat(hintStyle.marginBottom);
-    let arrangement = 'alone';
-    let size = sizeFor(roomWidth, roomHeight, ratio);
-    if (!keybar.hidden) {
-      const below = sizeFor(roomWidth, roomHeight - keybar.offsetHeight - GAP, ratio);
-      const beside = sizeFor(roomWidth - KEYS_BESIDE_WIDTH - GAP, roomHeight, ratio);
-      arrangement = beside.width > below.width ? 'beside' : 'below';
-      size = arrangement === 'beside' ? beside : below;
-    }
+    const roomHeight = document.documentElement.clientHeight - heightBelow();
+    const { arrangement, size } = arrange(roomWidth, roomHeight, ratio);
     stage.className = arrangement;
-    // Half a device pixel more than the picture: however the layout rounds the box to device
-    // pixels, it holds the whole enlargement (a spare row or column stays black).
-    const extra = size.factor ? 0.5 : 0;
+    // Where the browser counts the box's device pixels, half a device pixel more than the picture:
+    // however the layout rounds the box, it holds the whole enlargement (a spare row or column
+    // stays black). Where it does not, the box is the picture's size exactly, and the canvas holds
+    // that many pixels, at a whole device pixel.
+    const extra = size.factor && boxTrusted ? 0.5 : 0;
     canvas.style.width = (size.width + extra) / ratio + 'px';
     canvas.style.height = (size.height + extra) / ratio + 'px';
     keybar.style.width = arrangement === 'beside' ? KEYS_BESIDE_WIDTH + 'px'
       : Math.min(size.width / ratio, KEYS_BELOW_MAX_WIDTH) + 'px';
+    planned = { width: size.width, height: size.height };
+    if (!boxTrusted) {
+      resizeCanvas(planned.width, planned.height);
+      snapToDevicePixels(ratio);
+    }
+    // Upright, with the keys: would the picture be larger turned?
+    if (Module.orvelt && Module.orvelt.suggestTurning) {
+      const upright = !keybar.hidden && roomHeight > roomWidth;
+      const page = document.documentElement;
+      const turned = upright && arrange(page.clientHeight, page.clientWidth - TURNED_HINT_HEIGHT, ratio).size;
+      Module.orvelt.suggestTurning(Boolean(turned) && turned.width > size.width);
+    }
+  }
+
+  // Moves the canvas by less than a device pixel, so that its corner sits on one.
+  function snapToDevicePixels(ratio) {
+    canvas.style.left = '0px';
+    canvas.style.top = '0px';
+    const box = canvas.getBoundingClientRect();
+    const offset = (at) => (Math.round(at * ratio) - at * ratio) / ratio + 'px';
+    canvas.style.left = offset(box.left);
+    canvas.style.top = offset(box.top);
+  }
+
+  function resizeCanvas(width, height) {
+    if (width < 1 || height < 1) return;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    draw();
   }
 
   // Into the canvas as it stands: whole factors exactly, centred; otherwise filling it.
@@ -76,24 +129,21 @@ const OrveltDisplay = (function () {
     }
   }
 
-  // The canvas takes the size of its box in device pixels whenever that changes.
+  // The canvas takes the size of its box in device pixels whenever that changes, where the
+  // browser counts them.
   function resizeTo(entry) {
     const ratio = window.devicePixelRatio || 1;
-    let width = Math.round(entry.contentRect.width * ratio);
-    let height = Math.round(entry.contentRect.height * ratio);
-    // The browser's own count of device pixels where it has one. Some emulations of a ratio
-    // give CSS pixels here: then the estimate stands.
     const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-    if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1) {
-      width = box.inlineSize;
-      height = box.blockSize;
+    const width = Math.round(entry.contentRect.width * ratio);
+    const height = Math.round(entry.contentRect.height * ratio);
+    if (!box || Math.abs(box.inlineSize - width) > 1 || Math.abs(box.blockSize - height) > 1) {
+      if (boxTrusted) {
+        boxTrusted = false;
+        layout();
+      }
+      return;
     }
-    if (width < 1 || height < 1) return;
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-    }
-    draw();
+    if (boxTrusted) resizeCanvas(box.inlineSize, box.blockSize);
   }
 
   if (window.ResizeObserver) {
@@ -103,6 +153,8 @@ const OrveltDisplay = (function () {
     } catch (e) {
       observer.observe(canvas);
     }
+  } else {
+    boxTrusted = false;
   }
   window.addEventListener('resize', layout);
   layout();

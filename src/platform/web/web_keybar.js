@@ -1,10 +1,65 @@
-// The on-screen keys for phones and tablets: the digits, ".", "-", Backspace, Enter, Space and
-// Escape, all a student needs to go through every item. They appear on a device whose pointer is
-// coarse, or with the first touch; each tap is one key press with its character, as from a keyboard.
+// The on-screen keys for phones and tablets: the digits, ".", "-", Backspace, Enter, Space, the
+// keys that steer a lesson (back, next, freeze), the menu's Escape and full screen: all a student
+// or a teacher needs to go through every item. They appear on a device whose pointer is coarse,
+// or with the first touch; each tap is one key press, as from a keyboard.
 (function () {
   'use strict';
+  // Every label of the page's keys and buttons in each edition, by the page's language; a key
+  // missing here is labelled as it is (the digits, "." and "-"). Each key's label is its name for
+  // a screen reader too.
+  const LABELS = {
+    Backspace: { en: 'Backspace', nl: 'Wissen' },
+    Enter: { en: 'Enter', nl: 'Enter' },
+    Space: { en: 'Space', nl: 'Spatie' },
+    Escape: { en: 'Menu (Escape)', nl: 'Menu (Escape)' },
+    Back: { en: 'Back', nl: 'Terug' },
+    Next: { en: 'Next', nl: 'Verder' },
+    Freeze: { en: 'Freeze', nl: 'Stilzetten' },
+    FullScreen: { en: 'Full screen', nl: 'Volledig scherm' },
+    StartAgain: { en: 'Start again', nl: 'Opnieuw beginnen' },
+  };
+  // What a key sends: its character, or a key without one by its name on the keyboard.
+  const SENDS = {
+    Backspace: { text: '\b' }, Enter: { text: '\r' }, Space: { text: ' ' }, Escape: { text: '\x1b' },
+    Back: { named: 'PageUp' }, Next: { named: 'PageDown' }, Freeze: { named: 'Pause' },
+  };
+  // The bar row by row, in a grid of four columns (the last twice as wide); a key may span columns.
+  const ROWS = [
+    ['7', '8', '9', 'Backspace'],
+    ['4', '5', '6', 'Escape'],
+    ['1', '2', '3', 'Enter'],
+    ['0', '.', '-', 'Space'],
+    [['Back', 2], ['Next', 2]],
+    [['Freeze', 3], 'FullScreen'],
+  ];
+  const language = document.documentElement.lang;
+  const label = (key) => (LABELS[key] ? LABELS[key][language] : key);
+
   const keybar = document.getElementById('keys');
-  const TEXTS = { Backspace: '\b', Enter: '\r', Space: ' ', Escape: '\x1b' };
+  let fullScreenButton = null;
+  for (const row of ROWS) {
+    for (const entry of row) {
+      const [key, span] = Array.isArray(entry) ? entry : [entry, 1];
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = label(key);
+      button.dataset.key = key;
+      if (span > 1) button.style.gridColumn = 'span ' + span;
+      keybar.appendChild(button);
+      if (key === 'FullScreen') fullScreenButton = button;
+    }
+  }
+  document.getElementById('again').textContent = label('StartAgain');
+  // Full screen where the browser has it (not in a frame that does not allow it): the key that
+  // freezes takes its room otherwise.
+  if (document.fullscreenEnabled) {
+    const pressed = () => fullScreenButton.setAttribute('aria-pressed', String(document.fullscreenElement !== null));
+    document.addEventListener('fullscreenchange', pressed);
+    pressed();
+  } else {
+    fullScreenButton.remove();
+    keybar.querySelector('[data-key="Freeze"]').style.gridColumn = 'span 4';
+  }
 
   function show() {
     if (!keybar.hidden) return;
@@ -16,8 +71,10 @@
   keybar.addEventListener('click', function (event) {
     const button = event.target.closest('button');
     if (!button) return;
-    const name = button.textContent;
-    Module.orvelt.type(TEXTS[name] || name);
+    const key = button.dataset.key;
+    if (key === 'FullScreen') Module.orvelt.toggleFullScreen();
+    else if (SENDS[key] && SENDS[key].named) Module.orvelt.pressNamed(SENDS[key].named);
+    else Module.orvelt.type(SENDS[key] ? SENDS[key].text : key);
   });
   window.addEventListener('pointerdown', function (event) {
     if (event.pointerType === 'touch' || event.pointerType === 'pen') show();

@@ -109,15 +109,34 @@ Module.orvelt = (function () {
   });
 
   // The line under the picture: what the page last has to say, the end before anything else.
-  const notes = { touch: false, keys: '', ended: '' };
+  const notes = { touch: false, turn: false, keys: '', ended: '' };
   function showHint() {
-    const text = notes.ended || notes.keys || (notes.touch ? hint.dataset.touch : hint.dataset.hint);
+    if (OrveltStart.failed) return;
+    let text = notes.ended || notes.keys || (notes.touch ? hint.dataset.touch : hint.dataset.hint);
+    if (notes.turn && !notes.ended) text += '\n' + hint.dataset.turn;
     if (hint.textContent !== text) {
       hint.textContent = text;
       OrveltDisplay.layout();
     }
   }
   showHint();
+  // The program stopped before it began: its file did not load, or the browser cannot run it.
+  let started = false;
+  Module.onAbort = function () {
+    if (!started) OrveltStart.notLoaded();
+  };
+  // The served page keeps its files for the next visit without a network (the one-file edition
+  // needs no worker; from disk there is none).
+  if (document.querySelector('link[rel="manifest"]') && navigator.serviceWorker && window.isSecureContext) {
+    navigator.serviceWorker.register('worker.js').catch(function (error) {
+      console.warn('the page is not kept for offline use: ' + error);
+    });
+  }
+  // After the end: the same page again, at the menu, without the keys of a link.
+  const again = document.getElementById('again');
+  again.addEventListener('click', function () {
+    window.location.replace(window.location.pathname);
+  });
   // A page of its own has the keys from the start; in a frame of a course page the keys stay where
   // they are until the student clicks or taps into the frame.
   if (window.self === window.top) canvas.focus({ preventScroll: true });
@@ -131,6 +150,7 @@ Module.orvelt = (function () {
     },
 
     setTitle: function (title) {
+      started = true;
       document.title = title;
     },
 
@@ -148,6 +168,8 @@ Module.orvelt = (function () {
       if (running) pushKey({ kind: TEXT, text: text });
     },
 
+    toggleFullScreen: toggleFullScreen,
+
     // One press of a key without a character, by its name in SCAN_CODES (the on-screen keys).
     pressNamed: function (name) {
       if (running) pushKey({ kind: SCAN_CODE, code: SCAN_CODES[name] });
@@ -159,9 +181,18 @@ Module.orvelt = (function () {
       showHint();
     },
 
-    // The keys the page's address gives to type at the start, URL decoding done.
+    // Whether the line under the picture says that turning the device gives a larger picture.
+    suggestTurning: function (turn) {
+      if (notes.turn === turn) return;
+      notes.turn = turn;
+      showHint();
+    },
+
+    // The keys the page's address gives to type at the start, percent-decoded only: a "+" in
+    // them is a plus, not a space as in a form's fields.
     addressKeys: function () {
-      return new URLSearchParams(window.location.search).get('keys') || '';
+      // The form decoding of URLSearchParams, but with every "+" already written as "%2B".
+      return new URLSearchParams(window.location.search.replace(/\+/g, '%2B')).get('keys') || '';
     },
 
     refuseKeys: function (tooLong, detail) {
@@ -224,7 +255,9 @@ Module.orvelt = (function () {
       OrveltDisplay.clear();
       notes.ended = failure ? failure : hint.dataset.ended;
       screenText.textContent = notes.ended;
+      again.hidden = false;
       showHint();
+      OrveltDisplay.layout();
       events.push(failure ? 'end failure' : 'end exit');
     },
   };
