@@ -11,6 +11,15 @@ import { decodePng } from './png.mjs';
 export const WIDTH = 640;
 export const HEIGHT = 480;
 
+// The labels of the page's keys and buttons in each edition, each key's name for a screen reader
+// too (the digits, "." and "-" are labelled as they are).
+export const LABELS = {
+  en: { Backspace: 'Backspace', Enter: 'Enter', Space: 'Space', Escape: 'Menu (Escape)', Back: 'Back', Next: 'Next',
+        Freeze: 'Freeze', FullScreen: 'Full screen', StartAgain: 'Start again' },
+  nl: { Backspace: 'Wissen', Enter: 'Enter', Space: 'Spatie', Escape: 'Menu (Escape)', Back: 'Terug', Next: 'Verder',
+        Freeze: 'Stilzetten', FullScreen: 'Volledig scherm', StartAgain: 'Opnieuw beginnen' },
+};
+
 // The keys of a script, each in the script's own notation ("\\n", "{shift}", "a").
 export function splitKeys(script) {
   const keys = [];
@@ -81,7 +90,8 @@ export function compareScreens(actual, expected) {
 
 // Serves `root`; `extra` maps further paths to pages made on the spot.
 export function serve(root, extra = {}) {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (name in extra) {

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 import zlib from 'node:zlib';
 
-import { HEIGHT, WIDTH, deviceOptions, dumpAt, launch, runHeadless, serve } from './harness.mjs';
+import { HEIGHT, LABELS, WIDTH, deviceOptions, dumpAt, launch, runHeadless, serve } from './harness.mjs';
 import { decodePng } from './png.mjs';
 
 // Screens, with the picture they must show: `factor` a whole enlargement, exact to the device
@@ -25,8 +25,23 @@ const SCREENS = [
   { width: 768, height: 1024, ratio: 2, touch: true, factor: 2, keys: 'below' },
   { width: 1366, height: 768, ratio: 1, fill: true },
   { width: 390, height: 844, ratio: 3, touch: true, fill: true, keys: 'below', minWidthShare: 0.95 },
+  // Where the page is not told the canvas's device pixels: chromium's own device emulation (which
+  // gives CSS pixels there), and a page from which the box is hidden.
+  { width: 820, height: 1180, ratio: 2, touch: true, factor: 2, keys: 'below', emulated: true },
+  { width: 844, height: 390, ratio: 3, touch: true, factor: 2, keys: 'beside', emulated: true },
+  { width: 1280, height: 800, ratio: 1.5, factor: 2, emulated: true },
+  { width: 1280, height: 800, ratio: 2, factor: 3, hideBox: true },
+  { width: 844, height: 390, ratio: 3, touch: true, factor: 2, keys: 'beside', hideBox: true },
+  { width: 1280, height: 800, ratio: 1.5, factor: 2, hideBox: true },
+  { width: 1280, height: 800, ratio: 1.25, factor: 2, hideBox: true },
 ];
-const SERVED_GZIP_BUDGET = 100 * 1024;  // an edition's page, its script and its program, compressed
+// The browser a screen is shown in: one drawing at the screen's ratio, or for an emulated ratio
+// the plain one.
+const browserRatio = (screen) => (screen.emulated ? 1 : screen.ratio);
+// An edition's page, its script, its program, its manifest and its worker, compressed (the icons
+// are not counted: a browser fetches them only to install the page).
+const SERVED_GZIP_BUDGET = 100 * 1024;
+const SERVED_FILES = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', 'worker.js'];
 const SINGLE_FILE_BUDGET = 400 * 1024;
 const BLOCKING_IMPACTS = ['serious', 'critical'];
 
@@ -59,10 +74,12 @@ function differingPixels(shot, dump, factor, left, top) {
 }
 
 async function checkScreen(browser, url, menu, screen) {
-  const name = `${screen.width}x${screen.height} at ratio ${screen.ratio}${screen.touch ? ', touch' : ''}`;
+  const name = `${screen.width}x${screen.height} at ratio ${screen.ratio}${screen.touch ? ', touch' : ''}` +
+    `${screen.emulated ? ', emulated' : ''}${screen.hideBox ? ', no device-pixel box' : ''}`;
   const context = await browser.newContext(deviceOptions(screen));
   const page = await context.newPage();
   try {
+    if (screen.hideBox) await page.addInitScript(() => { delete ResizeObserverEntry.prototype.devicePixelContentBoxSize; });
     await page.goto(url);
     await page.waitForFunction(() => Module.orvelt.events.some((e) => e.startsWith('pause ')));
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -132,9 +149,14 @@ async function checkAccessibility(browser, url, name, device, axeSource) {
       if (screen.live !== 'polite' || !screen.hidden) failures.push(`${name}: the screen's text is not a hidden polite live region`);
       if ((await page.getByRole('img', { name: /\S/ }).count()) !== 1) failures.push(`${name}: the picture has no accessible name`);
       if (device.touch) {
-        for (const key of ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', 'Backspace', 'Enter', 'Space', 'Escape']) {
-          if ((await page.getByRole('button', { name: key, exact: true }).count()) !== 1) failures.push(`${name}: no key named "${key}"`);
+        // Every key once, named by its label; the full-screen button too where the browser has it.
+        const labels = LABELS[await page.evaluate(() => document.documentElement.lang)];
+        const expected = [...'0123456789.-', ...Object.entries(labels).filter(([key]) => key !== 'StartAgain').map(([, label]) => label)];
+        for (const label of expected) {
+          if ((await page.getByRole('button', { name: label, exact: true }).count()) !== 1) failures.push(`${name}: no one key named "${label}"`);
         }
+        const shown = await page.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => b.textContent));
+        if (shown.length !== expected.length) failures.push(`${name}: the keys are ${shown.join(', ')}, not ${expected.join(', ')}`);
       }
     }
   } finally {
@@ -144,8 +166,8 @@ async function checkAccessibility(browser, url, name, device, axeSource) {
 
 function checkSizes() {
   for (const edition of ['en', 'nl']) {
-    const files = ['index.html', 'index.js', 'index.wasm'].map((f) => fs.readFileSync(path.join(site, edition, f)));
-    const gzipped = files.reduce((sum, body) => sum + zlib.gzipSync(body).length, 0);
+    const files = SERVED_FILES.filter((f) => fs.existsSync(path.join(site, edition, f))).map((f) => fs.readFileSync(path.join(site, edition, f)));
+    const gzipped = files.reduce((sum, body) => sum + zlib.gzipSync(body, { level: 9 }).length, 0);
     const single = fs.statSync(path.join(site, `orvelt${edition}.html`)).size;
     console.log(`${edition}: the served page ${(gzipped / 1024).toFixed(1)} KiB compressed, the one file ${(single / 1024).toFixed(1)} KiB`);
     if (gzipped > SERVED_GZIP_BUDGET) failures.push(`${edition}: the served page is ${gzipped} bytes compressed`);
@@ -164,10 +186,10 @@ const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-co
 const server = await serve(site);
 const base = `http://127.0.0.1:${server.address().port}`;
 try {
-  for (const ratio of new Set(SCREENS.map((s) => s.ratio))) {
+  for (const ratio of new Set(SCREENS.map(browserRatio))) {
     const browser = await launch(options.chromium, ratio);
     try {
-      for (const screen of SCREENS.filter((s) => s.ratio === ratio)) await checkScreen(browser, `${base}/en/`, menu, screen);
+      for (const screen of SCREENS.filter((s) => browserRatio(s) === ratio)) await checkScreen(browser, `${base}/en/`, menu, screen);
       if (ratio === 1) {
         const desk = { width: 1280, height: 800 };
         await checkAccessibility(browser, `${base}/en/`, 'the English page', desk, axeSource);

@@ -44,8 +44,6 @@ const OrveltDisplay = (function () {
   // it is trusted where the browser has it.
   let boxTrusted = window.ResizeObserverEntry !== undefined &&
     'devicePixelContentBoxSize' in ResizeObserverEntry.prototype;
-  // The device pixels the canvas is laid out to hold.
-  let planned = { width: WIDTH, height: HEIGHT };
 
   // The height the line under the picture, and the button under it at the end, take.
   function heightBelow() {
@@ -74,17 +72,25 @@ const OrveltDisplay = (function () {
     stage.className = arrangement;
     // Where the browser counts the box's device pixels, half a device pixel more than the picture:
     // however the layout rounds the box, it holds the whole enlargement (a spare row or column
-    // stays black). Where it does not, the box is the picture's size exactly, and the canvas holds
-    // that many pixels, at a whole device pixel.
-    const extra = size.factor && boxTrusted ? 0.5 : 0;
-    canvas.style.width = (size.width + extra) / ratio + 'px';
-    canvas.style.height = (size.height + extra) / ratio + 'px';
+    // stays black), and the canvas takes the box's count. Where it does not, the box is a whole
+    // number of device pixels by construction: whole CSS pixels, a multiple of `step` of them,
+    // at such a place, for a browser that rounds the page to CSS pixels before it enlarges it
+    // (chromium's device emulation does).
+    const step = boxTrusted ? 0 : wholeDevicePixelStep(ratio);
+    let cssWidth = (size.width + (size.factor ? 0.5 : 0)) / ratio;
+    let cssHeight = (size.height + (size.factor ? 0.5 : 0)) / ratio;
+    if (!boxTrusted) {
+      const whole = (device) => (step ? (size.factor ? Math.ceil : Math.floor)(device / ratio / step - 1e-6) * step : device / ratio);
+      cssWidth = whole(size.width);
+      cssHeight = whole(size.height);
+    }
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssHeight + 'px';
     keybar.style.width = arrangement === 'beside' ? KEYS_BESIDE_WIDTH + 'px'
       : Math.min(size.width / ratio, KEYS_BELOW_MAX_WIDTH) + 'px';
-    planned = { width: size.width, height: size.height };
     if (!boxTrusted) {
-      resizeCanvas(planned.width, planned.height);
-      snapToDevicePixels(ratio);
+      resizeCanvas(Math.round(cssWidth * ratio), Math.round(cssHeight * ratio));
+      snapToDevicePixels(step || 1 / ratio);
     }
     // Upright, with the keys: would the picture be larger turned?
     if (Module.orvelt && Module.orvelt.suggestTurning) {
@@ -95,12 +101,21 @@ const OrveltDisplay = (function () {
     }
   }
 
-  // Moves the canvas by less than a device pixel, so that its corner sits on one.
-  function snapToDevicePixels(ratio) {
+  // The fewest whole CSS pixels that make whole device pixels at this ratio (2 at 1.5, 4 at 1.25),
+  // or 0 for a ratio without a small one.
+  function wholeDevicePixelStep(ratio) {
+    for (let step = 1; step <= 8; ++step) {
+      if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) return step;
+    }
+    return 0;
+  }
+
+  // Moves the canvas by less than `step` CSS pixels, so that its corner sits on a multiple of them.
+  function snapToDevicePixels(step) {
     canvas.style.left = '0px';
     canvas.style.top = '0px';
     const box = canvas.getBoundingClientRect();
-    const offset = (at) => (Math.round(at * ratio) - at * ratio) / ratio + 'px';
+    const offset = (at) => Math.round(at / step) * step - at + 'px';
     canvas.style.left = offset(box.left);
     canvas.style.top = offset(box.top);
   }
