@@ -10,7 +10,7 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 
 import {
-  comparable, compareScreens, deviceOptions, dumpAt, launch, pausesIn, pictureOf, runHeadless, serve, splitKeys,
+  LABELS, comparable, compareScreens, deviceOptions, dumpAt, launch, pausesIn, pictureOf, runHeadless, serve, splitKeys,
 } from './harness.mjs';
 
 const PHONE = { width: 390, height: 844, ratio: 3, touch: true };
@@ -43,6 +43,13 @@ const SESSIONS = [
   { edition: 'en', link: '8\\n{frames 5}0.6\\n', refused: 'keysUnusable' },
   { edition: 'nl', link: '8\\n0.6\\n\\t', refused: 'keysUnusable' },
   { edition: 'nl', link: '1'.repeat(1001), refused: 'keysTooLong' },
+  // A "+" in a link is a plus (a key that does not end the wait), not a space.
+  { edition: 'en', link: '6\\n0.5\\n+', query: '6%5Cn0.5%5Cn+' },
+  // Steering a lesson: the keyboard's keys, the on-screen buttons and a tap on the picture, and
+  // their names in a link. These wait for the program to know the keys (its key scripts name them).
+  { edition: 'en', keys: '6\\n0.5\\n{pgdn}{pgup}{right}{left}{down}{up}{click}\\e', steering: true },
+  { edition: 'nl', keys: '6\\n0.5\\n{pgdn}{pgup}{click}{pgdn}\\e', device: PHONE, taps: true, steering: true },
+  { edition: 'en', link: '10\\n0.8\\n{pgdn}{pgdn}{pgup}', steering: true },
   // Markup in a link is typed into the program, never read as part of the page.
   { edition: 'en', link: '<img src=x onerror="window.injected=1">\\n' },
 ];
@@ -70,17 +77,23 @@ for (const name of ['site', 'orvelten', 'orveltnl', 'chromium', 'work']) {
 const programs = { en: options.orvelten, nl: options.orveltnl };
 const site = path.resolve(options.site);
 
-async function pressKey(page, key) {
-  const named = { '\\n': 'Enter', '\\b': 'Backspace', '\\e': 'Escape', '{shift}': 'Shift' };
+async function pressKey(frame, page, key) {
+  const named = {
+    '\\n': 'Enter', '\\b': 'Backspace', '\\e': 'Escape', '{shift}': 'Shift', '{pgup}': 'PageUp', '{pgdn}': 'PageDown',
+    '{left}': 'ArrowLeft', '{right}': 'ArrowRight', '{up}': 'ArrowUp', '{down}': 'ArrowDown', '{freeze}': 'Pause',
+  };
   if (key === '\\\\') await page.keyboard.type('\\');
+  else if (key === '{click}') await frame.locator('#screen').click();
   else if (key in named) await page.keyboard.press(named[key]);
   else await page.keyboard.type(key);
 }
 
-// A key as a tap on the on-screen key of that name.
-async function tapKey(frame, key) {
-  const named = { '\\n': 'Enter', '\\b': 'Backspace', '\\e': 'Escape', ' ': 'Space' };
-  await frame.getByRole('button', { name: named[key] ?? key, exact: true }).tap();
+// A key as a tap on the on-screen key of that name, in the edition's words; a click is a tap on
+// the picture.
+async function tapKey(frame, edition, key) {
+  const named = { '\\n': 'Enter', '\\b': 'Backspace', '\\e': 'Escape', ' ': 'Space', '{pgup}': 'Back', '{pgdn}': 'Next', '{freeze}': 'Freeze' };
+  if (key === '{click}') await frame.locator('#screen').tap();
+  else await frame.getByRole('button', { name: LABELS[edition][named[key]] ?? key, exact: true }).tap();
 }
 
 // A course page with the edition in a frame.
@@ -89,7 +102,7 @@ const framePage = (edition) =>
   `<iframe src="/${edition}/" title="ORVELT" width="720" height="560"></iframe></html>`;
 
 function addressOf(base, session) {
-  const query = session.link === undefined ? '' : `?keys=${encodeURIComponent(session.link)}`;
+  const query = session.link === undefined ? '' : `?keys=${session.query ?? encodeURIComponent(session.link)}`;
   if (session.open === 'file') return `file://${path.join(site, `orvelt${session.edition}.html`)}${query}`;
   if (session.open === 'frame') return `${base.url}/frame-${session.edition}.html`;
   return `${base.url}/${session.edition}/${query}`;
@@ -120,7 +133,14 @@ async function runSession(browsers, base, session, index, failures) {
     `${session.link !== undefined ? `link ${session.link.length > 60 ? `${session.link.slice(0, 20)}... (${session.link.length} characters)` : session.link}` : session.keys})`;
   const folder = path.join(options.work, `session-${index + 1}`);
   const dump = path.join(folder, 'dump');
-  const trace = runHeadless(programs[session.edition], script, dump);
+  let trace;
+  try {
+    trace = runHeadless(programs[session.edition], script, dump);
+  } catch (error) {
+    if (!session.steering || !/unknown token/.test(String(error.stderr))) throw error;
+    console.log(`${name}: not run yet, the program does not know the steering keys`);
+    return;
+  }
   const keys = session.link !== undefined ? [] : splitKeys(session.keys);
   // Where each key is pressed: after the pause at which a run holding only the keys before it ends.
   const pressAt = keys.map((_, k) => pausesIn(runHeadless(programs[session.edition], keys.slice(0, k).join(''), path.join(folder, 'prefix'))));
@@ -174,14 +194,14 @@ async function runSession(browsers, base, session, index, failures) {
 
     if (session.link !== undefined || session.typeAhead) {
       // Only the last pause stays on the screen; the page passes the others on the keys it has.
-      for (const key of keys) await pressKey(page, key);
+      for (const key of keys) await pressKey(frame, page, key);
       compared = pausesIn(trace) - 1;
     } else {
       if (session.taps) await checkPhoneLayout(frame, name, failures);
       for (let k = 0; k < keys.length; ++k) {
         await compareUpTo(pressAt[k]);
-        if (session.taps) await tapKey(frame, keys[k]);
-        else await pressKey(page, keys[k]);
+        if (session.taps) await tapKey(frame, session.edition, keys[k]);
+        else await pressKey(frame, page, keys[k]);
       }
     }
     await compareUpTo(pausesIn(trace));

@@ -2,7 +2,8 @@
 # The browser test, as CTest runs it: builds the browser edition, serves it from localhost and
 # drives it in Debian's chromium against the native headless runs of the same keys (e2e.mjs), then
 # checks the pages as a whole: the picture's size on several screens, accessibility, the download
-# sizes (page-checks.mjs). Exits 77, which CTest reports as skipped, when chromium, node,
+# sizes (page-checks.mjs), and the pages as schools use them: no keyboard trap, a line when the
+# program cannot start, installing and running offline (classroom-checks.mjs). Exits 77, which CTest reports as skipped, when chromium, node,
 # Emscripten, playwright-core or axe-core is missing: tools/install-web-deps.sh installs them all.
 #
 #   run-web-e2e.sh ORVELTEN ORVELTNL WORK_DIR
@@ -35,5 +36,7 @@ fi
 chromium="$(command -v chromium)"
 node "$here/e2e.mjs" --site "$work/site" --orvelten "$orvelten" --orveltnl "$orveltnl" \
   --chromium "$chromium" --work "$work/runs"
-exec node "$here/page-checks.mjs" --site "$work/site" --orvelten "$orvelten" --chromium "$chromium" \
+node "$here/page-checks.mjs" --site "$work/site" --orvelten "$orvelten" --chromium "$chromium" \
   --work "$work/checks"
+exec node "$here/classroom-checks.mjs" --site "$work/site" --orvelten "$orvelten" --chromium "$chromium" \
+  --work "$work/classroom"

@@ -85,10 +85,21 @@ Module.orvelt = (function () {
     if (wakeOnKey) wakeOnKey();
   }
 
+  // Shift counts as a key press alone only: when it is let go with no other key pressed meanwhile,
+  // so that Shift+Tab and the capitals give the program nothing of their own.
+  let shiftAlone = false;
+  window.addEventListener('keyup', function (event) {
+    if (event.key !== 'Shift' || !shiftAlone) return;
+    shiftAlone = false;
+    if (running) pushKey({ kind: PRESS_ONLY });
+  });
+
   window.addEventListener('keydown', function (event) {
+    if (event.key !== 'Shift') shiftAlone = false;
+    else if (!event.repeat) shiftAlone = true;
     if (!running || event.isComposing) return;
     startAudio();
-    const k = translate(event);
+    const k = event.key === 'Shift' ? null : translate(event);
     if (!k) return;
     // No scrolling on space, no leaving on Backspace, no pressing a focused on-screen key.
     if (!k.passOn) event.preventDefault();
@@ -125,6 +136,10 @@ Module.orvelt = (function () {
   Module.onAbort = function () {
     if (!started) OrveltStart.notLoaded();
   };
+  // A file the loader fetches that does not come at all rejects a promise nobody waits on.
+  window.addEventListener('unhandledrejection', function () {
+    if (!started) OrveltStart.notLoaded();
+  });
   // The served page keeps its files for the next visit without a network (the one-file edition
   // needs no worker; from disk there is none).
   if (document.querySelector('link[rel="manifest"]') && navigator.serviceWorker && window.isSecureContext) {
