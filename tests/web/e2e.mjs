@@ -137,7 +137,8 @@ async function runSession(browsers, base, session, index, failures) {
   try {
     trace = runHeadless(programs[session.edition], script, dump);
   } catch (error) {
-    if (!session.steering || !/unknown token/.test(String(error.stderr))) throw error;
+    // The runner refuses a key script with a name it does not know, and names it.
+    if (!session.steering || error.status !== 2 || !/\{(pgup|pgdn|left|right|up|down|freeze|click)\}/.test(String(error.stderr))) throw error;
     console.log(`${name}: not run yet, the program does not know the steering keys`);
     return;
   }
