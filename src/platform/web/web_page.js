@@ -70,7 +70,7 @@ Module.orvelt = (function () {
     if (key in CONTROL_TEXTS) return { kind: TEXT, text: CONTROL_TEXTS[key] };
     if (key in SCAN_CODES) return { kind: SCAN_CODE, code: SCAN_CODES[key] };
     if ([...key].length === 1 && !chord) return { kind: TEXT, text: key };
-    // Shift, a dead key, a chord: a press without a character.
+    // A dead key, a chord: a press without a character.
     return { kind: PRESS_ONLY, passOn: chord || key.startsWith('Audio') };
   }
 
