@@ -4,20 +4,6 @@
 // or with the first touch; each tap is one key press, as from a keyboard.
 (function () {
   'use strict';
-  // Every label of the page's keys and buttons in each edition, by the page's language; a key
-  // missing here is labelled as it is (the digits, "." and "-"). Each key's label is its name for
-  // a screen reader too.
-  const LABELS = {
-    Backspace: { en: 'Backspace', nl: 'Wissen' },
-    Enter: { en: 'Enter', nl: 'Enter' },
-    Space: { en: 'Space', nl: 'Spatie' },
-    Escape: { en: 'Menu (Escape)', nl: 'Menu (Escape)' },
-    Back: { en: 'Back', nl: 'Terug' },
-    Next: { en: 'Next', nl: 'Verder' },
-    Freeze: { en: 'Freeze', nl: 'Stilzetten' },
-    FullScreen: { en: 'Full screen', nl: 'Volledig scherm' },
-    StartAgain: { en: 'Start again', nl: 'Opnieuw beginnen' },
-  };
   // What a key sends: its character, or a key without one by its name on the keyboard.
   const SENDS = {
     Backspace: { text: '\b' }, Enter: { text: '\r' }, Space: { text: ' ' }, Escape: { text: '\x1b' },
@@ -32,10 +18,12 @@
     [['Back', 2], ['Next', 2]],
     [['Freeze', 3], 'FullScreen'],
   ];
-  const language = document.documentElement.lang;
-  const label = (key) => (LABELS[key] ? LABELS[key][language] : key);
-
   const keybar = document.getElementById('keys');
+  // Each key's label in the edition's words, from the page (data-label-full-screen for FullScreen);
+  // a key without one is labelled as it is (the digits, "." and "-"). The label is also the key's
+  // name for a screen reader.
+  const label = (key) => keybar.dataset['label' + key] || key;
+
   let fullScreenButton = null;
   for (const row of ROWS) {
     for (const entry of row) {
