@@ -258,6 +258,11 @@ Module.orvelt = (function () {
       }
     },
 
+    // The teacher stepped back: the wait that begins next is one shown again (a trace's "back").
+    waitShownAgain: function () {
+      events.push('back');
+    },
+
     // The program waits for the user; `text` is the screen's text, one line a row.
     notePause: function (kind, text) {
       pauses += 1;
