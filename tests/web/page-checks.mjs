@@ -34,6 +34,7 @@ const SCREENS = [
   { width: 844, height: 390, ratio: 3, touch: true, factor: 2, keys: 'beside', hideBox: true },
   { width: 1280, height: 800, ratio: 1.5, factor: 2, hideBox: true },
   { width: 1280, height: 800, ratio: 1.25, factor: 2, hideBox: true },
+  { width: 390, height: 844, ratio: 3, touch: true, fill: true, keys: 'below', minWidthShare: 0.95, hideBox: true },
 ];
 // The browser a screen is shown in: one drawing at the screen's ratio, or for an emulated ratio
 // the plain one.

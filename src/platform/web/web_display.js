@@ -80,7 +80,9 @@ const OrveltDisplay = (function () {
     let cssWidth = (size.width + (size.factor ? 0.5 : 0)) / ratio;
     let cssHeight = (size.height + (size.factor ? 0.5 : 0)) / ratio;
     if (!boxTrusted) {
-      const whole = (device) => (step ? (size.factor ? Math.ceil : Math.floor)(device / ratio / step - 1e-6) * step : device / ratio);
+      // Up to whole steps round an enlargement (its spare pixels stay black), down round a fill.
+      const steps = (device) => (size.factor ? Math.ceil(device / ratio / step - 1e-6) : Math.floor(device / ratio / step + 1e-6));
+      const whole = (device) => (step ? steps(device) * step : device / ratio);
       cssWidth = whole(size.width);
       cssHeight = whole(size.height);
     }
