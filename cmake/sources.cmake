@@ -10,6 +10,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/platform/clock.cpp
   ${ORVELT_SRC}/platform/font_glyphs.cpp
   ${ORVELT_SRC}/platform/keyboard.cpp
+  ${ORVELT_SRC}/platform/live_trace.cpp
   ${ORVELT_SRC}/platform/music.cpp
   ${ORVELT_SRC}/platform/number_entry.cpp
   ${ORVELT_SRC}/platform/picture_format.cpp
@@ -69,11 +70,13 @@ endfunction()
 # The backends, each beside the platform only.
 set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/headless/background_writer.cpp
+  ${ORVELT_SRC}/platform/headless/dump_folder.cpp
   ${ORVELT_SRC}/platform/headless/dump_sink.cpp
   ${ORVELT_SRC}/platform/headless/gif_recorder.cpp
   ${ORVELT_SRC}/platform/headless/headless_backend.cpp
   ${ORVELT_SRC}/platform/headless/key_script.cpp
-  ${ORVELT_SRC}/platform/headless/png_writer.cpp)
+  ${ORVELT_SRC}/platform/headless/png_writer.cpp
+  ${ORVELT_SRC}/platform/headless/stop_request.cpp)
 set(ORVELT_SDL_SOURCES
   ${ORVELT_SRC}/platform/sdl/renderer_picture.cpp
   ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp

@@ -1,5 +1,7 @@
 // The entry of both editions: the command line, the choice of backend, the exit status.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -9,6 +11,8 @@
 #include "platform/headless/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
+#include "platform/headless/stop_request.h"
+#include "platform/live_trace.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
 #include "text/catalogue.h"
@@ -25,6 +29,14 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitKeysRanOut = 3;
+constexpr int kExitBySignal = 128;  // plus the signal's number, as a shell reports it
+
+// One line on stderr, in the edition's words.
+void say(const std::string& program, MessageId id, const std::vector<std::string>& words) {
+  const CommandLineTexts& texts = catalogue().commandLine;
+  const std::string line = fillBlanks(texts.messages[static_cast<std::size_t>(id)], words);
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
+}
 
 // Reads no more than one byte past the largest script, so that a huge file is refused at once.
 // A folder opens like a file but cannot be read: it is refused like any unreadable file.
@@ -36,48 +48,74 @@ std::string readKeysFile(const std::string& path) {
   if (std::ferror(file.get())) throw UsageError(MessageId::CannotReadKeyScript, {path});
   if (got > kMaxKeyScriptBytes) throw KeyScriptError(MessageId::KeyScriptTooLarge, {std::to_string(kMaxKeyScriptBytes)});
   keys.resize(got);
-  // A file's last line break is the end of the file, not a press of Enter.
+  // A file's last line break (LF or CR LF) is the end of the file, not a press of Enter.
   if (!keys.empty() && keys.back() == '\n') keys.pop_back();
+  if (!keys.empty() && keys.back() == '\r') keys.pop_back();
   return keys;
 }
 
-int runHeadless(const Options& options) {
+std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
+  return options.traceFile ? std::make_unique<LiveTrace>(*options.traceFile) : nullptr;
+}
+
+int runHeadless(const std::string& program, const Options& options) {
   std::vector<ScriptStep> script =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
+  const long long startMicros = parseClock(options.clock);
   std::unique_ptr<FileDumpSink> sink;
   if (options.dumpDirectory)
     sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
                                           DumpSettings{options.dumpScale.value_or(1), options.animations});
-  HeadlessBackend backend(std::move(script), parseClock(options.clock), sink.get());
-  const ProgramEnd end = RunProgram(backend);
-  backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
-  return end == ProgramEnd::Exit ? kExitOk : kExitKeysRanOut;
-}
-
-// One line on stderr, in the edition's words.
-void say(const std::string& program, MessageId id, const std::vector<std::string>& words) {
-  const CommandLineTexts& texts = catalogue().commandLine;
-  const std::string line = fillBlanks(texts.messages[static_cast<std::size_t>(id)], words);
-  std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
+  const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
+  catchStopSignals();
+  HeadlessBackend backend(std::move(script), startMicros, sink.get(), live.get());
+  try {
+    const ProgramEnd end = RunProgram(backend);
+    backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+    if (end == ProgramEnd::Exit) return kExitOk;
+    say(program, MessageId::KeyScriptEnded, {std::to_string(backend.pauses())});
+    return kExitKeysRanOut;
+  } catch (const StopRequested&) {
+    const int complete = backend.abandon("interrupted");
+    say(program, MessageId::Interrupted, {std::to_string(complete)});
+    return kExitBySignal + stopSignal();
+  } catch (...) {
+    backend.abandon("failed");
+    throw;
+  }
 }
 
 int runWindowed(const std::string& program, const Options& options) {
 #ifdef ORVELT_HAVE_SDL
+  const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
   SdlBackend::Settings settings;
   settings.title = "ORVELT (" + std::string(catalogue().editionName) + ")";
   settings.fullscreen = options.fullscreen;
   settings.scale = options.scale;
   settings.mute = options.mute;
+  settings.trace = live.get();
+  settings.tell = [&program](const UserMessage& m) { say(program, m.id, m.words); };
   SdlBackend backend(settings);  // throws if there is no display
   if (options.scale > backend.windowScale())
     say(program, MessageId::ScaleTooLarge, {std::to_string(options.scale), std::to_string(backend.windowScale())});
-  RunProgram(backend);
-  return kExitOk;
+  const ProgramEnd end = RunProgram(backend);
+  backend.finish(end == ProgramEnd::Exit ? "exit" : "interrupted");
+  // Closing the window, Ctrl+C and the stop signals are the user's way to end it too.
+  return end == ProgramEnd::InputEnded ? kExitKeysRanOut : kExitOk;
 #else
   (void)program;
   (void)options;
   throw MessageError(MessageId::NoWindowInThisBuild);
 #endif
+}
+
+// Help and version go to standard output: a write error there is a failure like any other.
+int printed(const std::string& program, const std::string& text) {
+  errno = 0;
+  const bool ok = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  if (ok) return kExitOk;
+  say(program, MessageId::CannotWriteOutput, {std::strerror(errno != 0 ? errno : EIO)});
+  return kExitFailure;
 }
 
 }  // namespace
@@ -87,15 +125,9 @@ int main(int argc, char** argv) {
   const CommandLineTexts& texts = catalogue().commandLine;
   try {
     const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (options.help) {
-      std::fputs(fillBlanks(texts.usage, {program}).c_str(), stdout);
-      return kExitOk;
-    }
-    if (options.version) {
-      std::puts(fillBlanks(texts.versionLine, {program, ORVELT_VERSION}).c_str());
-      return kExitOk;
-    }
-    return options.headless ? runHeadless(options) : runWindowed(program, options);
+    if (options.help) return printed(program, fillBlanks(texts.usage, {program}));
+    if (options.version) return printed(program, fillBlanks(texts.versionLine, {program, ORVELT_VERSION}) + "\n");
+    return options.headless ? runHeadless(program, options) : runWindowed(program, options);
   } catch (const UsageError& e) {
     say(program, e.message().id, e.message().words);
     return kExitUsage;

@@ -60,14 +60,17 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--keys") o.keys = value();
     else if (a == "--keys-file") o.keysFile = value();
     else if (a == "--dump") o.dumpDirectory = value();
+    else if (a == "--trace") o.traceFile = value();
     else if (a == "--animations") o.animations = true;
     else if (a == "--dump-scale") o.dumpScale = parseDumpScale(value());
-    else if (a == "--clock") parseClock(o.clock = value());
+    else if (a == "--clock") parseClock(o.clock = value()), o.clockGiven = true;
     else throw UsageError(MessageId::UnknownOption, {a});
   }
   if (o.keys && o.keysFile) throw UsageError(MessageId::KeysOrKeysFile);
   if ((o.animations || o.dumpScale) && !o.dumpDirectory) throw UsageError(MessageId::DumpOptionsNeedDump);
-  if (!o.headless && (o.keys || o.keysFile || o.dumpDirectory || o.clock != "12:00:00"))
+  if (o.dumpDirectory && o.dumpDirectory->empty()) throw UsageError(MessageId::DumpFolderEmpty);
+  if (o.traceFile && o.traceFile->empty()) throw UsageError(MessageId::TraceNeedsFile);
+  if (!o.headless && (o.keys || o.keysFile || o.dumpDirectory || o.clockGiven))
     throw UsageError(MessageId::HeadlessOptionsAlone);
   if (o.headless && windowOption) throw UsageError(MessageId::WindowOptionsHeadless);
   return o;

@@ -23,6 +23,9 @@ struct Options {
   bool animations = false;           // an animated GIF for every pause that ends an animation
   std::optional<int> dumpScale;      // pictures enlarged this many times (1 when not given)
   std::string clock = "12:00:00";
+  bool clockGiven = false;
+  // Window and headless run alike
+  std::optional<std::string> traceFile;  // the trace lines as they happen
 };
 
 // Throws UsageError (platform/user_message.h) for anything it cannot use.

@@ -31,6 +31,7 @@ void Screen::setMode() {
 }
 
 void Screen::clear() {
+  ++clearCount_;
   pixels_.fill(0);
   cells_.fill(TextCell{});
   row_ = column_ = 1;

@@ -33,9 +33,21 @@ enum class MessageId {
   KeyScriptTooManyFrames,   // %1 the count given, %2 the largest
   OptionRepeated,           // %1 the option
   CannotCreateDumpFolder,   // %1 the folder
-  CannotWrite,              // %1 the file
+  CannotWrite,              // %1 the file, %2 the reason
+  CannotRemove,             // %1 the file, %2 the reason
+  DumpNameIsLink,           // %1 the link at a dump name
+  DumpFolderInUse,          // %1 the folder another run dumps into
+  DumpFolderEmpty,          // --dump with an empty name
+  TooManyPauses,            // %1 the last pause a dump can number
+  Interrupted,              // %1 the last pause whose files are complete
+  KeyScriptEnded,           // %1 the pause the program waited at
+  KeyScriptFramesTotal,     // %1 the frames of the whole script, %2 the largest
+  CannotWriteOutput,        // %1 the reason
+  TraceNeedsFile,           // --trace with an empty name
   NoWindowInThisBuild,
-  CannotOpenWindow,         // %1 the window system's reason
+  CannotOpenWindow,         // %1 the window system's reason (there may be no display)
+  WindowDidNotOpen,         // %1 the window system's reason, on a display that is there
+  SoundFailed,              // %1 the sound system's reason
   NoDisplay,                // only a video driver that shows nothing was found
   ScaleTooLarge,            // a note: %1 the scale asked for, %2 the largest that fits
   CannotDrawInWindow,       // %1 the window system's reason

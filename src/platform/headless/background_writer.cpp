@@ -1,13 +1,18 @@
 #include "platform/headless/background_writer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
+
+#include "platform/headless/stop_request.h"
 
 namespace orvelt {
 
 namespace {
 constexpr unsigned kMostThreads = 16;
 constexpr std::size_t kMostWaiting = 64;  // pieces of work held before submit waits
+// How often a wait looks for a stop signal: well within the second a stop may take.
+constexpr auto kStopLook = std::chrono::milliseconds(50);
 }  // namespace
 
 BackgroundWriter::BackgroundWriter(unsigned threads) {
@@ -16,19 +21,25 @@ BackgroundWriter::BackgroundWriter(unsigned threads) {
 }
 
 BackgroundWriter::~BackgroundWriter() {
+  cancel();
   {
-    std::unique_lock lock(mutex_);
-    allDone_.wait(lock, [this] { return waiting_.empty() && busy_ == 0; });
+    const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   workArrived_.notify_all();
   for (std::thread& t : threads_) t.join();
 }
 
+void BackgroundWriter::rethrowFailure() {
+  if (failure_) std::rethrow_exception(failure_);
+}
+
 void BackgroundWriter::submit(std::function<void()> work) {
   {
     std::unique_lock lock(mutex_);
-    workTaken_.wait(lock, [this] { return waiting_.size() < kMostWaiting; });
+    while (!workTaken_.wait_for(lock, kStopLook, [this] { return failure_ || waiting_.size() < kMostWaiting; }))
+      stopIfRequested();
+    rethrowFailure();
     waiting_.push_back(std::move(work));
   }
   workArrived_.notify_one();
@@ -36,8 +47,21 @@ void BackgroundWriter::submit(std::function<void()> work) {
 
 void BackgroundWriter::drain() {
   std::unique_lock lock(mutex_);
-  allDone_.wait(lock, [this] { return waiting_.empty() && busy_ == 0; });
-  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  while (!allDone_.wait_for(lock, kStopLook, [this] { return waiting_.empty() && busy_ == 0; })) stopIfRequested();
+  rethrowFailure();
+}
+
+void BackgroundWriter::check() {
+  const std::lock_guard lock(mutex_);
+  rethrowFailure();
+}
+
+void BackgroundWriter::cancel() {
+  std::unique_lock lock(mutex_);
+  waiting_.clear();
+  workTaken_.notify_all();
+  allDone_.wait(lock, [this] { return busy_ == 0; });
+  failure_ = nullptr;
 }
 
 void BackgroundWriter::serve() {
@@ -58,7 +82,11 @@ void BackgroundWriter::serve() {
     }
     work = nullptr;  // what the work held goes before the next is taken
     lock.lock();
-    if (failed && !failure_) failure_ = failed;
+    if (failed && !failure_) {
+      failure_ = failed;
+      waiting_.clear();  // the run stops at the first failure: nothing more is written
+      workTaken_.notify_all();
+    }
     --busy_;
     if (waiting_.empty() && busy_ == 0) allDone_.notify_all();
   }

@@ -1,10 +1,8 @@
 #include "platform/headless/dump_sink.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/headless/background_writer.h"
+#include "platform/headless/dump_folder.h"
 #include "platform/headless/gif_recorder.h"
 #include "platform/headless/png_writer.h"
 #include "platform/user_message.h"
@@ -21,48 +19,99 @@ std::string screenText(const Screen& screen) {
 }
 
 FileDumpSink::FileDumpSink(std::string directory, DumpSettings settings)
-    : directory_(std::move(directory)), settings_(settings) {
-  std::error_code error;
-  std::filesystem::create_directories(directory_, error);
-  if (!std::filesystem::is_directory(directory_))
-    throw MessageError(MessageId::CannotCreateDumpFolder, {directory_});
-  trace_.open(directory_ + "/trace.txt", std::ios::binary | std::ios::trunc);
-  if (!trace_) throw MessageError(MessageId::CannotWrite, {directory_ + "/trace.txt"});
+    : settings_(settings), folder_(std::make_unique<DumpFolder>(std::move(directory))) {
   writer_ = std::make_unique<BackgroundWriter>();
-  if (settings_.animations) animation_ = std::make_unique<GifRecorder>(*writer_, settings_.scale);
+  if (settings_.animations)
+    animation_ = std::make_unique<GifRecorder>(
+        *writer_, *folder_, [this] { return DumpFolder::numbered(lastNumber_ + 1, "gif"); }, settings_.scale);
 }
 
-FileDumpSink::~FileDumpSink() = default;
+// The recorder and the writer go first: their work still refers to the folder.
+FileDumpSink::~FileDumpSink() {
+  animation_.reset();
+  writer_.reset();
+}
 
-std::string FileDumpSink::path(int number, const char* extension) const {
-  char name[24];
-  std::snprintf(name, sizeof name, "/%04d.%s", number, extension);
-  return directory_ + name;
+void FileDumpSink::expect(int number) {
+  const std::lock_guard lock(mutex_);
+  if (outstanding_.size() <= static_cast<std::size_t>(number)) outstanding_.resize(number + 1, 0);
+  ++outstanding_[number];
+}
+
+void FileDumpSink::written(int number, std::string name) {
+  const std::lock_guard lock(mutex_);
+  --outstanding_[number];
+  placed_.emplace_back(number, std::move(name));
+}
+
+int FileDumpSink::lastComplete() {
+  const std::lock_guard lock(mutex_);
+  int complete = 0;
+  while (complete < lastNumber_ && outstanding_[complete + 1] == 0) ++complete;
+  return complete;
 }
 
 void FileDumpSink::snapshot(int number, const Screen& screen) {
-  writer_->submit([png = path(number, "png"), pixels = std::make_shared<const Pixels>(screen.pixels()), scale = settings_.scale] {
-    writeScreenPng(png, *pixels, scale);
+  writer_->check();
+  lastNumber_ = number;
+  expect(number);
+  expect(number);
+  writer_->submit([this, number, pixels = std::make_shared<const Pixels>(screen.pixels()), scale = settings_.scale] {
+    const std::string name = DumpFolder::numbered(number, "png");
+    folder_->write(name, encodeScreenPng(*pixels, scale));
+    written(number, name);
   });
-  const std::string textPath = path(number, "txt");
-  std::ofstream text(textPath, std::ios::binary | std::ios::trunc);
-  text << screenText(screen);
-  if (!text.flush()) throw MessageError(MessageId::CannotWrite, {textPath});
+  const std::string name = DumpFolder::numbered(number, "txt");
+  folder_->write(name, screenText(screen));
+  written(number, name);
 }
 
-void FileDumpSink::close() { writer_->drain(); }
+void FileDumpSink::close() {
+  writer_->drain();
+  folder_->write("trace.txt", trace_);
+}
+
+int FileDumpSink::abandon(std::string_view how, int) {
+  animation_.reset();
+  writer_->cancel();
+  folder_->removeUnfinished();
+  const int complete = lastComplete();
+  for (const auto& [number, name] : placed_)
+    if (number > complete) folder_->remove(name);
+  std::string trace = trace_.substr(0, complete > 0 ? traceAfterPause_[complete] : 0);
+  trace += "end " + std::string(how) + "\n";
+  try {
+    folder_->write("trace.txt", trace);
+  } catch (const MessageError&) {
+    // The failure that stopped the run is the one reported.
+  }
+  return complete;
+}
 
 void FileDumpSink::animationFrame(const Screen& screen, std::int64_t ticks) {
-  if (animation_) animation_->addFrame(screen.pixels(), ticks);
+  if (!animation_) return;
+  writer_->check();
+  animation_->addFrame(screen.pixels(), ticks);
+  clearsAtLastFrame_ = screen.clearCount();
 }
 
+// Item 7 clears the screen for its next prompt: then the pause no longer shows the animation,
+// and the GIF ends on the animation's own last frame.
 void FileDumpSink::animationEnds(int number, const Screen& screen) {
-  if (animation_ && animation_->frames() > 0) animation_->finish(path(number, "gif"), screen.pixels());
+  if (!animation_ || animation_->frames() == 0) return;
+  const bool stillTheAnimations = screen.clearCount() == clearsAtLastFrame_;
+  expect(number);
+  const std::string name = DumpFolder::numbered(number, "gif");
+  animation_->finish(name, stillTheAnimations ? &screen.pixels() : nullptr, [this, number, name] { written(number, name); });
 }
 
 void FileDumpSink::trace(std::string_view line) {
-  trace_ << line << '\n';
-  if (!trace_.flush()) throw MessageError(MessageId::CannotWrite, {directory_ + "/trace.txt"});
+  trace_ += line;
+  trace_ += '\n';
+  if (line.starts_with("pause ")) {
+    if (traceAfterPause_.size() <= static_cast<std::size_t>(lastNumber_)) traceAfterPause_.resize(lastNumber_ + 1, 0);
+    traceAfterPause_[lastNumber_] = trace_.size();
+  }
 }
 
 void MemoryDumpSink::snapshot(int, const Screen& screen) {

@@ -2,8 +2,8 @@
 // Where a headless run leaves what it saw: the screen at each pause and the trace of events.
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +25,10 @@ class DumpSink {
   virtual void animationEnds(int /*number*/, const Screen&) {}
   // The run is over: everything is written when this returns; throws if something could not be.
   virtual void close() {}
+  // The run stops short (`how`: "failed", "interrupted"): what is still being written goes, the
+  // trace ends after the last pause whose files are all complete, with "end <how>". Returns that
+  // pause's number (0 if none). Reports nothing.
+  virtual int abandon(std::string_view /*how*/, int reached) { return reached; }
 };
 
 struct DumpSettings {
@@ -33,12 +37,16 @@ struct DumpSettings {
 };
 
 class BackgroundWriter;
+class DumpFolder;
 class GifRecorder;
 
-// Writes DIR/NNNN.png, DIR/NNNN.txt and DIR/trace.txt, and with animations DIR/NNNN.gif.
+// Writes DIR/NNNN.png, DIR/NNNN.txt and DIR/trace.txt, and with animations DIR/NNNN.gif, each
+// under a temporary name first (dump_folder.h). The trace is kept until the end, so that it names
+// only pauses whose files are all in place. The first failure stops the run: every call after it
+// rethrows it.
 class FileDumpSink : public DumpSink {
  public:
-  // Creates the folder; throws if it cannot.
+  // Creates, locks and readies the folder (dump_folder.h); throws if it cannot.
   explicit FileDumpSink(std::string directory, DumpSettings settings = {});
   ~FileDumpSink() override;
   void snapshot(int number, const Screen& screen) override;
@@ -46,15 +54,24 @@ class FileDumpSink : public DumpSink {
   void animationFrame(const Screen& screen, std::int64_t ticks) override;
   void animationEnds(int number, const Screen& screen) override;
   void close() override;
+  int abandon(std::string_view how, int reached) override;
 
  private:
-  std::string path(int number, const char* extension) const;
+  void expect(int number);
+  void written(int number, std::string name);
+  int lastComplete();
 
-  std::string directory_;
   DumpSettings settings_;
-  std::ofstream trace_;
-  std::unique_ptr<BackgroundWriter> writer_;  // compresses the pictures
+  std::unique_ptr<DumpFolder> folder_;
+  std::unique_ptr<BackgroundWriter> writer_;  // compresses and writes the pictures
   std::unique_ptr<GifRecorder> animation_;
+  std::uint64_t clearsAtLastFrame_ = 0;
+  int lastNumber_ = 0;
+  std::string trace_;
+  std::vector<std::size_t> traceAfterPause_;  // by pause number: the trace's length after its line
+  std::mutex mutex_;                          // guards the two below, filled in by the writer
+  std::vector<int> outstanding_;              // by pause number: its files not yet in place
+  std::vector<std::pair<int, std::string>> placed_;  // the files in place, with their pause
 };
 
 // Keeps everything in memory, for tests that run the program in their own process.

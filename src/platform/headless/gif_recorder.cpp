@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/headless/background_writer.h"
+#include "platform/headless/dump_folder.h"
 #include "platform/headless/enlarge.h"
 #include "platform/user_message.h"
 
@@ -115,30 +117,39 @@ std::pair<int, int> differingColumns(const std::uint8_t* a, const std::uint8_t* 
 
 }  // namespace
 
-// The compressed frames of one animation, filled in by the writer's threads in any order; the
-// work that completes it writes the file.
+// One animation's file: the frames are compressed by the writer's threads in any order and go
+// into the file in order, each as soon as those before it are there; the work that completes it
+// gives the file its name.
 struct GifRecorder::Animation {
   std::mutex mutex;
   int scale = 1;
-  Bytes head;
-  std::vector<Bytes> frames;  // by number, each its control block and image
-  std::size_t pending = 0;    // frames handed over and not yet compressed
-  std::string path;           // once the last frame is handed over
+  DumpFile file;
+  std::size_t handedOver = 0;          // frames handed over for compressing
+  std::size_t inFile = 0;              // frames written, in order
+  std::map<std::size_t, Bytes> early;  // compressed before one ahead of them
+  std::string name;                    // once the last frame is handed over
+  std::function<void()> written;
+  bool failed = false;
 
   void compressed(std::size_t index, Bytes frame) {
-    std::unique_lock lock(mutex);
-    frames[index] = std::move(frame);
-    if (--pending > 0 || path.empty()) return;
-    lock.unlock();
-    write();
-  }
-
-  void write() const {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    bool ok = file && std::fwrite(head.data(), 1, head.size(), file.get()) == head.size();
-    for (const Bytes& f : frames) ok = ok && std::fwrite(f.data(), 1, f.size(), file.get()) == f.size();
-    ok = ok && std::fputc(kTrailer, file.get()) != EOF && std::fflush(file.get()) == 0;
-    if (!ok) throw MessageError(MessageId::CannotWrite, {path});
+    const std::lock_guard lock(mutex);
+    if (failed) return;
+    try {
+      early.emplace(index, std::move(frame));
+      while (!early.empty() && early.begin()->first == inFile) {
+        file.write(early.begin()->second.data(), early.begin()->second.size());
+        early.erase(early.begin());
+        ++inFile;
+      }
+      if (name.empty() || inFile < handedOver) return;
+      file.write(&kTrailer, 1);
+      file.commit(name);
+    } catch (...) {
+      failed = true;
+      early.clear();
+      throw;
+    }
+    if (written) written();
   }
 };
 
@@ -180,7 +191,8 @@ std::int64_t centisecondsOfTicks(std::int64_t ticks) {
   return (2 * numerator + kTimerHz) / (2 * kTimerHz);
 }
 
-GifRecorder::GifRecorder(BackgroundWriter& writer, int scale) : writer_(writer), scale_(scale) {}
+GifRecorder::GifRecorder(BackgroundWriter& writer, DumpFolder& folder, std::function<std::string()> nextName, int scale)
+    : writer_(writer), folder_(folder), nextName_(std::move(nextName)), scale_(scale) {}
 
 GifRecorder::~GifRecorder() = default;
 
@@ -205,14 +217,18 @@ GifRecorder::Rect GifRecorder::changedRect(const Pixels& pixels) const {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
-void GifRecorder::put(const Pixels& pixels, int centiseconds, const std::string* path) {
-  if (!animation_) {
-    animation_ = std::make_shared<Animation>();
-    animation_->scale = scale_;
-    animation_->head = fileHead(scale_);
+void GifRecorder::put(const Pixels& pixels, int centiseconds, const std::string* name, std::function<void()> written) {
+  const bool first = !animation_;
+  if (first) {
+    auto animation = std::make_shared<Animation>();
+    animation->scale = scale_;
+    animation->file = folder_.create(nextName_());
+    const Bytes head = fileHead(scale_);
+    animation->file.write(head.data(), head.size());
+    animation_ = std::move(animation);
     if (!previous_) previous_ = std::make_unique<Pixels>();
   }
-  const Rect r = animation_->frames.empty() ? Rect{} : changedRect(pixels);
+  const Rect r = first ? Rect{} : changedRect(pixels);
   Bytes part(static_cast<std::size_t>(r.width) * r.height);
   for (int y = r.y; y < r.y + r.height; ++y) {
     const std::uint8_t* source = row(pixels, y) + r.x;
@@ -222,10 +238,11 @@ void GifRecorder::put(const Pixels& pixels, int centiseconds, const std::string*
   std::size_t index;
   {
     const std::lock_guard lock(animation_->mutex);
-    index = animation_->frames.size();
-    animation_->frames.emplace_back();
-    ++animation_->pending;
-    if (path) animation_->path = *path;  // with the last frame, so that none is left out
+    index = animation_->handedOver++;
+    if (name) {  // with the last frame, so that none is left out
+      animation_->name = *name;
+      animation_->written = std::move(written);
+    }
   }
   writer_.submit([animation = animation_, index, r, part = std::move(part), centiseconds]() mutable {
     animation->compressed(index, compressFrame(animation->scale, r.x, r.y, r.width, r.height, part, centiseconds));
@@ -236,13 +253,15 @@ void GifRecorder::addFrame(const Pixels& pixels, std::int64_t ticks) {
   // The rounding is carried from frame to frame, so that the times add up to the clock's.
   totalTicks_ += ticks;
   const std::int64_t total = centisecondsOfTicks(totalTicks_);
-  put(pixels, static_cast<int>(total - totalCentiseconds_), nullptr);
+  put(pixels, static_cast<int>(total - totalCentiseconds_), nullptr, {});
   totalCentiseconds_ = total;
   ++frames_;
 }
 
-void GifRecorder::finish(const std::string& path, const Pixels& last) {
-  put(last, kLastFrameCentiseconds, &path);
+void GifRecorder::finish(const std::string& name, const Pixels* last, std::function<void()> written) {
+  // The animation's own last frame again: nothing changes, the frame only holds it for longer.
+  const auto again = last ? nullptr : std::make_unique<Pixels>(*previous_);
+  put(last ? *last : *again, kLastFrameCentiseconds, &name, std::move(written));
   discard();
 }
 

@@ -5,7 +5,10 @@
 //
 // What keeps this cheap: after the first, each frame holds only the rectangle that changed, and
 // the frames are compressed apart, each on its own (as the format has them), beside the run.
+// What keeps memory flat however long an animation runs: each frame goes to the file (under its
+// temporary name) as soon as it and those before it are compressed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,10 +17,13 @@
 namespace orvelt {
 
 class BackgroundWriter;
+class DumpFolder;
 
 class GifRecorder {
  public:
-  GifRecorder(BackgroundWriter& writer, int scale = 1);
+  // `nextName` gives the name the animation under way would get if the next pause ended it; the
+  // file is begun under a temporary name at the first frame, and messages name it so.
+  GifRecorder(BackgroundWriter& writer, DumpFolder& folder, std::function<std::string()> nextName, int scale = 1);
   ~GifRecorder();
   GifRecorder(const GifRecorder&) = delete;
   GifRecorder& operator=(const GifRecorder&) = delete;
@@ -26,9 +32,10 @@ class GifRecorder {
   void addFrame(const Pixels& pixels, std::int64_t ticks);
   // Frames recorded since the last finish or discard.
   long frames() const { return frames_; }
-  // Adds the last frame; the file is written once every frame is compressed (the writer's
-  // drain reports a failure).
-  void finish(const std::string& path, const Pixels& last);
+  // Adds the last frame, `last` shown for two seconds (null: the animation's own last frame again);
+  // the file gets its name `name` once every frame is in it, and then `written` is called (on the
+  // writer's thread). The writer's check and drain report a failure.
+  void finish(const std::string& name, const Pixels* last, std::function<void()> written);
   // Forgets the frames recorded so far.
   void discard();
 
@@ -40,10 +47,12 @@ class GifRecorder {
     int x = 0, y = 0, width = kScreenWidth, height = kScreenHeight;
   };
   struct Animation;
-  void put(const Pixels& pixels, int centiseconds, const std::string* path);
+  void put(const Pixels& pixels, int centiseconds, const std::string* name, std::function<void()> written);
   Rect changedRect(const Pixels& pixels) const;
 
   BackgroundWriter& writer_;
+  DumpFolder& folder_;
+  std::function<std::string()> nextName_;
   int scale_;
   std::shared_ptr<Animation> animation_;
   std::unique_ptr<Pixels> previous_;  // the picture the frames so far leave

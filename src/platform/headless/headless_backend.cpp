@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/headless/stop_request.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/user_message.h"
 
 namespace orvelt {
 
@@ -21,8 +23,16 @@ std::int64_t ticksSinceDayZero(std::int64_t micros) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, DumpSink* sink)
-    : script_(std::move(script)), now_(startMicros), sink_(sink) {}
+HeadlessBackend::HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, DumpSink* sink,
+                                 LiveTrace* live)
+    : script_(std::move(script)), now_(startMicros), sink_(sink), live_(live) {
+  if (live_) live_->start(startMicros);
+}
+
+void HeadlessBackend::trace(const std::string& line) {
+  if (sink_) sink_->trace(line);
+  if (live_) live_->write(line, now_);
+}
 
 void HeadlessBackend::attach(Screen& screen, Keyboard& keyboard) {
   screen_ = &screen;
@@ -31,6 +41,7 @@ void HeadlessBackend::attach(Screen& screen, Keyboard& keyboard) {
 
 // Only a frame delay waits on the clock: its first wait is where it began.
 void HeadlessBackend::waitUntil(std::int64_t micros) {
+  stopIfRequested();
   if (!delayStart_) delayStart_ = now_;
   now_ = std::max(now_, micros);
 }
@@ -52,6 +63,7 @@ void HeadlessBackend::fire(const ScriptStep& step) {
 
 // The program waits on the keyboard: whatever count of frames was pending no longer matters.
 void HeadlessBackend::waitForKey() {
+  stopIfRequested();
   while (!scriptDone()) {
     const ScriptStep& step = script_[next_++];
     fire(step);
@@ -62,6 +74,7 @@ void HeadlessBackend::waitForKey() {
 
 // The program reads the keyboard without waiting: a key not timed by frames is pressed now.
 void HeadlessBackend::pollKeys() {
+  stopIfRequested();
   while (!scriptDone() && !script_[next_].afterFrames()) {
     const ScriptStep& step = script_[next_++];
     fire(step);
@@ -72,6 +85,7 @@ void HeadlessBackend::pollKeys() {
 }
 
 void HeadlessBackend::frameDelayEnded() {
+  stopIfRequested();
   // The screen stays as it is through the delay: that is the frame it showed.
   const std::int64_t start = delayStart_.value_or(now_);
   delayStart_.reset();
@@ -85,32 +99,40 @@ void HeadlessBackend::frameDelayEnded() {
 }
 
 void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tones) {
-  if (sink_) sink_->trace("cue " + std::string(music));
+  stopIfRequested();
+  trace("cue " + std::string(music));
   now_ += static_cast<std::int64_t>(std::llround(totalSeconds(tones) * 1e6));
 }
 
 void HeadlessBackend::pauseBegins(PauseKind kind) {
+  stopIfRequested();
   dump(PauseKindName(kind));
   delayStart_.reset();
   if (sink_) sink_->animationEnds(pauses_, *screen_);
 }
 
 void HeadlessBackend::dump(std::string_view kind) {
+  if (sink_ && pauses_ == kLastPause) throw MessageError(MessageId::TooManyPauses, {std::to_string(kLastPause)});
   ++pauses_;
-  if (sink_) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%04d", pauses_);
-    sink_->snapshot(pauses_, *screen_);
-    sink_->trace("pause " + std::string(number) + " " + std::string(kind) +
-                 " frames=" + std::to_string(framesSincePause_));
-  }
+  if (sink_) sink_->snapshot(pauses_, *screen_);
+  if (sink_ || live_) trace(pauseLine(pauses_, kind, framesSincePause_));
   framesSincePause_ = 0;
 }
 
 void HeadlessBackend::finish(std::string_view how) {
-  if (!sink_) return;
-  sink_->trace("end " + std::string(how));
-  sink_->close();
+  trace("end " + std::string(how));
+  if (sink_) sink_->close();
+}
+
+int HeadlessBackend::abandon(std::string_view how) {
+  if (live_) {
+    try {
+      live_->write("end " + std::string(how), now_);
+    } catch (const MessageError&) {
+      // The failure that stopped the run is the one reported.
+    }
+  }
+  return sink_ ? sink_->abandon(how, pauses_) : pauses_;
 }
 
 }  // namespace orvelt

@@ -9,13 +9,15 @@
 #include "platform/backend.h"
 #include "platform/headless/dump_sink.h"
 #include "platform/headless/key_script.h"
+#include "platform/live_trace.h"
 
 namespace orvelt {
 
 class HeadlessBackend : public Backend {
  public:
-  // `sink` may be null: then nothing is dumped or traced.
-  HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, DumpSink* sink);
+  // `sink` may be null: then nothing is dumped. `live` may be null: then no trace is written as the
+  // run goes. A stop signal (stop_request.h) ends the run at its next step with StopRequested.
+  HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, DumpSink* sink, LiveTrace* live = nullptr);
 
   void attach(Screen& screen, Keyboard& keyboard) override;
   std::int64_t now() override { return now_; }
@@ -28,6 +30,12 @@ class HeadlessBackend : public Backend {
 
   // Writes the closing line of the trace: "end exit" or "end keys".
   void finish(std::string_view how);
+  // The run stops short ("failed", "interrupted"): see DumpSink::abandon. Returns the last pause
+  // whose files are all complete.
+  int abandon(std::string_view how);
+
+  // A dump names its pauses with four digits.
+  static constexpr int kLastPause = 9999;
   long totalFrames() const { return totalFrames_; }
   int pauses() const { return pauses_; }
 
@@ -35,11 +43,13 @@ class HeadlessBackend : public Backend {
   bool scriptDone() const { return next_ >= script_.size(); }
   void fire(const ScriptStep& step);
   void dump(std::string_view kind);
+  void trace(const std::string& line);
 
   std::vector<ScriptStep> script_;
   std::size_t next_ = 0;
   std::int64_t now_;
   DumpSink* sink_;
+  LiveTrace* live_;
   Screen* screen_ = nullptr;
   Keyboard* keyboard_ = nullptr;
   std::optional<std::int64_t> delayStart_;  // when the frame delay under way began

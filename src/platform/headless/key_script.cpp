@@ -64,6 +64,7 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
   std::vector<ScriptStep> steps;
   steps.reserve(script.size());  // at most one step a byte: no growth beyond that
   std::int32_t pendingFrames = ScriptStep::kUntimed;
+  long long totalFrames = 0;
   const auto add = [&](ScriptStep step) {
     step.frames = pendingFrames;
     pendingFrames = ScriptStep::kUntimed;
@@ -103,6 +104,7 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
         const std::int32_t frames = parseFrames(name);
         if (pendingFrames != ScriptStep::kUntimed) throw KeyScriptError(MessageId::KeyScriptTwoFrames);
         pendingFrames = frames;
+        totalFrames += frames;
       } else {
         throw KeyScriptError(MessageId::KeyScriptUnknownToken, {shown(name)});
       }
@@ -118,6 +120,10 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
     }
   }
   if (pendingFrames != ScriptStep::kUntimed) throw KeyScriptError(MessageId::KeyScriptFramesAtEnd);
+  // However the frames are spread, a run is held to a length it can finish.
+  if (totalFrames > kMaxScriptFramesTotal)
+    throw KeyScriptError(MessageId::KeyScriptFramesTotal,
+                         {std::to_string(totalFrames), std::to_string(kMaxScriptFramesTotal)});
   return steps;
 }
 

@@ -17,6 +17,8 @@ namespace orvelt {
 // The largest script a run takes, and the longest wait a {frames N} may ask for.
 inline constexpr std::size_t kMaxKeyScriptBytes = std::size_t{1} << 20;
 inline constexpr long kMaxScriptFrames = 1'000'000;
+// The most frames all the {frames N} of one script may ask for together.
+inline constexpr long long kMaxScriptFramesTotal = 10'000'000;
 
 // One step of a script, kept small: a long script costs a few times its own size.
 struct ScriptStep {

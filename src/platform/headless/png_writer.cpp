@@ -2,8 +2,7 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/colors.h"
@@ -22,11 +21,29 @@ void packRow(const std::uint8_t* row, std::size_t width, png_byte* out) {
   for (std::size_t i = 0; i + 1 < width; i += 2) *out++ = static_cast<png_byte>((row[i] << 4) | (row[i + 1] & 15));
 }
 
+// libpng's own handlers print its complaints on stderr: these keep them for the one message.
+struct Complaint {
+  std::string text = "error";
+};
+
+void onError(png_structp png, png_const_charp message) {
+  if (auto* complaint = static_cast<Complaint*>(png_get_error_ptr(png))) complaint->text = message;
+  png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+void append(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void noFlush(png_structp) {}
+
 }  // namespace
 
-void writeScreenPng(const std::string& path, const Pixels& pixels, int scale) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) throw MessageError(MessageId::CannotWrite, {path});
+std::string encodeScreenPng(const Pixels& pixels, int scale) {
+  std::string bytes;
+  Complaint complaint;
   const int width = kScreenWidth * scale, height = kScreenHeight * scale;
   // Each screen row packed once, enlarged; the N rows of a block share it. All of it is ready
   // before libpng may jump back here.
@@ -44,17 +61,17 @@ void writeScreenPng(const std::string& path, const Pixels& pixels, int scale) {
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) rows[y] = &packed[static_cast<std::size_t>(y / scale) * rowBytes];
 
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &complaint, &onError, &onWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    throw MessageError(MessageId::CannotWrite, {path});
+    throw MessageError(MessageId::UnexpectedFailure, {"libpng: out of memory"});
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    throw MessageError(MessageId::CannotWrite, {path});
+    throw MessageError(MessageId::UnexpectedFailure, {"libpng: " + complaint.text});
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &bytes, &append, &noFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -71,7 +88,7 @@ void writeScreenPng(const std::string& path, const Pixels& pixels, int scale) {
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) throw MessageError(MessageId::CannotWrite, {path});
+  return bytes;
 }
 
 }  // namespace orvelt

@@ -5,8 +5,8 @@
 
 namespace orvelt {
 
-// Writes the screen as an indexed PNG in the 16 colours, each pixel as a `scale` x `scale` block;
-// throws MessageError when the file cannot be written.
-void writeScreenPng(const std::string& path, const Pixels& pixels, int scale = 1);
+// The screen as the bytes of an indexed PNG in the 16 colours, each pixel a `scale` x `scale`
+// block; throws MessageError (UnexpectedFailure) if libpng fails, and prints nothing.
+std::string encodeScreenPng(const Pixels& pixels, int scale = 1);
 
 }  // namespace orvelt

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,11 +78,19 @@ void LeaveOutWaylandWithoutItsRuntimeFolder() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
-// The largest whole factor at which the window, with room for its frame, fits the desktop.
-int LargestFittingScale() {
-  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  return std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
+constexpr int kLargestScale = 16;  // as --scale allows
+
+// The largest whole factor at which the picture fits: in full screen the whole screen, else the
+// desktop's usable area with room for the window's frame. 1 when the display says nothing.
+int LargestFittingScale(bool fullscreen) {
+  SDL_Rect room{};
+  int fitting = 1;
+  if (fullscreen) {
+    if (SDL_GetDisplayBounds(0, &room) == 0) fitting = std::min(room.w / kScreenWidth, room.h / kScreenHeight);
+  } else if (SDL_GetDisplayUsableBounds(0, &room) == 0) {
+    fitting = std::min((room.w - 16) / kScreenWidth, (room.h - 48) / kScreenHeight);
+  }
+  return std::clamp(fitting, 1, kLargestScale);
 }
 
 }  // namespace
@@ -95,6 +104,10 @@ struct SdlBackend::Impl {
   Screen* screen = nullptr;
   Keyboard* keyboard = nullptr;
   int scale = 1;
+  LiveTrace* trace = nullptr;
+  std::function<void(const UserMessage&)> tell;
+  int pauses = 0;
+  long framesSincePause = 0;
   // The time of day when the program started, and a steady clock from then on: the clock keeps
   // its pace when the system time is set, and days keep counting past midnight.
   std::int64_t startOfDay = 0;
@@ -165,13 +178,15 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   s.library.emplace();
   // A window nobody sees would wait forever.
   if (leftToChoose && ShowsNothing(SDL_GetCurrentVideoDriver())) throw MessageError(MessageId::NoDisplay);
-  const int fitting = LargestFittingScale();
+  s.trace = settings.trace;
+  s.tell = settings.tell;
+  const int fitting = LargestFittingScale(settings.fullscreen);
   s.scale = settings.scale == 0 ? fitting : std::min(settings.scale, fitting);
   const int scale = s.scale;
   s.window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   kScreenWidth * scale, kScreenHeight * scale,
                                   SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
-  if (!s.window) throw MessageError(MessageId::CannotOpenWindow, {SDL_GetError()});
+  if (!s.window) throw MessageError(MessageId::WindowDidNotOpen, {SDL_GetError()});
   s.picture = WindowPicture::choose(s.window.get());
   SDL_StartTextInput();
 
@@ -187,6 +202,7 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   // Without an audio device the program runs silent, at the same pace.
   s.startOfDay = timeOfDayMicros();
   s.started = std::chrono::steady_clock::now();
+  if (s.trace) s.trace->start(now());
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -230,7 +246,22 @@ void SdlBackend::waitForKey() {
 
 void SdlBackend::pollKeys() { impl_->drain(); }
 
-void SdlBackend::play(std::string_view, const std::vector<Tone>& tones) {
+void SdlBackend::pauseBegins(PauseKind kind) {
+  Impl& s = *impl_;
+  ++s.pauses;
+  // Written once the wait has begun: a key pressed after this line is the wait's.
+  if (s.trace) s.trace->write(pauseLine(s.pauses, PauseKindName(kind), s.framesSincePause), now());
+  s.framesSincePause = 0;
+}
+
+void SdlBackend::frameDelayEnded() { ++impl_->framesSincePause; }
+
+void SdlBackend::finish(std::string_view how) {
+  if (impl_->trace) impl_->trace->write("end " + std::string(how), now());
+}
+
+void SdlBackend::play(std::string_view music, const std::vector<Tone>& tones) {
+  if (impl_->trace) impl_->trace->write("cue " + std::string(music), now());
   if (impl_->audio) {
     // A square wave for each tone, silence for the rest of its length.
     std::vector<float> samples;
@@ -249,7 +280,11 @@ void SdlBackend::play(std::string_view, const std::vector<Tone>& tones) {
       }
     }
     SDL_ClearQueuedAudio(impl_->audio.id());
-    SDL_QueueAudio(impl_->audio.id(), samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+    if (SDL_QueueAudio(impl_->audio.id(), samples.data(), static_cast<Uint32>(samples.size() * sizeof(float))) != 0) {
+      // Said once; from then on the program runs silent, at the same pace, as without a device.
+      if (impl_->tell) impl_->tell(UserMessage{MessageId::SoundFailed, {SDL_GetError()}});
+      impl_->audio = sdl::AudioDevice();
+    }
   }
   double seconds = 0;
   for (const Tone& t : tones) seconds += t.totalSeconds;

@@ -1,10 +1,13 @@
 #pragma once
 // The real window, keyboard and tone generator, through SDL2.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/live_trace.h"
+#include "platform/user_message.h"
 
 namespace orvelt {
 
@@ -15,10 +18,13 @@ class SdlBackend : public Backend {
     bool fullscreen = false;
     int scale = 0;  // 0: the largest whole factor that fits the desktop
     bool mute = false;
+    LiveTrace* trace = nullptr;  // the cues and pauses as they happen, if not null
+    std::function<void(const UserMessage&)> tell;  // a note for the user while the program runs
   };
 
   // Opens the window (and the audio device, if there is one); throws MessageError
-  // (CannotOpenWindow or NoDisplay, which mention --headless) when there is no display.
+  // (CannotOpenWindow or NoDisplay, which mention --headless) when there is no display, and
+  // WindowDidNotOpen when there is one but the window cannot be made.
   explicit SdlBackend(const Settings& settings);
   ~SdlBackend() override;
 
@@ -31,6 +37,10 @@ class SdlBackend : public Backend {
   void waitForKey() override;
   void pollKeys() override;
   void play(std::string_view music, const std::vector<Tone>& tones) override;
+  void pauseBegins(PauseKind kind) override;
+  void frameDelayEnded() override;
+  // Writes the closing line of the trace, "end <how>".
+  void finish(std::string_view how);
 
  private:
   struct Impl;
