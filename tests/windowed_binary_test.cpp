@@ -2,11 +2,14 @@
 // display of its own (Xvfb), and with no display at all. Nothing of the caller's session is used.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/read_file.h"
 #include "support/scratch_folder.h"
 
 namespace orvelt::testing {
@@ -39,9 +42,24 @@ class WindowedProgram : public ::testing::Test {
 
 #ifdef ORVELT_HAVE_SDL
 
-// Long enough to start up and reach the menu prompt, where the program then waits, even on a
-// machine busy with the rest of the test run (the sanitizer build starts slowly).
-constexpr milliseconds kStartUp{3000};
+// A program that waits at its menu is stopped once its trace shows the menu's pause; this long only
+// if that never comes.
+constexpr milliseconds kStartUp{60000};
+
+// Runs a windowed program with its trace written as it goes, and stops it `after` the trace shows
+// that it waits at the menu (or at kStartUp if it never does).
+ChildRun RunToTheMenu(const std::string& program, std::vector<std::string> args, const std::vector<std::string>& env,
+                      const fs::path& trace, milliseconds after = milliseconds(0)) {
+  fs::remove(trace);
+  args.insert(args.end(), {"--trace", trace.string()});
+  std::optional<std::chrono::steady_clock::time_point> seen;
+  ChildSettings settings;
+  settings.stopWhen = [&] {
+    if (!seen && slurp(trace).find("pause 0001 int ") != std::string::npos) seen = std::chrono::steady_clock::now();
+    return seen && std::chrono::steady_clock::now() >= *seen + after;
+  };
+  return RunChild(program, args, env, kStartUp, settings);
+}
 // The window system's own libraries (Xlib, EGL, the session-bus library), which SDL loads and
 // unloads itself, leave allocations behind at exit; under LeakSanitizer the runs that load them
 // check no leaks. Their first caller is always in an unloaded library, never in the program.
@@ -57,24 +75,30 @@ std::vector<std::string> LeaksOfTheWindowSystemAside(std::vector<std::string> en
 
 TEST_F(WindowedProgram, WaitsAtTheMenuWithoutSpinningAndEndsOnSigterm) {
   for (const Edition& e : kEditions) {
-    const ChildRun r = RunChild(e.path, {}, env({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}), kStartUp);
+    const ChildRun r = RunToTheMenu(e.path, {}, env({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}),
+                                    home_ / "trace", milliseconds(2000));
     EXPECT_TRUE(r.stoppedByTest) << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_LT(r.cpuSeconds, 0.5) << "seconds of CPU in 3 s of starting and waiting";
+    EXPECT_LT(r.cpuSeconds, 0.5) << "seconds of CPU in starting and 2 s of waiting";
+    const std::string trace = slurp(home_ / "trace");
+    EXPECT_EQ(trace.rfind("cue l21o3ep21ep21fp21g t=", 0), 0u) << trace;
+    EXPECT_NE(trace.find("\npause 0001 int frames=0 t="), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\nend interrupted t="), std::string::npos) << trace;
   }
 }
 
 // SDL's dummy display is 1024x768: only the single size fits, with room for the window's frame.
 TEST_F(WindowedProgram, AScaleLargerThanTheScreenGivesTheLargestThatFitsWithANote) {
   const std::vector<std::string> dummy = env({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
-  const ChildRun en = RunChild(ORVELTEN_PATH, {"--scale", "3"}, dummy, kStartUp);
+  const fs::path trace = home_ / "trace";
+  const ChildRun en = RunToTheMenu(ORVELTEN_PATH, {"--scale", "3"}, dummy, trace);
   EXPECT_TRUE(en.stoppedByTest);
   EXPECT_EQ(en.status, 0);
   EXPECT_EQ(en.err, "orvelten: --scale 3 does not fit on the screen; using --scale 1\n");
-  const ChildRun nl = RunChild(ORVELTNL_PATH, {"--scale", "2"}, dummy, kStartUp);
+  const ChildRun nl = RunToTheMenu(ORVELTNL_PATH, {"--scale", "2"}, dummy, trace);
   EXPECT_EQ(nl.err, "orveltnl: --scale 2 past niet op het scherm; --scale 1 wordt gebruikt\n");
-  EXPECT_EQ(RunChild(ORVELTEN_PATH, {"--scale", "1"}, dummy, kStartUp).err, "");
+  EXPECT_EQ(RunToTheMenu(ORVELTEN_PATH, {"--scale", "1"}, dummy, trace).err, "");
 }
 
 TEST_F(WindowedProgram, WithoutADisplayItStopsAtOnceAndPointsToHeadless) {
@@ -99,17 +123,18 @@ TEST_F(WindowedProgram, WithoutADisplayItStopsAtOnceAndPointsToHeadless) {
   EXPECT_EQ(x11.err.rfind("orveltnl: kan geen venster openen (", 0), 0u) << x11.err;
   EXPECT_TRUE(x11.err.ends_with("; gebruik zonder beeldscherm --headless\n")) << x11.err;
   // ... and one that draws into memory is honoured.
-  const ChildRun offscreen = RunChild(
+  const ChildRun offscreen = RunToTheMenu(
       ORVELTEN_PATH, {}, LeaksOfTheWindowSystemAside(env({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"})),
-      kStartUp);
+      home_ / "trace");
   EXPECT_TRUE(offscreen.stoppedByTest) << offscreen.err;
   EXPECT_EQ(offscreen.status, 0);
 }
 
-// A display of the test's own: an X server without a screen, 1920x1080 like a classroom projector.
+// A display of the test's own: an X server without a screen, 1920x1080 like a classroom projector
+// unless another size is given.
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(const std::vector<std::string>& env) {
+  explicit VirtualDisplay(const std::vector<std::string>& env, const std::string& size = "1920x1080x24") {
     int fds[2];
     if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(fds) != 0) return;
     pid_ = fork();
@@ -119,7 +144,7 @@ class VirtualDisplay {
       dup2(devNull, 1);
       dup2(devNull, 2);
       const std::string fd = std::to_string(fds[1]);
-      std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+      std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", size, "-nolisten", "tcp"};
       std::vector<char*> argv;
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -159,14 +184,31 @@ TEST_F(WindowedProgram, OnADisplayItOpensTheLargestWindowThatFits) {
       env({"DISPLAY=" + x.display(), "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home_ / "no-bus").string(),
            "SDL_AUDIODRIVER=dummy"}));
   // 1080 lines hold two times 480 with room for the frame, not three.
-  const ChildRun r = RunChild(ORVELTEN_PATH, {"--scale", "3"}, onDisplay, kStartUp);
+  const fs::path trace = home_ / "trace";
+  const ChildRun r = RunToTheMenu(ORVELTEN_PATH, {"--scale", "3"}, onDisplay, trace);
   EXPECT_TRUE(r.stoppedByTest) << r.err;
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "orvelten: --scale 3 does not fit on the screen; using --scale 2\n");
-  const ChildRun plain = RunChild(ORVELTNL_PATH, {}, onDisplay, kStartUp);
+  const ChildRun plain = RunToTheMenu(ORVELTNL_PATH, {}, onDisplay, trace);
   EXPECT_TRUE(plain.stoppedByTest) << plain.err;
   EXPECT_EQ(plain.status, 0);
   EXPECT_EQ(plain.err, "");
+}
+
+// Full screen has the whole screen: on 1280x1024 the picture fits twice over there, while a window
+// with room for its frame fits only once.
+TEST_F(WindowedProgram, FullScreenChecksTheScaleAgainstTheWholeScreen) {
+  const VirtualDisplay x(env({}), "1280x1024x24");
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb did not start (tools/install-deps.sh --test installs it)";
+  const std::vector<std::string> onDisplay = LeaksOfTheWindowSystemAside(
+      env({"DISPLAY=" + x.display(), "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home_ / "no-bus").string(),
+           "SDL_AUDIODRIVER=dummy"}));
+  const fs::path trace = home_ / "trace";
+  const ChildRun full = RunToTheMenu(ORVELTEN_PATH, {"--scale", "2", "--fullscreen"}, onDisplay, trace);
+  EXPECT_TRUE(full.stoppedByTest) << full.err;
+  EXPECT_EQ(full.err, "");
+  const ChildRun window = RunToTheMenu(ORVELTEN_PATH, {"--scale", "2"}, onDisplay, trace);
+  EXPECT_EQ(window.err, "orvelten: --scale 2 does not fit on the screen; using --scale 1\n");
 }
 
 #else

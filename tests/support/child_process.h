@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,9 +22,19 @@ namespace orvelt::testing {
 
 struct ChildRun {
   int status = -1;              // the exit status, -1 if a signal ended it
-  bool stoppedByTest = false;   // still running at the deadline, so sent SIGTERM
+  bool stoppedByTest = false;   // still running at the deadline (or when told), so sent SIGTERM
   std::string out, err;
   double cpuSeconds = 0;
+  long peakKiB = 0;             // the most memory it held at once (resident)
+};
+
+// More about how a child runs.
+struct ChildSettings {
+  // Checked every 20 ms while the child runs: once true, the child gets SIGTERM.
+  std::function<bool()> stopWhen;
+  // A limit on the size of any file it writes (ulimit -f), with SIGXFSZ ignored, so that a write
+  // past it fails with EFBIG.
+  std::optional<long> fileSizeLimit;
 };
 
 // PATH, HOME and XDG_RUNTIME_DIR (fresh folders under `home`), and the sanitizers' settings of
@@ -51,7 +62,8 @@ inline std::string ReadAll(std::FILE* file) {
 // then gets SIGTERM; without one, the test waits for it to end.
 inline ChildRun RunChild(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& env,
-                         std::optional<std::chrono::milliseconds> deadline = std::nullopt) {
+                         std::optional<std::chrono::milliseconds> deadline = std::nullopt,
+                         const ChildSettings& settings = {}) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -69,19 +81,24 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
     dup2(devNull, 0);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
+    if (settings.fileSizeLimit) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(*settings.fileSizeLimit), static_cast<rlim_t>(*settings.fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   int raw = 0;
   rusage usage{};
-  if (deadline) {
+  if (deadline || settings.stopWhen) {
     // Looks without reaping, so that wait4 below still collects the child and its usage.
     const auto ended = [child] {
       siginfo_t info{};
       return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
     };
-    const auto end = std::chrono::steady_clock::now() + *deadline;
-    while (!ended() && std::chrono::steady_clock::now() < end)
+    const auto end = std::chrono::steady_clock::now() + deadline.value_or(std::chrono::hours(1));
+    while (!ended() && std::chrono::steady_clock::now() < end && !(settings.stopWhen && settings.stopWhen()))
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (!ended()) {
       run.stoppedByTest = true;
@@ -92,6 +109,7 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
                    usage.ru_stime.tv_usec / 1e6;
+  run.peakKiB = usage.ru_maxrss;
   run.out = ReadAll(out);
   run.err = ReadAll(err);
   return run;

@@ -48,7 +48,7 @@ pids+=($!)
 for _ in $(seq 300); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 [ -e "$work/wm-ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 >"$work/program.log" 2>&1 &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 --trace "$work/trace" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 windows=
@@ -89,6 +89,18 @@ shows() {
 
 type_keys() { xdotool type --delay 30 "$1"; }
 
+# Waits until the program's trace shows pause N: its line is written once the wait has begun, after
+# the pause's beep, so a key pressed then is the wait's (a space pressed during the beep is held, by
+# design, and the wait would go on for the next).
+at_pause() {
+  for _ in $(seq 600); do
+    grep -q "^pause $1 " "$work/trace" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "the program's trace never showed pause $1"; cat "$work/trace" 2>/dev/null
+  return 1
+}
+
 expected 0003 1280 960 2 0 0
 expected 0004 1280 960 2 0 0
 expected 0004 1381 1001 2 50 20
@@ -96,14 +108,17 @@ expected 0005 1381 1001 2 50 20
 expected 0005 601 451 1 -20 -15
 expected 0005 2000 1500 3 40 30
 
-type_keys 6; xdotool key Return
-type_keys 0.5; xdotool key Return
+at_pause 0001; type_keys 6; xdotool key Return
+at_pause 0002; type_keys 0.5; xdotool key Return
+at_pause 0003
 shows "$work/expected-0003-1280x960.png"
 xdotool key space
+at_pause 0004
 shows "$work/expected-0004-1280x960.png"
 xdotool windowsize "$window" 1381 1001
 shows "$work/expected-0004-1381x1001.png"
 xdotool key space
+at_pause 0005
 shows "$work/expected-0005-1381x1001.png"
 xdotool windowsize "$window" 601 451
 shows "$work/expected-0005-601x451.png"

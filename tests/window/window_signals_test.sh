@@ -36,14 +36,16 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 failures=0
 now_ms() { date +%s%3N; }
 
-# start PROGRAM [ignore-int]: the program in its window, its pid in program_pid and window in window.
+# start PROGRAM [ignore-int]: the program in its window, its pid in program_pid and window in window;
+# it writes its trace as it goes to $work/trace.
 start() {
+  rm -f "$work/trace"
   if [ "${2:-}" = ignore-int ]; then
-    (trap '' INT; exec "$1" --scale 1) >"$work/err" 2>&1 &
+    (trap '' INT; exec "$1" --scale 1 --trace "$work/trace") >"$work/err" 2>&1 &
   else
     # Without job control a background job starts with SIGINT ignored: restore the default first.
     python3 -c 'import os, signal, sys; signal.signal(signal.SIGINT, signal.SIG_DFL); os.execv(sys.argv[1], sys.argv[1:])' \
-      "$1" --scale 1 >"$work/err" 2>&1 &
+      "$1" --scale 1 --trace "$work/trace" >"$work/err" 2>&1 &
   fi
   program_pid=$!
   window=$(timeout 20 xdotool search --sync --pid "$program_pid" 2>/dev/null | head -1)
@@ -51,12 +53,27 @@ start() {
 }
 typed() { xdotool type --delay 20 "$1"; xdotool key Return; }
 
+# traced LINE: waits until the program's trace has a line that begins with LINE (a pause's line is
+# written once the wait has begun, so a key pressed then is the wait's).
+traced() {
+  for _ in $(seq 600); do
+    grep -q "^$1" "$work/trace" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the trace never showed '$1'"; cat "$work/trace" 2>/dev/null
+  return 1
+}
+
 # bring PLACE: menu (waiting for the choice), animation (item 7, beta 0.5), cue (the farewell).
 bring() {
   case $1 in
-    menu) sleep 1.5 ;;
-    animation) sleep 1; typed 7; sleep 0.8; typed 0.5; sleep 1.5 ;;
-    cue) sleep 1; typed 0; sleep 0.8; xdotool key Return; sleep 0.1 ;;
+    menu) traced "pause 0001 int" ;;
+    # The cue before the animation lasts a fraction of a second; the animation then runs until told.
+    animation) traced "pause 0001 int"; typed 7; traced "pause 0002 number"; typed 0.5
+      traced "cue l21o3cp21cp21dp21e t="; sleep 1.5 ;;
+    # The farewell's line is written as it begins to sound, and it sounds for more than a second.
+    cue) traced "pause 0001 int"; typed 0; traced "pause 0002 text"; xdotool key Return
+      traced "cue l21o3cp21cp21dp21ep21l10d" ;;
   esac
 }
 
