@@ -163,8 +163,15 @@ TEST_F(HeadlessBinary, MessagesAreInTheEditionsLanguage) {
        "{frames} aan het eind van het toetsenscript: er volgt geen toets"},
       {{"--headless", "--keys", "0\\n\\n", "--dump", notAFolder}, 1, "cannot create the dump folder " + notAFolder,
        "kan de map " + notAFolder + " voor de dumps niet aanmaken"},
-      {{"--headless", "--keys", "0\\n\\n", "--dump", (dir_ / "taken").string()}, 1, "cannot write " + trace,
-       "kan niet naar " + trace + " schrijven"},
+      {{"--headless", "--keys", "0\\n\\n", "--dump", (dir_ / "taken").string()}, 1, "cannot write " + trace + ": Is a directory",
+       "kan niet naar " + trace + " schrijven: Is a directory"},
+      {{"--headless", "--dump", ""}, 2, "--dump needs the name of a folder", "--dump heeft de naam van een map nodig"},
+      {{"--headless", "--keys", "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a"
+                                "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a"
+                                "{frames 1000000}a{frames 1000000}a{frames 1}a"},
+       2, "the {frames N} of the key script add up to 10000001: at most 10000000 frames",
+       "de {frames N} van het toetsenscript zijn samen 10000001: hoogstens 10000000 beelden"},
+      {{"--headless", "--keys", "5\\n"}, 3, "the key script ended at pause 2", "het toetsenscript was op bij pauze 2"},
   };
   for (const Case& c : cases) {
     const ChildRun en = run(ORVELTEN_PATH, c.args);

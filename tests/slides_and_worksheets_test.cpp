@@ -149,14 +149,14 @@ TEST_F(SlidesAndWorksheets, EnlargedPicturesAreThePlainOnesWithEveryPixelABlock)
   EXPECT_EQ(frame, small.frames.size());
 }
 
-TEST_F(SlidesAndWorksheets, APictureOrGifThatCannotBeWrittenFailsTheRunWithStatusOne) {
-  // The pictures are written beside the run: a failure must still reach the exit status.
+TEST_F(SlidesAndWorksheets, AFolderWhereAPictureOrGifShouldGoRefusesTheRunBeforeItStarts) {
   for (const char* blocked : {"0001.png", "0003.gif"}) {
     const fs::path out = dir_ / ("blocked " + std::string(blocked));
-    fs::create_directories(out / blocked);  // a folder where the file should go
+    fs::create_directories(out / blocked);
     const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", kItem6, "--dump", out.string(), "--animations"});
     EXPECT_EQ(r.status, 1) << blocked;
-    EXPECT_EQ(r.err, "orvelten: cannot write " + (out / blocked).string() + "\n");
+    EXPECT_EQ(r.err, "orvelten: cannot write " + (out / blocked).string() + ": Is a directory\n");
+    EXPECT_FALSE(fs::exists(out / "0001.txt")) << "nothing is written";
   }
 }
 

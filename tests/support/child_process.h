@@ -30,8 +30,11 @@ struct ChildRun {
 
 // More about how a child runs.
 struct ChildSettings {
-  // Checked every 20 ms while the child runs: once true, the child gets SIGTERM.
+  // Checked every 20 ms while the child runs: once true, the child gets `stopSignal`.
   std::function<bool()> stopWhen;
+  int stopSignal = SIGTERM;
+  // Standard output into this file instead of being kept (/dev/full, say).
+  std::optional<std::string> stdoutFile;
   // A limit on the size of any file it writes (ulimit -f), with SIGXFSZ ignored, so that a write
   // past it fails with EFBIG.
   std::optional<long> fileSizeLimit;
@@ -79,8 +82,11 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
   if (child == 0) {
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, 0);
-    dup2(fileno(out), 1);
+    if (settings.stdoutFile) dup2(open(settings.stdoutFile->c_str(), O_WRONLY), 1);
+    else dup2(fileno(out), 1);
     dup2(fileno(err), 2);
+    // The signal the test will send has its default action, whatever the test runner ignores.
+    if (settings.stopWhen) signal(settings.stopSignal, SIG_DFL);
     if (settings.fileSizeLimit) {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(*settings.fileSizeLimit), static_cast<rlim_t>(*settings.fileSizeLimit)};
@@ -102,7 +108,7 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (!ended()) {
       run.stoppedByTest = true;
-      kill(child, SIGTERM);
+      kill(child, settings.stopWhen ? settings.stopSignal : SIGTERM);
     }
   }
   wait4(child, &raw, 0, &usage);

@@ -162,6 +162,12 @@ void DumpFolder::write(const std::string& finalName, std::string_view bytes) {
   file.commit();
 }
 
+void DumpFolder::checkStillThere(std::string_view name) const {
+  struct stat info {};
+  if (fstat(fd_, &info) == 0 && info.st_nlink == 0)
+    throw MessageError(MessageId::CannotWrite, {pathOf(name), reason(ENOENT)});
+}
+
 void DumpFolder::remove(const std::string& finalName) noexcept { unlinkat(fd_, finalName.c_str(), 0); }
 
 void DumpFolder::removeUnfinished() noexcept {

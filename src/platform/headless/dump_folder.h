@@ -58,6 +58,9 @@ class DumpFolder {
   DumpFile create(const std::string& finalName);
   // A whole file at once.
   void write(const std::string& finalName, std::string_view bytes);
+  // Throws MessageError (CannotWrite `name`: no such file or directory) once the folder has been
+  // removed: the files still open in it would be written on and lost.
+  void checkStillThere(std::string_view name) const;
   // Removes a file this run put in place, if it is still there.
   void remove(const std::string& finalName) noexcept;
   // Removes the temporary files still being written.

@@ -9,6 +9,10 @@
 
 namespace orvelt {
 
+namespace {
+constexpr int kFramesBetweenFolderChecks = 16;
+}  // namespace
+
 std::string screenText(const Screen& screen) {
   std::string text;
   for (int row = 1; row <= kTextRows; ++row) {
@@ -53,6 +57,7 @@ int FileDumpSink::lastComplete() {
 
 void FileDumpSink::snapshot(int number, const Screen& screen) {
   writer_->check();
+  folder_->checkStillThere(DumpFolder::numbered(number, "png"));
   lastNumber_ = number;
   expect(number);
   expect(number);
@@ -72,6 +77,14 @@ void FileDumpSink::close() {
 }
 
 int FileDumpSink::abandon(std::string_view how, int) {
+  // A run stopped for a reason of its own (not a write failure) keeps what is already under way.
+  if (how == "failed") {
+    try {
+      writer_->drain();
+    } catch (...) {
+      // A failure of the writing itself: what is under way is dropped below.
+    }
+  }
   animation_.reset();
   writer_->cancel();
   folder_->removeUnfinished();
@@ -91,6 +104,11 @@ int FileDumpSink::abandon(std::string_view how, int) {
 void FileDumpSink::animationFrame(const Screen& screen, std::int64_t ticks) {
   if (!animation_) return;
   writer_->check();
+  // A removed folder takes the GIF being written with it, unseen until its name is given.
+  if (++framesSinceFolderCheck_ >= kFramesBetweenFolderChecks) {
+    framesSinceFolderCheck_ = 0;
+    folder_->checkStillThere(DumpFolder::numbered(lastNumber_ + 1, "gif"));
+  }
   animation_->addFrame(screen.pixels(), ticks);
   clearsAtLastFrame_ = screen.clearCount();
 }

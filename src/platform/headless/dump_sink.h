@@ -66,6 +66,7 @@ class FileDumpSink : public DumpSink {
   std::unique_ptr<BackgroundWriter> writer_;  // compresses and writes the pictures
   std::unique_ptr<GifRecorder> animation_;
   std::uint64_t clearsAtLastFrame_ = 0;
+  int framesSinceFolderCheck_ = 0;
   int lastNumber_ = 0;
   std::string trace_;
   std::vector<std::size_t> traceAfterPause_;  // by pause number: the trace's length after its line
