@@ -79,6 +79,50 @@ TEST_F(HeadlessBinary, KeysRunningOutEndWithStatusThree) {
   EXPECT_EQ(trace.substr(trace.size() - 9), "end keys\n");
 }
 
+// A key file saved with CR LF line ends runs exactly as the same file saved with LF.
+TEST_F(HeadlessBinary, AKeyFileWithCrLfLineEndsRunsAsWithLf) {
+  std::ofstream(dir_ / "lf.txt", std::ios::binary) << "6\n0.5\n        \n";
+  std::ofstream(dir_ / "crlf.txt", std::ios::binary) << "6\r\n0.5\r\n        \r\n";
+  const ChildRun lf = run(ORVELTEN_PATH, {"--headless", "--keys-file", (dir_ / "lf.txt").string(), "--dump", (dir_ / "lf").string()});
+  const ChildRun crlf =
+      run(ORVELTEN_PATH, {"--headless", "--keys-file", (dir_ / "crlf.txt").string(), "--dump", (dir_ / "crlf").string()});
+  EXPECT_EQ(lf.status, 3);
+  EXPECT_EQ(crlf.status, lf.status);
+  EXPECT_EQ(crlf.err, lf.err);
+  EXPECT_EQ(slurp(dir_ / "crlf" / "trace.txt"), slurp(dir_ / "lf" / "trace.txt"));
+  EXPECT_NE(slurp(dir_ / "lf" / "trace.txt").find("pause 0011 "), std::string::npos);
+}
+
+// Help and version that cannot be written are a failure like any other.
+TEST_F(HeadlessBinary, HelpAndVersionIntoAFullDeviceFailWithOneLine) {
+  ChildSettings full;
+  full.stdoutFile = "/dev/full";
+  for (const char* option : {"--help", "--version"}) {
+    const ChildRun r = RunChild(ORVELTEN_PATH, {option}, CleanEnvironment(dir_ / "home"), std::nullopt, full);
+    EXPECT_EQ(r.status, 1) << option;
+    EXPECT_EQ(r.err, "orvelten: cannot write the standard output: No space left on device\n") << option;
+  }
+}
+
+// --trace writes the trace's lines as they happen, each with the milliseconds of the run's clock.
+TEST_F(HeadlessBinary, TheLiveTraceHasTheLinesOfTheTraceWithTheirTimes) {
+  const fs::path out = dir_ / "dump", live = dir_ / "live.txt";
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(\n\n)", "--dump", out.string(), "--trace", live.string()});
+  EXPECT_EQ(r.status, 0);
+  std::istringstream traced(slurp(live)), dumped(slurp(out / "trace.txt"));
+  std::vector<long> times;
+  for (std::string line, expected; std::getline(traced, line);) {
+    ASSERT_TRUE(std::getline(dumped, expected)) << line;
+    const std::size_t t = line.rfind(" t=");
+    ASSERT_NE(t, std::string::npos) << line;
+    EXPECT_EQ(line.substr(0, t), expected);
+    times.push_back(std::stol(line.substr(t + 3)));
+  }
+  // The menu's cue, the exit question's cue, then the farewell; each cue of four notes 4/21 s.
+  EXPECT_EQ(times, (std::vector<long>{0, 666, 666, 1333, 1333, 2890}));
+  EXPECT_EQ(run(ORVELTEN_PATH, {"--headless", "--trace", ""}).status, 2);
+}
+
 TEST_F(HeadlessBinary, UnusableArgumentsGetOneLineAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},
@@ -90,6 +134,9 @@ TEST_F(HeadlessBinary, UnusableArgumentsGetOneLineAndStatusTwo) {
       {"--headless", "--clock", "25:00:00"},
       {"--scale", "0"},
       {"--headless", "--fullscreen"},
+      {"--clock", "12:00:00"},  // the default's own text too: the clock is the headless run's
+      {"--clock", "12:00:00", "--version"},
+      {"--headless", "--dump", ""},
   };
   for (const auto& args : cases) {
     const ChildRun r = run(ORVELTEN_PATH, args);

@@ -102,6 +102,22 @@ TEST_F(SlidesAndWorksheets, TheGifOfAnAnimationHoldsEveryFrameAsAShotShowsIt) {
   EXPECT_TRUE(gif.frames.back() == pause.pixels) << "the last frame is the pause's picture";
 }
 
+// Item 7 clears the screen for its next prompt when its animation ends: the GIF then ends on the
+// animation's own last frame, shown two seconds, not on the text page of the pause.
+TEST_F(SlidesAndWorksheets, AGifEndsOnTheAnimationsLastFrameWhenThePauseShowsAnotherScreen) {
+  const fs::path out = dump("item 7", "7\\n0.5\\n{frames 50} ", {"--animations"});
+  const std::string trace = slurp(out / "trace.txt");
+  ASSERT_NE(trace.find("pause 0003 number frames=50\n"), std::string::npos) << trace;
+  const Decoded gif = decode(out / "0003.gif");
+  ASSERT_EQ(gif.frames.size(), 51u);
+  EXPECT_TRUE(gif.frames[50] == gif.frames[49]) << "the last frame is the animation's";
+  EXPECT_EQ(gif.centiseconds.back(), 200);
+  const Session shot = RunSession("7\\n0.5\\n{frames 50}{shot}");
+  ASSERT_EQ(shot.pausesOf("shot").size(), 1u);
+  EXPECT_TRUE(gif.frames[49] == asInts(shot.pausesOf("shot")[0]->screen.pixels));
+  EXPECT_FALSE(gif.frames[50] == ReadPng((out / "0003.png").string()).pixels) << "the pause shows the next page";
+}
+
 TEST_F(SlidesAndWorksheets, FrameTimesAddUpToTheClockWithinAHundredth) {
   // Each 0.01-s delay lasts one tick of 65536/1193182 s: 5.49 hundredths, shown as 5 or 6 so
   // that the running total stays with the clock; the pause's picture stays 2 s. Across midnight
