@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and running need, builds both editions in build/ and starts the English
-# one. Any arguments go to the program (for example --fullscreen).
+# one. Any arguments go to the program (for example --fullscreen). Afterwards `cmake --install build`
+# installs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -10,5 +11,6 @@ generator=()
 [[ -f build/CMakeCache.txt ]] || generator=(-G Ninja)
 cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DORVELT_SDL=ON -DORVELT_TESTS=OFF \
   -DORVELT_WERROR=OFF -DORVELT_SANITIZE=OFF >/dev/null
-cmake --build build --target orvelten orveltnl
+# The manual pages and the other installed files too, so that `cmake --install build` works next.
+cmake --build build --target orvelten orveltnl orvelt_packaging_files
 exec build/orvelten "$@"

@@ -4,9 +4,9 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsEn{
     "%1 %2 (English edition)",
-    "Usage: %1 [--fullscreen] [--scale N] [--mute]\n"
+    "Usage: %1 [--fullscreen] [--scale N] [--mute] [--trace FILE]\n"
     "       %1 --headless [--keys TEXT | --keys-file FILE] [--dump DIR] [--clock HH:MM:SS]\n"
-    "           [--animations] [--dump-scale N]\n"
+    "           [--animations] [--dump-scale N] [--trace FILE]\n"
     "\n"
     "ORVELT, the light clock and the kinematics of special relativity.\n"
     "With no options it opens its window; type the number of an item and press ENTER.\n"
@@ -24,10 +24,13 @@ const CommandLineTexts commandLineTextsEn{
     "                   at the pause that ends it\n"
     "  --dump-scale N   with --dump: pictures and GIFs enlarged N times (1 to 8)\n"
     "  --clock HH:MM:SS the virtual time of day at the start (default 12:00:00)\n"
+    "  --trace FILE     window or headless: the lines of trace.txt as they happen, each\n"
+    "                   followed by t= and the milliseconds since the start\n"
     "  --version        print the version\n"
     "\n"
     "Exit status: 0 after the exit is confirmed, 3 when the key script ran out, 2 for\n"
-    "unusable arguments, 1 for any other failure.\n",
+    "unusable arguments, 1 for any other failure, 130 and 143 when a headless run was\n"
+    "stopped by SIGINT or SIGTERM; each but 0 with one line on stderr.\n",
     messageTable({
         {MessageId::UnknownOption, "unknown option '%1' (try --help)"},
         {MessageId::OptionNeedsValue, "%1 needs a value"},

@@ -4,9 +4,9 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsNl{
     "%1 %2 (Nederlandse editie)",
-    "Gebruik: %1 [--fullscreen] [--scale N] [--mute]\n"
+    "Gebruik: %1 [--fullscreen] [--scale N] [--mute] [--trace BESTAND]\n"
     "         %1 --headless [--keys TEKST | --keys-file BESTAND] [--dump MAP] [--clock UU:MM:SS]\n"
-    "             [--animations] [--dump-scale N]\n"
+    "             [--animations] [--dump-scale N] [--trace BESTAND]\n"
     "\n"
     "ORVELT, de lichtklok en de kinematica van de speciale relativiteitstheorie.\n"
     "Zonder opties opent het programma zijn venster; typ het nummer van een onderdeel en\n"
@@ -27,10 +27,13 @@ const CommandLineTexts commandLineTextsNl{
     "                   bij de pauze waarmee die eindigt\n"
     "  --dump-scale N   met --dump: plaatjes en GIF's N keer vergroot (1 tot en met 8)\n"
     "  --clock UU:MM:SS de virtuele tijd bij de start (standaard 12:00:00)\n"
+    "  --trace BESTAND  venster of headless: de regels van trace.txt terwijl ze gebeuren,\n"
+    "                   elk gevolgd door t= en de milliseconden sinds de start\n"
     "  --version        toon de versie\n"
     "\n"
     "Afsluitstatus: 0 na het bevestigde afsluiten, 3 als het toetsenscript op is, 2 bij\n"
-    "ongeldige argumenten, 1 bij elke andere fout.\n",
+    "ongeldige argumenten, 1 bij elke andere fout, 130 en 143 als een headless run door\n"
+    "SIGINT of SIGTERM is gestopt; elke behalve 0 met een regel op stderr.\n",
     messageTable({
         {MessageId::UnknownOption, "onbekende optie '%1' (probeer --help)"},
         {MessageId::OptionNeedsValue, "%1 heeft een waarde nodig"},
