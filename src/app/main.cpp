@@ -62,11 +62,12 @@ int runHeadless(const std::string& program, const Options& options) {
   std::vector<ScriptStep> script =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
   const long long startMicros = parseClock(options.clock);
+  const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
+  // Last before the run: readying the folder removes an earlier dump there.
   std::unique_ptr<FileDumpSink> sink;
   if (options.dumpDirectory)
     sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
                                           DumpSettings{options.dumpScale.value_or(1), options.animations});
-  const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
   catchStopSignals();
   HeadlessBackend backend(std::move(script), startMicros, sink.get(), live.get());
   try {
