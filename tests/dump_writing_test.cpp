@@ -262,6 +262,24 @@ TEST_F(DumpWriting, AStopSignalEndsTheRunWithinASecondLeavingOnlyCompleteFiles) 
   }
 }
 
+// A SIGINT that the run was started with set to be ignored (a background job's) stays ignored.
+TEST_F(DumpWriting, AnIgnoredInterruptStaysIgnored) {
+  const fs::path out = dir_ / "ignoring", live = dir_ / "live.txt";
+  ChildSettings settings;
+  settings.interruptIgnored = true;
+  settings.stopSignal = SIGINT;
+  settings.stopWhen = [&, sent = false]() mutable {
+    if (sent || slurp(live).find("pause 0002 ") == std::string::npos) return false;
+    sent = true;
+    return true;
+  };
+  const ChildRun r =
+      run(dumpArgs("7\\n0.5\\n{frames 20000} ", out, {"--animations", "--trace", live.string()}), settings);
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_TRUE(r.stoppedByTest) << "the interrupt was sent";
+  ExpectOnlyCompleteFiles(out, "keys");
+}
+
 // The folder removed, or removed and made again, while the run writes: a failure like a full disk.
 TEST_F(DumpWriting, AFolderRemovedDuringTheRunIsAFailure) {
   for (const bool madeAgain : {false, true}) {

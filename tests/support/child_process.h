@@ -33,6 +33,8 @@ struct ChildSettings {
   // Checked every 20 ms while the child runs: once true, the child gets `stopSignal`.
   std::function<bool()> stopWhen;
   int stopSignal = SIGTERM;
+  // The child starts with SIGINT ignored, as a shell's background job does.
+  bool interruptIgnored = false;
   // Standard output into this file instead of being kept (/dev/full, say).
   std::optional<std::string> stdoutFile;
   // A limit on the size of any file it writes (ulimit -f), with SIGXFSZ ignored, so that a write
@@ -87,6 +89,7 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
     dup2(fileno(err), 2);
     // The signal the test will send has its default action, whatever the test runner ignores.
     if (settings.stopWhen) signal(settings.stopSignal, SIG_DFL);
+    if (settings.interruptIgnored) signal(SIGINT, SIG_IGN);
     if (settings.fileSizeLimit) {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(*settings.fileSizeLimit), static_cast<rlim_t>(*settings.fileSizeLimit)};
