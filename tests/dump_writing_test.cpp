@@ -23,6 +23,15 @@
 #include "support/read_file.h"
 #include "support/scratch_folder.h"
 
+// Under AddressSanitizer the program's memory is mostly the sanitizer's own.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVELT_MEMORY_IS_THE_SANITIZERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVELT_MEMORY_IS_THE_SANITIZERS 1
+#endif
+#endif
+
 namespace orvelt::testing {
 namespace {
 
@@ -306,6 +315,9 @@ TEST_F(DumpWriting, AFolderRemovedDuringTheRunIsAFailure) {
 
 // However long an animation runs, its GIF goes to the file as it comes: memory stays flat.
 TEST_F(DumpWriting, MemoryStaysFlatForAGifOfAHundredThousandFrames) {
+#ifdef ORVELT_MEMORY_IS_THE_SANITIZERS
+  GTEST_SKIP() << "the bound is for the program's own memory, not AddressSanitizer's";
+#endif
   const fs::path out = dir_ / "long";
   const ChildRun r = run(dumpArgs("7\\n0.5\\n{frames 100000} 0\\n0\\n\\n", out, {"--animations"}));
   EXPECT_EQ(r.status, 3) << r.err;
