@@ -297,7 +297,8 @@ TEST_F(DumpWriting, AFolderRemovedDuringTheRunIsAFailure) {
     ChildSettings settings;
     settings.stopWhen = [&, done = false]() mutable {
       if (done || slurp(live).find("pause 0002 ") == std::string::npos) return false;
-      fs::remove_all(out);
+      // The run may put a new file in the folder while it is being emptied: try until it is gone.
+      for (std::error_code failed; fs::exists(out); failed.clear()) fs::remove_all(out, failed);
       if (madeAgain) fs::create_directories(out);
       done = true;
       return false;  // the run is to stop by itself
