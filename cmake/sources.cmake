@@ -9,6 +9,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/platform/changed_region.cpp
   ${ORVELT_SRC}/platform/clock.cpp
   ${ORVELT_SRC}/platform/font_glyphs.cpp
+  ${ORVELT_SRC}/platform/input_journal.cpp
   ${ORVELT_SRC}/platform/keyboard.cpp
   ${ORVELT_SRC}/platform/live_trace.cpp
   ${ORVELT_SRC}/platform/music.cpp
@@ -22,6 +23,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/shell/main_loop.cpp
   ${ORVELT_SRC}/shell/program.cpp
   ${ORVELT_SRC}/shell/services.cpp
+  ${ORVELT_SRC}/shell/steering.cpp
   ${ORVELT_SRC}/text/command_line_texts.cpp
   ${ORVELT_SRC}/text/text_pages.cpp
   ${ORVELT_SRC}/demos/spacetime/canonised_axes_demo.cpp

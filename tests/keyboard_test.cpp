@@ -21,11 +21,11 @@ TEST(Keyboard, KeepsTheOldestFifteenKeysInOrder) {
 TEST(Keyboard, ReadKeyNeverWaitsAndGivesScanCodesAsTwoCharacters) {
   HeadlessBackend backend({}, 0, nullptr);
   Platform p(backend);
-  p.keyboard.press(keys::scanCode(75));
+  p.keyboard.press(keys::scanCode(keys::kScanHome));
   const std::string key = p.readKey();
   ASSERT_EQ(key.size(), 2u);
   EXPECT_EQ(key[0], '\0');
-  EXPECT_EQ(key[1], 75);
+  EXPECT_EQ(key[1], keys::kScanHome);
   p.keyboard.press("q");
   EXPECT_EQ(p.readKey(), "q");
 }

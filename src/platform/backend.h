@@ -2,6 +2,7 @@
 // The one interface to the outside world. Everything that waits, presents the picture, takes
 // keys or sounds a tone passes through here, so that a backend is a single adapter: a window,
 // a scripted run with a virtual clock, a browser page.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -32,6 +33,13 @@ constexpr std::string_view PauseKindName(PauseKind kind) {
 struct ProgramQuit {};
 // Thrown from a wait for keys when the backend has no more to give (a key script ran out).
 struct InputEnded {};
+// Thrown from a wait (or item 7's animation) when the teacher steps back: the main loop plays the
+// run again up to wait `target` (counted from 0 over the whole run) and shows it.
+struct StepBack {
+  std::size_t target = 0;
+};
+// Thrown from a space wait (or item 7's animation) on Escape: the main loop shows the menu.
+struct LeaveToMenu {};
 
 class Backend {
  public:
@@ -55,6 +63,8 @@ class Backend {
   virtual void pauseBegins(PauseKind) {}
   // One frame delay of an animation has ended.
   virtual void frameDelayEnded() {}
+  // The teacher stepped back: the wait that begins next is one shown again.
+  virtual void waitShownAgain() {}
 };
 
 }  // namespace orvelt

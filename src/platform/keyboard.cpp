@@ -1,6 +1,28 @@
 #include "platform/keyboard.h"
 
+#include <algorithm>
+
 namespace orvelt {
+
+namespace keys {
+
+Steer steerOf(const std::string& key) {
+  if (key == kEscape) return Steer::Leave;
+  if (key.size() != 2 || key[0] != '\0') return Steer::None;
+  switch (static_cast<std::uint8_t>(key[1])) {
+    case kScanPageDown:
+    case kScanRight:
+    case kScanDown: return Steer::Next;
+    case kScanPageUp:
+    case kScanLeft:
+    case kScanUp: return Steer::Back;
+    case kScanFreeze: return Steer::Freeze;
+    case kScanClick: return Steer::Click;
+    default: return Steer::None;
+  }
+}
+
+}  // namespace keys
 
 void Keyboard::push(std::string key) {
   if (key.empty() || buffer_.size() >= kCapacity) return;
@@ -12,6 +34,13 @@ std::optional<std::string> Keyboard::take() {
   std::string key = std::move(buffer_.front());
   buffer_.pop_front();
   return key;
+}
+
+void Keyboard::dropSteering() {
+  std::erase_if(buffer_, [](const std::string& k) {
+    const keys::Steer s = keys::steerOf(k);
+    return s == keys::Steer::Next || s == keys::Steer::Back || s == keys::Steer::Leave;
+  });
 }
 
 }  // namespace orvelt

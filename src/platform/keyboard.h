@@ -2,6 +2,7 @@
 // The key buffer between the backend, which feeds it, and the program, which reads it.
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,45 @@ inline const std::string kEnter = "\r";
 inline const std::string kBackspace = "\b";
 inline const std::string kEscape = "\x1b";
 inline std::string scanCode(std::uint8_t code) { return std::string(1, '\0') + static_cast<char>(code); }
+
+// The PC scan codes of the keys without a character that the program knows by name. Every backend
+// sends these (the browser page too), so each key means the same everywhere.
+inline constexpr std::uint8_t kScanHome = 71;
+inline constexpr std::uint8_t kScanUp = 72;
+inline constexpr std::uint8_t kScanPageUp = 73;
+inline constexpr std::uint8_t kScanLeft = 75;
+inline constexpr std::uint8_t kScanRight = 77;
+inline constexpr std::uint8_t kScanEnd = 79;
+inline constexpr std::uint8_t kScanDown = 80;
+inline constexpr std::uint8_t kScanPageDown = 81;
+inline constexpr std::uint8_t kScanInsert = 82;
+inline constexpr std::uint8_t kScanDelete = 83;
+inline constexpr std::uint8_t kScanF1 = 59;  // F1 to F10 follow on
+inline constexpr std::uint8_t kScanF12 = 134;
+// Beyond the PC's codes: the Pause key, and a left click (or a tap) on the picture.
+inline constexpr std::uint8_t kScanFreeze = 240;
+inline constexpr std::uint8_t kScanClick = 241;
+
+inline const std::string kPageUp = scanCode(kScanPageUp);
+inline const std::string kPageDown = scanCode(kScanPageDown);
+inline const std::string kUp = scanCode(kScanUp);
+inline const std::string kDown = scanCode(kScanDown);
+inline const std::string kLeft = scanCode(kScanLeft);
+inline const std::string kRight = scanCode(kScanRight);
+inline const std::string kFreeze = scanCode(kScanFreeze);
+inline const std::string kClick = scanCode(kScanClick);
+
+// What a key does when the teacher steers a lesson with it.
+enum class Steer {
+  None,    // an ordinary key
+  Next,    // Page Down, Right, Down: on as the space bar
+  Back,    // Page Up, Left, Up: back to the wait before
+  Leave,   // Escape: to the main menu
+  Freeze,  // the Pause key: holds an animation, and lets it go again
+  Click,   // a left click or tap on the picture: next at a wait, freeze in an animation
+};
+Steer steerOf(const std::string& key);
+inline bool steers(const std::string& key) { return steerOf(key) != Steer::None; }
 }  // namespace keys
 
 class Keyboard {
@@ -36,6 +76,21 @@ class Keyboard {
   std::size_t size() const { return buffer_.size(); }
   std::uint64_t presses() const { return presses_; }
   void clear() { buffer_.clear(); }
+
+  // The oldest key in the buffer for which `wanted` holds, taken out of it; nothing when there is
+  // none. The keys before it stay.
+  template <class Wanted>
+  std::optional<std::string> takeFirst(Wanted wanted) {
+    for (auto k = buffer_.begin(); k != buffer_.end(); ++k) {
+      if (!wanted(*k)) continue;
+      std::string key = std::move(*k);
+      buffer_.erase(k);
+      return key;
+    }
+    return std::nullopt;
+  }
+  // Removes the keys of next, back and leave: pressed during an animation, they are dropped.
+  void dropSteering();
 
  private:
   std::deque<std::string> buffer_;

@@ -28,8 +28,24 @@ void installPlatform(Platform* p) { installed = p; }
 Platform::Platform(Backend& b) : backend(b) { backend.attach(screen, keyboard); }
 
 std::string Platform::readKey() {
+  pollsKeys_ = true;
+  if (replaying()) return journal_.nextPolled();
   backend.pollKeys();
-  return keyboard.take().value_or("");
+  std::string key;
+  // A key that steers acts before any key typed earlier.
+  if (const std::optional<std::string> steering = keyboard.takeFirst(keys::steers)) {
+    keyboard.clear();
+    switch (keys::steerOf(*steering)) {
+      case keys::Steer::Next: key.assign(1, ' '); break;
+      case keys::Steer::Back: stepBack(false); break;
+      case keys::Steer::Leave: throw LeaveToMenu{};
+      default: frozen_ = true; break;  // held at the next frame delay
+    }
+  } else {
+    key = keyboard.take().value_or("");
+  }
+  journal_.polled(key);
+  return key;
 }
 
 std::string Platform::takeKey() { return keyboard.take().value_or(""); }
@@ -38,6 +54,67 @@ void Platform::waitForKeyPress() {
   const std::uint64_t before = keyboard.presses();
   backend.pauseBegins(PauseKind::Space);
   while (keyboard.presses() == before) backend.waitForKey();
+}
+
+bool Platform::awaitSpace(bool first) {
+  if (first) beginWait();
+  if (replaying()) return journal_.nextTaken() == " ";
+  std::uint64_t before = keyboard.presses();
+  backend.pauseBegins(PauseKind::Space);
+  while (true) {
+    while (keyboard.presses() == before) backend.waitForKey();
+    const std::optional<std::string> steering = keyboard.takeFirst(keys::steers);
+    if (!steering) break;
+    switch (keys::steerOf(*steering)) {
+      case keys::Steer::Next:
+      case keys::Steer::Click:
+        keyboard.clear();
+        journal_.taken(" ");
+        return true;
+      case keys::Steer::Back: stepBack(true); break;
+      case keys::Steer::Leave: keyboard.clear(); throw LeaveToMenu{};
+      default: break;  // the Pause key does nothing at a wait
+    }
+    before = keyboard.presses();
+  }
+  std::string key = takeKey();
+  journal_.taken(key);
+  return key == " ";
+}
+
+void Platform::beginWait() {
+  const std::size_t index = waits_.size();
+  waits_.push_back(journal_.position());
+  frozen_ = false;
+  pollsKeys_ = false;
+  if (replayTarget_ && index == *replayTarget_) {
+    replayTarget_.reset();
+    journal_.endReplay();
+    keyboard.clear();
+    backend.waitShownAgain();
+    if (cueBeforeWait_) backend.play(cueBeforeWait_->music, cueBeforeWait_->tones);
+  }
+  cueBeforeWait_.reset();
+}
+
+void Platform::stepBack(bool fromWait) {
+  // The wait under way is the last one begun; an animation comes after the last wait.
+  const std::size_t current = waits_.size() - (fromWait ? 1 : 0);
+  if (current == 0) return;  // the first wait of the run: nothing before it
+  keyboard.clear();
+  throw StepBack{current - 1};
+}
+
+void Platform::replayTo(RunMark from, std::size_t target) {
+  if (target < from.waits || target >= waits_.size()) throw std::logic_error("no such wait to go back to");
+  journal_.truncate(waits_[target]);
+  waits_.resize(from.waits);
+  journal_.replayFrom(from.inputs);
+  replayTarget_ = target;
+  cueBeforeWait_.reset();
+  frozen_ = false;
+  pollsKeys_ = false;
+  keyboard.clear();
 }
 
 // Reads keys until Enter, echoing them. Each echoed character remembers its cell, so that
@@ -58,11 +135,22 @@ std::u32string Platform::editLine() {
     screen.locate(keepRow, keepColumn);
   };
   while (true) {
-    if (keyboard.empty()) {
-      backend.waitForKey();
-      continue;
+    std::string key;
+    if (replaying()) {
+      key = journal_.nextTaken();
+    } else {
+      if (keyboard.empty()) {
+        backend.waitForKey();
+        continue;
+      }
+      key = *keyboard.take();
+      // Back only while nothing has been typed: after that the arrows do not edit the line.
+      if (typed.empty() && keys::steerOf(key) == keys::Steer::Back) {
+        stepBack(true);
+        continue;
+      }
+      journal_.taken(key);
     }
-    const std::string key = *keyboard.take();
     if (key == keys::kEnter) break;
     if (key == keys::kBackspace || key == keys::kEscape) {
       const std::size_t keep = key == keys::kBackspace && !typed.empty() ? typed.size() - 1 : 0;
@@ -94,7 +182,8 @@ Entry Platform::lineInput(std::string_view prompt, EntryKind kind) {
   static constexpr PauseKind kPause[] = {PauseKind::Integer, PauseKind::Number, PauseKind::Text};
   while (true) {
     screen.print(prompt, false);
-    backend.pauseBegins(kPause[static_cast<int>(kind)]);
+    beginWait();
+    if (!replaying()) backend.pauseBegins(kPause[static_cast<int>(kind)]);
     Entry entry = judgeEntry(encodeUtf8(editLine()), kind);
     if (entry.verdict == EntryVerdict::Accepted) return entry;
     if (entry.verdict == EntryVerdict::Overflow) screen.print("Overflow", true);
@@ -109,19 +198,71 @@ std::string Platform::inputText(std::string_view prompt) { return lineInput(prom
 float Platform::clockSeconds() { return clockAt(backend.now()); }
 
 void Platform::delay(float seconds) {
-  const float t0 = clockSeconds();
+  if (replaying()) return;  // played again: no time passes
+  if (frozen_) holdFrozen();
+  float t0 = clockSeconds();
   while (true) {
     double elapsed = static_cast<double>(clockSeconds()) - t0;
     // Past midnight the clock starts again at 0: count the day's length in.
     if (elapsed < 0) elapsed += static_cast<double>(clockReading(ticksAt(kMicrosPerDay - 1) + 1));
     if (!(elapsed < seconds)) break;
     backend.waitUntil(nextTickAfter(backend.now()));
+    // Frozen time is no animation time: the delay starts again once the animation moves on.
+    if (steerAnimation()) t0 = clockSeconds();
   }
   backend.frameDelayEnded();
+  steerAnimation();
+}
+
+bool Platform::steerAnimation() {
+  if (!pollsKeys_) keyboard.dropSteering();
+  if (!keyboard.takeFirst([](const std::string& k) {
+        const keys::Steer s = keys::steerOf(k);
+        return s == keys::Steer::Freeze || s == keys::Steer::Click;
+      }))
+    return false;
+  keyboard.clear();
+  frozen_ = true;
+  holdFrozen();
+  return true;
+}
+
+void Platform::holdFrozen() {
+  // What acts while frozen: another freeze, a step of one frame, and in an animation that reads
+  // the keyboard also what ends it there.
+  const auto acts = [this](const std::string& k) {
+    const keys::Steer s = keys::steerOf(k);
+    if (s == keys::Steer::Freeze || s == keys::Steer::Click || k == keys::kRight || k == keys::kPageDown) return true;
+    return pollsKeys_ && (s != keys::Steer::None || k == " ");
+  };
+  while (true) {
+    // For the runner this is a wait on the keyboard: the next key of the script comes at once.
+    backend.waitForKey();
+    const std::optional<std::string> key = keyboard.takeFirst(acts);
+    if (!pollsKeys_) keyboard.dropSteering();
+    if (!key) continue;
+    keyboard.clear();
+    const keys::Steer steer = keys::steerOf(*key);
+    if (steer == keys::Steer::Freeze || steer == keys::Steer::Click) {
+      frozen_ = false;
+      return;
+    }
+    if (*key == keys::kRight || *key == keys::kPageDown) return;  // one more frame, then held again
+    if (steer == keys::Steer::Back) stepBack(false);
+    if (steer == keys::Steer::Leave) throw LeaveToMenu{};
+    // A space or Down ends the animation: its next poll takes it as the space bar.
+    keyboard.push(" ");
+    frozen_ = false;
+    return;
+  }
 }
 
 void Platform::play(std::string_view musicString) {
-  const std::vector<Tone> tones = music.parse(musicString);
+  std::vector<Tone> tones = music.parse(musicString);
+  if (replaying()) {
+    cueBeforeWait_ = Cue{std::string(musicString), std::move(tones)};
+    return;
+  }
   backend.play(musicString, tones);
 }
 

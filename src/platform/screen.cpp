@@ -44,6 +44,15 @@ ChangedRegion Screen::takeChangedRegion() {
   return taken;
 }
 
+void Screen::restore(const Screen& saved) {
+  const std::uint64_t version = version_;
+  ChangedRegion changed = changed_;
+  *this = saved;
+  version_ = version;
+  changed_ = changed;
+  touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
+}
+
 void Screen::Touched::include(int x, int y) {
   left = std::min(left, x);
   top = std::min(top, y);

@@ -83,6 +83,9 @@ class Screen {
   // The pixels touched since the last call, at least every pixel that changed: a backend takes
   // them when it presents and pushes only those.
   ChangedRegion takeChangedRegion();
+  // Everything as it was in `saved` (a copy taken earlier), shown anew: the whole screen counts
+  // as changed and the version still only grows.
+  void restore(const Screen& saved);
 
  private:
   // The pixels one drawing step touched, kept while it runs and handed to the changed region.

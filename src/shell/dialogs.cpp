@@ -40,11 +40,10 @@ std::optional<VelocityFrame> EnterVelocity() {
 
 void WaitForSpace() {
   const ShellTexts& texts = catalogue().shell;
-  while (true) {
+  for (bool first = true;; first = false) {
     PrintAt(28, 1, texts.spacePrompt, kLightCyan);
     PlayCue(CueBeep);
-    platform().waitForKeyPress();
-    if (platform().takeKey() == " ") break;
+    if (platform().awaitSpace(first)) break;
   }
   PrintAt(28, 1, kSpacePromptEraser, kLightCyan);
 }

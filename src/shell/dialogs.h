@@ -11,8 +11,9 @@ namespace orvelt {
 // standard window on a cleared screen and CueGo, and the frame. On any other entry nothing more:
 // the banner and the prompt stay, and there is no frame.
 std::optional<VelocityFrame> EnterVelocity();
-// " -> SPACE" at row 28 with CueBeep until the space bar is pressed; then the prompt is blanked
-// and the cursor stands at row 29, column 1.
+// " -> SPACE" at row 28 with CueBeep until the space bar (or a key of next) is pressed; then the
+// prompt is blanked and the cursor stands at row 29, column 1. Back and Escape leave it by throwing
+// (the main loop takes them).
 void WaitForSpace();
 // `caption` in `color` at row 1, column 1; the cursor then stands at row 2.
 void ShowCaption(std::string_view caption, int color);

@@ -9,6 +9,7 @@
 #include "shell/cues.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
+#include "shell/steering.h"
 #include "text/catalogue.h"
 #include "text/text_pages.h"
 
@@ -99,7 +100,19 @@ bool RunChoice(std::int16_t choice) {
 
 void Main() {
   screen().setMode();
-  while (RunChoice(MainMenu())) {
+  LessonSteering steering;
+  bool again = false;  // the pass is one gone back into: its start is kept already
+  while (true) {
+    if (!again) steering.passBegins();
+    again = false;
+    try {
+      if (!RunChoice(MainMenu())) return;
+    } catch (const LeaveToMenu&) {
+      // Escape in an item: the next pass shows the menu.
+    } catch (const StepBack& back) {
+      steering.stepBack(back.target);
+      again = true;
+    }
   }
 }
 

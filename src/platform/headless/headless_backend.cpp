@@ -98,6 +98,10 @@ void HeadlessBackend::frameDelayEnded() {
     fire(script_[next_++]);
 }
 
+void HeadlessBackend::waitShownAgain() {
+  if (sink_) sink_->trace("back");
+}
+
 void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tones) {
   stopIfRequested();
   trace("cue " + std::string(music));

@@ -27,6 +27,7 @@ class HeadlessBackend : public Backend {
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
   void frameDelayEnded() override;
+  void waitShownAgain() override;
 
   // Writes the closing line of the trace: "end exit" or "end keys".
   void finish(std::string_view how);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/keyboard.h"
@@ -34,6 +36,21 @@ void requireWellFormed(std::string_view script) {
     if (length == 0) throw KeyScriptError(MessageId::KeyScriptNotUtf8, {std::to_string(i)});
     i += length;
   }
+}
+
+// The keys without a character that a script names: those that steer a lesson.
+std::optional<std::string> namedKey(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    const std::string& key;
+  };
+  static const Named kNamed[] = {
+      {"pgup", keys::kPageUp}, {"pgdn", keys::kPageDown}, {"left", keys::kLeft},     {"right", keys::kRight},
+      {"up", keys::kUp},       {"down", keys::kDown},     {"freeze", keys::kFreeze}, {"click", keys::kClick},
+  };
+  for (const Named& n : kNamed)
+    if (n.name == name) return n.key;
+  return std::nullopt;
 }
 
 std::int32_t parseFrames(std::string_view token) {
@@ -100,6 +117,8 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
         add(token(ScriptStep::Kind::Shift));
       } else if (name == "shot") {
         add(token(ScriptStep::Kind::Shot));
+      } else if (const std::optional<std::string> key = namedKey(name)) {
+        add(ScriptStep::keyPress(*key));
       } else if (name.substr(0, 7) == "frames ") {
         const std::int32_t frames = parseFrames(name);
         if (pendingFrames != ScriptStep::kUntimed) throw KeyScriptError(MessageId::KeyScriptTwoFrames);

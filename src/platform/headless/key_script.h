@@ -1,6 +1,8 @@
 #pragma once
 // The key script of a headless run: each character one key press, with the escapes \n (Enter),
-// \b (Backspace), \e (Escape), \\ (a backslash) and the tokens {shift}, {frames N} and {shot}.
+// \b (Backspace), \e (Escape), \\ (a backslash) and the tokens {shift}, {frames N}, {shot} and the
+// keys that steer a lesson: {pgup}, {pgdn}, {left}, {right}, {up}, {down}, {freeze} (the Pause
+// key) and {click} (a left click on the picture).
 // A real line break in the script is Enter as well. The script is UTF-8 text.
 #include <array>
 #include <cstddef>

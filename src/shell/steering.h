@@ -1,0 +1,32 @@
+#pragma once
+// The steering of a run by the teacher: back to any earlier wait, and out of an item to the menu.
+// The program is deterministic given its keys, so going back plays the run again, at once and
+// unseen, from the start of the main loop's pass that holds the earlier wait; the state at the
+// start of each pass is kept, so that going back costs one pass at most.
+#include <cstddef>
+#include <deque>
+
+#include "platform/music.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+
+namespace orvelt {
+
+class LessonSteering {
+ public:
+  // A pass of the main loop begins (the menu comes next): its state is kept.
+  void passBegins();
+  // Back to wait `target`: the state of the pass that holds it comes back, and the pass is played
+  // again up to that wait. The caller then runs the pass.
+  void stepBack(std::size_t target);
+
+ private:
+  struct PassStart {
+    Platform::RunMark mark;
+    Screen screen;
+    MusicState music;
+  };
+  std::deque<PassStart> passes_;
+};
+
+}  // namespace orvelt
