@@ -31,18 +31,19 @@ std::string Platform::readKey() {
   pollsKeys_ = true;
   if (replaying()) return journal_.nextPolled();
   backend.pollKeys();
-  std::string key;
-  // A key that steers acts before any key typed earlier.
-  if (const std::optional<std::string> steering = keyboard.takeFirst(keys::steers)) {
+  // Polled once a frame, the keys come in the order they were pressed.
+  std::string key = takeKey();
+  if (keys::steers(key)) {
     keyboard.clear();
-    switch (keys::steerOf(*steering)) {
+    switch (keys::steerOf(key)) {
       case keys::Steer::Next: key.assign(1, ' '); break;
       case keys::Steer::Back: stepBack(false); break;
       case keys::Steer::Leave: throw LeaveToMenu{};
-      default: frozen_ = true; break;  // held at the next frame delay
+      default:  // frozen from the next frame delay on
+        frozen_ = true;
+        key.clear();
+        break;
     }
-  } else {
-    key = keyboard.take().value_or("");
   }
   journal_.polled(key);
   return key;
