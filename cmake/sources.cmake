@@ -83,6 +83,7 @@ set(ORVELT_SDL_SOURCES
   ${ORVELT_SRC}/platform/sdl/renderer_picture.cpp
   ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp
   ${ORVELT_SRC}/platform/sdl/surface_picture.cpp
+  ${ORVELT_SRC}/platform/sdl/window_icon.cpp
   ${ORVELT_SRC}/platform/sdl/window_picture.cpp)
 set(ORVELT_WEB_SOURCES
   ${ORVELT_SRC}/platform/web/web_backend.cpp)

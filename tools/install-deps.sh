@@ -11,9 +11,9 @@ set -euo pipefail
 # Building and running.
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libgif-dev)
 # The tests: the second compiler with its sanitizers, GoogleTest, an X server of their own, and
-# a window manager for full screen, and what types into the window and photographs it; OpenSSL's
-# SHA-256 for the golden record.
-test_packages=(clang libgtest-dev xvfb openbox xdotool imagemagick libssl-dev)
+# a window manager for full screen, what types into the window and photographs it, the X libraries
+# that the pointer probe reads the pointer through, and OpenSSL's SHA-256 for the golden record.
+test_packages=(clang libgtest-dev xvfb openbox xdotool imagemagick libx11-dev libxfixes-dev libssl-dev)
 
 case "${1:-}" in
   "") ;;

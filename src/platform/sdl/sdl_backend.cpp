@@ -14,7 +14,9 @@
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_picture.h"
 #include "platform/user_message.h"
 
@@ -25,23 +27,43 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr float kVolume = 0.12f;
 
+// The pointer hides after this long without moving (in full screen also over the picture at once).
+constexpr Uint32 kPointerIdleMillis = 2000;
+// A click this soon after the window got the focus is the click that gave it: it does nothing else.
+constexpr Uint32 kFocusClickMillis = 250;
+
 // The PC scan codes that the program sees, after a NUL, for keys without a character.
 int scanCodeFor(SDL_Keycode key) {
   switch (key) {
-    case SDLK_UP: return 72;
-    case SDLK_DOWN: return 80;
-    case SDLK_LEFT: return 75;
-    case SDLK_RIGHT: return 77;
-    case SDLK_HOME: return 71;
-    case SDLK_END: return 79;
-    case SDLK_PAGEUP: return 73;
-    case SDLK_PAGEDOWN: return 81;
-    case SDLK_INSERT: return 82;
-    case SDLK_DELETE: return 83;
-    case SDLK_F12: return 134;
+    case SDLK_UP: return keys::kScanUp;
+    case SDLK_DOWN: return keys::kScanDown;
+    case SDLK_LEFT: return keys::kScanLeft;
+    case SDLK_RIGHT: return keys::kScanRight;
+    case SDLK_HOME: return keys::kScanHome;
+    case SDLK_END: return keys::kScanEnd;
+    case SDLK_PAGEUP: return keys::kScanPageUp;
+    case SDLK_PAGEDOWN: return keys::kScanPageDown;
+    case SDLK_INSERT: return keys::kScanInsert;
+    case SDLK_DELETE: return keys::kScanDelete;
+    case SDLK_F12: return keys::kScanF12;
+    case SDLK_PAUSE: return keys::kScanFreeze;
     default:
-      if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
+      if (key >= SDLK_F1 && key <= SDLK_F10) return keys::kScanF1 + (key - SDLK_F1);
       return 0;
+  }
+}
+
+// Alt, AltGr, Ctrl and Super pressed alone are no key press for the program (Shift is).
+bool IsModifierAlone(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE: return true;
+    default: return false;
   }
 }
 
@@ -120,10 +142,45 @@ struct SdlBackend::Impl {
     if (whole || !changed.empty()) picture->present(*screen, changed, whole);
   }
 
+  bool fullscreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
   void toggleFullscreen() {
-    const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = fullscreen();
     SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!full) pointerMoved = false;  // in full screen the pointer leaves the picture at once
     present(true);
+    updatePointer();
+  }
+
+  // The mouse pointer: shown while it moves, hidden after a while without moving, and in full
+  // screen hidden over the picture at once (it stays over the bars).
+  bool pointerMoved = false;  // within the last kPointerIdleMillis
+  Uint32 lastMotion = 0;
+  int pointerX = -1, pointerY = -1;
+  bool pointerShown = true;
+  Uint32 focusGainedAt = 0;
+
+  bool overPicture(int x, int y) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    const Letterbox box = letterboxFor(width, height);
+    return x >= box.left && y >= box.top && x < box.left + kScreenWidth * box.scale &&
+           y < box.top + kScreenHeight * box.scale;
+  }
+
+  void updatePointer() {
+    if (pointerMoved && SDL_GetTicks() - lastMotion >= kPointerIdleMillis) pointerMoved = false;
+    const bool show = pointerMoved || (fullscreen() && !overPicture(pointerX, pointerY));
+    if (show == pointerShown) return;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    pointerShown = show;
+  }
+
+  // How long a wait for events may sleep before the pointer is due to hide (-1: no limit).
+  int millisUntilPointerHides() const {
+    if (!pointerMoved) return -1;
+    const Uint32 idle = SDL_GetTicks() - lastMotion;
+    return idle >= kPointerIdleMillis ? 0 : static_cast<int>(kPointerIdleMillis - idle);
   }
 
   // Takes one event; returns true when it was a key press for the program.
@@ -134,7 +191,21 @@ struct SdlBackend::Impl {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           present(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusGainedAt = e.window.timestamp;
         return false;
+      case SDL_MOUSEMOTION:
+        pointerX = e.motion.x;
+        pointerY = e.motion.y;
+        pointerMoved = true;
+        lastMotion = SDL_GetTicks();
+        updatePointer();
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+        // A left click or a tap on the picture; the wheel and the other buttons do nothing.
+        if (e.button.button != SDL_BUTTON_LEFT || !overPicture(e.button.x, e.button.y)) return false;
+        if (focusGainedAt != 0 && e.button.timestamp - focusGainedAt < kFocusClickMillis) return false;
+        keyboard->press(keys::kClick);
+        return true;
       case SDL_TEXTINPUT:
         keyboard->push(e.text.text);
         return false;
@@ -146,6 +217,7 @@ struct SdlBackend::Impl {
           return false;
         }
         if ((mod & KMOD_CTRL) && (key == SDLK_c || key == SDLK_PAUSE)) throw ProgramQuit{};
+        if (IsModifierAlone(key)) return false;
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER) keyboard->press(keys::kEnter);
         else if (key == SDLK_BACKSPACE) keyboard->press(keys::kBackspace);
         else if (key == SDLK_ESCAPE) keyboard->press(keys::kEscape);
@@ -162,6 +234,7 @@ struct SdlBackend::Impl {
   void drain() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+    updatePointer();
   }
 };
 
@@ -188,6 +261,8 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
                                   SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
   if (!s.window) throw MessageError(MessageId::WindowDidNotOpen, {SDL_GetError()});
   s.picture = WindowPicture::choose(s.window.get());
+  SetWindowIcon(s.window.get());
+  s.updatePointer();
   SDL_StartTextInput();
 
   if (!settings.mute && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -226,10 +301,14 @@ void SdlBackend::waitUntil(std::int64_t micros) {
     if (left <= 0) return;
     SDL_Event e;
     // Round up, so that the loop sleeps to the moment instead of spinning on its last millisecond.
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>((left + 999) / 1000, 1000)))) {
+    int timeout = static_cast<int>(std::min<std::int64_t>((left + 999) / 1000, 1000));
+    const int hides = impl_->millisUntilPointerHides();
+    if (hides >= 0) timeout = std::min(timeout, hides + 1);
+    if (SDL_WaitEventTimeout(&e, timeout)) {
       impl_->handle(e);
       impl_->present(false);
     }
+    impl_->updatePointer();
   }
 }
 
@@ -237,8 +316,11 @@ void SdlBackend::waitForKey() {
   impl_->present(false);
   while (true) {
     SDL_Event e;
-    if (SDL_WaitEvent(&e) && impl_->handle(e)) break;
+    const int hides = impl_->millisUntilPointerHides();
+    const bool got = hides >= 0 ? SDL_WaitEventTimeout(&e, hides + 1) : SDL_WaitEvent(&e);
+    if (got && impl_->handle(e)) break;
     impl_->present(false);
+    impl_->updatePointer();
   }
   // The text of a character key comes in an event right behind its press.
   impl_->drain();

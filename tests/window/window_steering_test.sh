@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# A teacher steers item 6 in a real window under its own Xvfb, and each screenshot equals the
+# headless dump of the same keys, enlarged twice: Page Down goes on, Page Up goes back, a click
+# goes on, the Pause key at a wait does nothing and in an animation holds it (two screenshots a
+# second apart are the same) until it is pressed again, Escape leaves for the menu. The pointer,
+# which screenshots leave out, is read through XFixes: shown when it moves, hidden two seconds
+# later, and hidden at once in full screen. The window carries the program's 48x48 icon.
+# Usage: window_steering_test.sh PATH_TO_ORVELTEN PATH_TO_POINTER_PROBE. Exit 77 (skipped) when a
+# tool is missing.
+set -euo pipefail
+program=$1
+probe=$2
+for tool in Xvfb openbox xdotool import convert compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (tools/install-deps.sh --test installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+finish() {
+  local status=$?
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "screenshots and expected pictures kept in $work"; fi
+}
+trap finish EXIT
+trap 'echo "failed: $BASH_COMMAND (line $LINENO)"' ERR
+
+# Nothing of the caller's session reaches the programs started here: no Wayland, a session bus
+# that is not there (so none is started for the display either), a runtime folder and home of our own.
+unset WAYLAND_DISPLAY
+mkdir -m 700 "$work/runtime" "$work/home"
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+
+# The dumps of the same keys: 0003 and 0004 the waits after the first two animations, 0005 the
+# first again after Page Up, 0006 the second after a click, 0007 the menu after Escape.
+"$program" --headless --keys '6\n0.5\n{pgdn}{pgup}{click}\e' --dump "$work/dump" >/dev/null || [ $? -eq 3 ]
+for pair in 0003:0005 0004:0006; do
+  cmp -s "$work/dump/${pair%:*}.png" "$work/dump/${pair#*:}.png" || { echo "the dump after back differs"; exit 1; }
+done
+
+# An X server of our own on a free display, never the caller's.
+Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+# A window manager, which full screen needs, running before the window is made.
+openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
+[ -e "$work/wm-ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+windows=
+for _ in $(seq 300); do
+  windows=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null) && break
+  sleep 0.2
+done
+[ -n "$windows" ] || { echo "the program's window did not appear"; cat "$work/program.log"; exit 1; }
+window=${windows%%$'\n'*}
+# The keys go to the window that has the focus: make sure it is this one.
+for _ in $(seq 100); do
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+  xdotool windowactivate "$window" 2>/dev/null || true
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus)" = "$window" ] || { echo "the program's window did not get the focus"; exit 1; }
+
+expected() {
+  convert "$work/dump/$1.png" -scale 200% -type TrueColor "$work/expected-$1.png"
+}
+# Waits until the window shows the expected picture (an animation runs for some seconds first).
+shows() {
+  local picture=$1 differing=unknown
+  for _ in $(seq 150); do
+    import -window "$window" "$work/shot.png"
+    differing=$(compare -metric AE "$work/shot.png" "$picture" null: 2>&1 || true)
+    [ "$differing" = 0 ] && return 0
+    sleep 0.2
+  done
+  cp "$work/shot.png" "$work/failed-$(basename "$picture")"
+  echo "the window does not show $(basename "$picture"): $differing pixels differ"
+  return 1
+}
+
+# pointer_is STATE WHY [TENTHS]: the pointer is in STATE within TENTHS tenths of a second (30).
+pointer_is() {
+  local seen=
+  for _ in $(seq "${3:-30}"); do
+    seen=$("$probe" pointer)
+    [ "$seen" = "$1" ] && return 0
+    sleep 0.1
+  done
+  echo "the pointer is $seen, not $1 ($2)"
+  return 1
+}
+
+for dump in 0003 0004 0007; do expected "$dump"; done
+
+xdotool type --delay 30 6; xdotool key Return
+xdotool type --delay 30 0.5; xdotool key Return
+shows "$work/expected-0003.png"
+# The Pause key at a wait does nothing.
+xdotool key Pause
+sleep 0.5
+shows "$work/expected-0003.png"
+xdotool key Next
+shows "$work/expected-0004.png"
+xdotool key Prior
+shows "$work/expected-0003.png"
+xdotool mousemove --window "$window" 640 480 click 1
+shows "$work/expected-0004.png"
+
+# The pointer shows while it moves and hides two seconds after.
+xdotool mousemove --window "$window" 700 500
+pointer_is shown "just moved"
+sleep 2.5
+pointer_is hidden "two seconds without moving"
+
+# Frozen in the middle of an animation: nothing moves, and let go it ends as it would have.
+xdotool key Prior
+shows "$work/expected-0003.png"
+xdotool key space
+sleep 1
+xdotool key Pause
+sleep 0.3
+import -window "$window" "$work/frozen-1.png"
+sleep 1
+import -window "$window" "$work/frozen-2.png"
+[ "$(compare -metric AE "$work/frozen-1.png" "$work/frozen-2.png" null: 2>&1 || true)" = 0 ] ||
+  { echo "the frozen animation moved"; exit 1; }
+[ "$(compare -metric AE "$work/frozen-1.png" "$work/expected-0004.png" null: 2>&1 || true)" != 0 ] ||
+  { echo "the animation had ended before it was frozen"; exit 1; }
+xdotool key Pause
+shows "$work/expected-0004.png"
+xdotool key Escape
+shows "$work/expected-0007.png"
+
+icon=$("$probe" icon "$window")
+[ "$icon" = 48x48 ] || { echo "the window's icon is $icon, not 48x48"; exit 1; }
+
+# In full screen the pointer hides over the picture at once.
+xdotool mousemove --window "$window" 600 400
+pointer_is shown "moved in the window"
+xdotool key F11
+pointer_is hidden "in full screen, well before two seconds" 10
+echo "Page Down, Page Up, a click, Pause and Escape in the window each showed the dump; the pointer" \
+  "hid after two seconds and at once in full screen; the window has its icon"
