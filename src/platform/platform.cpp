@@ -62,21 +62,25 @@ bool Platform::awaitSpace(bool first) {
   if (replaying()) return journal_.nextTaken() == " ";
   std::uint64_t before = keyboard.presses();
   backend.pauseBegins(PauseKind::Space);
+  // A key that steers acts at once, even one pressed before the wait began (during its cue);
+  // any other key waits for the next press, as the space bar always did.
   while (true) {
-    while (keyboard.presses() == before) backend.waitForKey();
-    const std::optional<std::string> steering = keyboard.takeFirst(keys::steers);
-    if (!steering) break;
-    switch (keys::steerOf(*steering)) {
-      case keys::Steer::Next:
-      case keys::Steer::Click:
-        keyboard.clear();
-        journal_.taken(" ");
-        return true;
-      case keys::Steer::Back: stepBack(true); break;
-      case keys::Steer::Leave: keyboard.clear(); throw LeaveToMenu{};
-      default: break;  // the Pause key does nothing at a wait
+    if (const std::optional<std::string> steering = keyboard.takeFirst(keys::steers)) {
+      switch (keys::steerOf(*steering)) {
+        case keys::Steer::Next:
+        case keys::Steer::Click:
+          keyboard.clear();
+          journal_.taken(" ");
+          return true;
+        case keys::Steer::Back: stepBack(true); break;
+        case keys::Steer::Leave: keyboard.clear(); throw LeaveToMenu{};
+        default: break;  // the Pause key does nothing at a wait
+      }
+      before = keyboard.presses();  // and what did nothing was no press either
+      continue;
     }
-    before = keyboard.presses();
+    if (keyboard.presses() != before) break;
+    backend.waitForKey();
   }
   std::string key = takeKey();
   journal_.taken(key);

@@ -125,6 +125,7 @@ pointer_is hidden "two seconds without moving"
 # Frozen in the middle of an animation: nothing moves, and let go it ends as it would have.
 xdotool key Prior
 shows "$work/expected-0003.png"
+sleep 0.5  # a space during the wait's beep would stay in the buffer until the next key
 xdotool key space
 sleep 1
 xdotool key Pause

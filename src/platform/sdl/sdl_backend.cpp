@@ -29,6 +29,8 @@ constexpr float kVolume = 0.12f;
 
 // The pointer hides after this long without moving (in full screen also over the picture at once).
 constexpr Uint32 kPointerIdleMillis = 2000;
+// Pointer movements this soon after a switch to or from full screen come from the window itself.
+constexpr Uint32 kWindowSettleMillis = 500;
 // A click this soon after the window got the focus is the click that gave it: it does nothing else.
 constexpr Uint32 kFocusClickMillis = 250;
 
@@ -148,6 +150,7 @@ struct SdlBackend::Impl {
     const bool full = fullscreen();
     SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!full) pointerMoved = false;  // in full screen the pointer leaves the picture at once
+    windowSettlesAt = SDL_GetTicks() + kWindowSettleMillis;
     present(true);
     updatePointer();
   }
@@ -156,7 +159,8 @@ struct SdlBackend::Impl {
   // screen hidden over the picture at once (it stays over the bars).
   bool pointerMoved = false;  // within the last kPointerIdleMillis
   Uint32 lastMotion = 0;
-  int pointerX = -1, pointerY = -1;
+  int pointerX = -1, pointerY = -1;  // in the window
+  Uint32 windowSettlesAt = 0;
   bool pointerShown = true;
   Uint32 focusGainedAt = 0;
 
@@ -193,13 +197,20 @@ struct SdlBackend::Impl {
           present(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusGainedAt = e.window.timestamp;
         return false;
-      case SDL_MOUSEMOTION:
+      case SDL_MOUSEMOTION: {
         pointerX = e.motion.x;
         pointerY = e.motion.y;
+        // The window moving or growing under a still pointer (to or from full screen) is no
+        // movement: what comes while it settles does not count.
+        if (!SDL_TICKS_PASSED(e.motion.timestamp, windowSettlesAt)) {
+          updatePointer();
+          return false;
+        }
         pointerMoved = true;
         lastMotion = SDL_GetTicks();
         updatePointer();
         return false;
+      }
       case SDL_MOUSEBUTTONDOWN:
         // A left click or a tap on the picture; the wheel and the other buttons do nothing.
         if (e.button.button != SDL_BUTTON_LEFT || !overPicture(e.button.x, e.button.y)) return false;
