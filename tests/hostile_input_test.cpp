@@ -57,6 +57,15 @@ TEST_F(HostileInput, RefusedWithStatusTwoAndOneLineInEachEdition) {
       {{"--headless", "--keys", "{frames 1000001}\\n"},
        "{frames 1000001} in the key script: at most 1000000 frames",
        "{frames 1000001} in het toetsenscript: hoogstens 1000000 beelden"},
+      {{"--headless", "--keys", "6\\n0.5\\n{PgUp}"},
+       "unknown token {PgUp} in the key script",
+       "onbekende opdracht {PgUp} in het toetsenscript"},
+      {{"--headless", "--keys", "{freeze }"},
+       "unknown token {freeze } in the key script",
+       "onbekende opdracht {freeze } in het toetsenscript"},
+      {{"--headless", "--keys", "{click\n}"},
+       "unclosed { in the key script",
+       "{ zonder sluitende } in het toetsenscript"},
       {{"--headless", "--keys", "{sh\nift}"},
        "unclosed { in the key script",
        "{ zonder sluitende } in het toetsenscript"},
@@ -97,6 +106,20 @@ TEST_F(HostileInput, TheLargestScriptAndWaitAreTaken) {
   for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
     EXPECT_EQ(run(program, {"--headless", "--keys-file", path("largest.txt")}).status, 0);
     EXPECT_EQ(run(program, {"--headless", "--keys", "{frames 1000000}0\\n\\n"}).status, 0);
+  }
+}
+
+// Keys that steer, pressed many times over or where they do nothing, end as any script does.
+TEST_F(HostileInput, KeysThatSteerInAnyNumberEndTheRunAsAnyKeysDo) {
+  std::string backs, toAndFro;
+  for (int k = 0; k < 3000; ++k) backs += "{pgup}{up}{left}{freeze}{click}";
+  for (int k = 0; k < 300; ++k) toAndFro += "{pgdn}{pgup}{down}{left}";
+  for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
+    EXPECT_EQ(run(program, {"--headless", "--keys", backs + "0\\n\\n"}).status, 0) << program;
+    EXPECT_EQ(run(program, {"--headless", "--keys", "6\\n0.5\\n" + toAndFro + "\\e0\\n\\n"}).status, 0) << program;
+    // The script runs out while an animation is frozen: the keys ran out, as at any wait.
+    EXPECT_EQ(run(program, {"--headless", "--keys", "6\\n0.5\\n{frames 5}{freeze}"}).status, 3) << program;
+    EXPECT_EQ(run(program, {"--headless", "--keys", "7\\n0.5\\n{frames 5}{click}{right}{right}"}).status, 3) << program;
   }
 }
 
