@@ -59,6 +59,11 @@ TEST(Steering, EscapeLeavesTheMiddleOfAnItemAnEssayPageAndItem7sAnimationForTheM
     ExpectSameScreen(s.pauses.back(), menu.pauses[0], keys);
     EXPECT_EQ(s.trace[s.trace.size() - 3], "cue " + std::string(CueMenu)) << keys;
   }
+  // At a line input back works only while nothing is typed there; a click there does nothing.
+  const Session typed = RunSession("6\n5{pgup}\b{click}{pgup}");
+  ASSERT_EQ(typed.pauses.size(), 3u);
+  ExpectSameScreen(typed.pauses[2], menu.pauses[0], "the menu again");
+  EXPECT_EQ(RunSession("{click}6\n0.5\n").trace, RunSession("6\n0.5\n").trace);
   // At a line input Escape still clears the typed line.
   EXPECT_EQ(RunSession("12\\e6\n0.5\n").pauses[1].kind, "number");
 }
