@@ -20,6 +20,18 @@ TEST(KeyScript, ReadsKeysEscapesAndTokens) {
   EXPECT_EQ(steps[12].key(), keys::kEnter);
 }
 
+// The keys that steer a lesson come as NUL and the scan code the browser page sends for them too.
+TEST(KeyScript, NamesTheKeysThatSteerByTheirScanCodes) {
+  const auto steps = parseKeyScript("{pgup}{pgdn}{left}{right}{up}{down}{freeze}{frames 3}{click}");
+  const int codes[] = {73, 81, 75, 77, 72, 80, 240, 241};
+  ASSERT_EQ(steps.size(), 8u);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(steps[k].kind, ScriptStep::Kind::Key) << k;
+    EXPECT_EQ(steps[k].key(), std::string(1, '\0') + static_cast<char>(codes[k])) << k;
+  }
+  EXPECT_EQ(steps[7].afterFrames(), 3);
+}
+
 TEST(KeyScript, RefusesWhatItCannotUseNamingTheFault) {
   using M = MessageId;
   struct Case {
