@@ -59,6 +59,10 @@ TEST(Steering, EscapeLeavesTheMiddleOfAnItemAnEssayPageAndItem7sAnimationForTheM
     ExpectSameScreen(s.pauses.back(), menu.pauses[0], keys);
     EXPECT_EQ(s.trace[s.trace.size() - 3], "cue " + std::string(CueMenu)) << keys;
   }
+  // Back from the menu after Escape: the wait that was left, as it was.
+  const Session left = RunSession("6\n0.5\n  \\e{pgup}");
+  ASSERT_EQ(left.pauses.size(), 7u);
+  ExpectSameScreen(left.pauses[6], left.pauses[4], "the wait left with Escape");
   // At a line input back works only while nothing is typed there; a click there does nothing.
   const Session typed = RunSession("6\n5{pgup}\b{click}{pgup}");
   ASSERT_EQ(typed.pauses.size(), 3u);
