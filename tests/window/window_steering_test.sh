@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A teacher steers item 6 in a real window under its own Xvfb, and each screenshot equals the
 # headless dump of the same keys, enlarged twice: Page Down goes on, Page Up goes back, a click
-# goes on, the Pause key at a wait does nothing and in an animation holds it (two screenshots a
+# goes on (but the one that only gives the window the focus), the Pause key at a wait does nothing and in an animation holds it (two screenshots a
 # second apart are the same) until it is pressed again, Escape leaves for the menu. The pointer,
 # which screenshots leave out, is read through XFixes: shown when it moves, hidden two seconds
 # later, and hidden at once in full screen. The window carries the program's 48x48 icon.
@@ -139,6 +139,29 @@ import -window "$window" "$work/frozen-2.png"
   { echo "the animation had ended before it was frozen"; exit 1; }
 xdotool key Pause
 shows "$work/expected-0004.png"
+
+# The click that only gives the window the focus does nothing else.
+display -title orvelt-focus-thief -size 200x200 xc:gray &
+viewer=$!
+pids+=("$viewer")
+viewer_window=
+for _ in $(seq 100); do
+  viewer_window=$(xdotool search --onlyvisible --name orvelt-focus-thief 2>/dev/null | head -1) && [ -n "$viewer_window" ] && break
+  sleep 0.1
+done
+[ -n "$viewer_window" ] || { echo "the second window did not appear"; exit 1; }
+for _ in $(seq 50); do
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$viewer_window" ] && break
+  xdotool windowactivate "$viewer_window" 2>/dev/null || true
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus)" = "$viewer_window" ] || { echo "the second window did not get the focus"; exit 1; }
+xdotool mousemove --window "$window" 640 480 click 1
+for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
+[ "$(xdotool getwindowfocus)" = "$window" ] || { echo "the click did not give the window the focus"; exit 1; }
+sleep 1
+shows "$work/expected-0004.png"
+kill "$viewer"
 xdotool key Escape
 shows "$work/expected-0007.png"
 

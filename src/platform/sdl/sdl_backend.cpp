@@ -31,8 +31,6 @@ constexpr float kVolume = 0.12f;
 constexpr Uint32 kPointerIdleMillis = 2000;
 // Pointer movements this soon after a switch to or from full screen come from the window itself.
 constexpr Uint32 kWindowSettleMillis = 500;
-// A click this soon after the window got the focus is the click that gave it: it does nothing else.
-constexpr Uint32 kFocusClickMillis = 250;
 
 // The PC scan codes that the program sees, after a NUL, for keys without a character.
 int scanCodeFor(SDL_Keycode key) {
@@ -162,8 +160,6 @@ struct SdlBackend::Impl {
   int pointerX = -1, pointerY = -1;  // in the window
   Uint32 windowSettlesAt = 0;
   bool pointerShown = true;
-  Uint32 focusGainedAt = 0;
-
   bool overPicture(int x, int y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
@@ -195,7 +191,6 @@ struct SdlBackend::Impl {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           present(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusGainedAt = e.window.timestamp;
         return false;
       case SDL_MOUSEMOTION: {
         pointerX = e.motion.x;
@@ -212,9 +207,9 @@ struct SdlBackend::Impl {
         return false;
       }
       case SDL_MOUSEBUTTONDOWN:
-        // A left click or a tap on the picture; the wheel and the other buttons do nothing.
+        // A left click or a tap on the picture; the wheel and the other buttons do nothing. The
+        // click that gives the window the focus SDL keeps to itself.
         if (e.button.button != SDL_BUTTON_LEFT || !overPicture(e.button.x, e.button.y)) return false;
-        if (focusGainedAt != 0 && e.button.timestamp - focusGainedAt < kFocusClickMillis) return false;
         keyboard->press(keys::kClick);
         return true;
       case SDL_TEXTINPUT:
