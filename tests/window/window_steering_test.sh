@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A teacher steers item 6 in a real window under its own Xvfb, and each screenshot equals the
 # headless dump of the same keys, enlarged twice: Page Down goes on, Page Up goes back, a click
-# goes on (but the one that only gives the window the focus), the Pause key at a wait does nothing and in an animation holds it (two screenshots a
+# goes on (but the one that only gives the window the focus), Alt alone is no key press, the Pause key at a wait does nothing and in an animation holds it (two screenshots a
 # second apart are the same) until it is pressed again, Escape leaves for the menu. The pointer,
 # which screenshots leave out, is read through XFixes: shown when it moves, hidden two seconds
 # later, and hidden at once in full screen. The window carries the program's 48x48 icon.
@@ -37,6 +37,7 @@ export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" DBUS_SESSION_BUS_ADDRES
 # The dumps of the same keys: 0003 and 0004 the waits after the first two animations, 0005 the
 # first again after Page Up, 0006 the second after a click, 0007 the menu after Escape.
 "$program" --headless --keys '6\n0.5\n{pgdn}{pgup}{click}\e' --dump "$work/dump" >/dev/null || [ $? -eq 3 ]
+"$program" --headless --keys '1\n ' --dump "$work/pages" >/dev/null || [ $? -eq 3 ]
 for pair in 0003:0005 0004:0006; do
   cmp -s "$work/dump/${pair%:*}.png" "$work/dump/${pair#*:}.png" || { echo "the dump after back differs"; exit 1; }
 done
@@ -72,7 +73,7 @@ done
 [ "$(xdotool getwindowfocus)" = "$window" ] || { echo "the program's window did not get the focus"; exit 1; }
 
 expected() {
-  convert "$work/dump/$1.png" -scale 200% -type TrueColor "$work/expected-$1.png"
+  convert "$work/${2:-dump}/$1.png" -scale 200% -type TrueColor "$work/expected-${2:-dump}-$1.png"
 }
 # Waits until the window shows the expected picture (an animation runs for some seconds first).
 shows() {
@@ -101,20 +102,22 @@ pointer_is() {
 }
 
 for dump in 0003 0004 0007; do expected "$dump"; done
+expected 0002 pages
+expected 0003 pages
 
 xdotool type --delay 30 6; xdotool key Return
 xdotool type --delay 30 0.5; xdotool key Return
-shows "$work/expected-0003.png"
+shows "$work/expected-dump-0003.png"
 # The Pause key at a wait does nothing.
 xdotool key Pause
 sleep 0.5
-shows "$work/expected-0003.png"
+shows "$work/expected-dump-0003.png"
 xdotool key Next
-shows "$work/expected-0004.png"
+shows "$work/expected-dump-0004.png"
 xdotool key Prior
-shows "$work/expected-0003.png"
+shows "$work/expected-dump-0003.png"
 xdotool mousemove --window "$window" 640 480 click 1
-shows "$work/expected-0004.png"
+shows "$work/expected-dump-0004.png"
 
 # The pointer shows while it moves and hides two seconds after.
 xdotool mousemove --window "$window" 700 500
@@ -124,7 +127,7 @@ pointer_is hidden "two seconds without moving"
 
 # Frozen in the middle of an animation: nothing moves, and let go it ends as it would have.
 xdotool key Prior
-shows "$work/expected-0003.png"
+shows "$work/expected-dump-0003.png"
 sleep 0.5  # a space during the wait's beep would stay in the buffer until the next key
 xdotool key space
 sleep 1
@@ -135,10 +138,10 @@ sleep 1
 import -window "$window" "$work/frozen-2.png"
 [ "$(compare -metric AE "$work/frozen-1.png" "$work/frozen-2.png" null: 2>&1 || true)" = 0 ] ||
   { echo "the frozen animation moved"; exit 1; }
-[ "$(compare -metric AE "$work/frozen-1.png" "$work/expected-0004.png" null: 2>&1 || true)" != 0 ] ||
+[ "$(compare -metric AE "$work/frozen-1.png" "$work/expected-dump-0004.png" null: 2>&1 || true)" != 0 ] ||
   { echo "the animation had ended before it was frozen"; exit 1; }
 xdotool key Pause
-shows "$work/expected-0004.png"
+shows "$work/expected-dump-0004.png"
 
 # The click that only gives the window the focus does nothing else.
 display -title orvelt-focus-thief -size 200x200 xc:gray &
@@ -160,10 +163,22 @@ xdotool mousemove --window "$window" 640 480 click 1
 for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
 [ "$(xdotool getwindowfocus)" = "$window" ] || { echo "the click did not give the window the focus"; exit 1; }
 sleep 1
-shows "$work/expected-0004.png"
+shows "$work/expected-dump-0004.png"
 kill "$viewer"
 xdotool key Escape
-shows "$work/expected-0007.png"
+shows "$work/expected-dump-0007.png"
+
+# Alt alone is no key press, Shift is: a space typed during the first page's tone stays in the
+# buffer, Alt does not let it out, Shift does.
+xdotool key 1 Return space
+sleep 1.5
+xdotool key alt
+sleep 1
+shows "$work/expected-pages-0002.png"
+xdotool key shift
+shows "$work/expected-pages-0003.png"
+xdotool key Escape
+shows "$work/expected-dump-0007.png"
 
 icon=$("$probe" icon "$window")
 [ "$icon" = 48x48 ] || { echo "the window's icon is $icon, not 48x48"; exit 1; }
