@@ -1,11 +1,13 @@
 // The key-script reader on any bytes: a script is refused with a message of one line, or read as
-// at most one step a byte, each key one well-formed character and each wait within its bound.
+// at most one step a byte, each key one well-formed character (or a named key that steers a lesson,
+// NUL and its scan code) and each wait within its bound.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "fuzz_check.h"
 #include "platform/headless/key_script.h"
+#include "platform/keyboard.h"
 #include "platform/utf8.h"
 #include "text/catalogue.h"
 #include "text/command_line_texts.h"
@@ -20,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ScriptStep& step : steps) {
       if (step.kind == ScriptStep::Kind::Key) {
         const std::string key = step.key();
-        FUZZ_CHECK(!key.empty() && wellFormedUtf8Length(key) == key.size());
+        const bool character = !key.empty() && wellFormedUtf8Length(key) == key.size();
+        FUZZ_CHECK(character || keys::steers(key));
       }
       FUZZ_CHECK(step.frames >= ScriptStep::kUntimed && step.frames <= kMaxScriptFrames);
     }

@@ -1,5 +1,6 @@
 // The line editor fed a stream of keys: characters as raw bytes (malformed text included, as a
-// window system might send it), Enter, Backspace, Escape and keys without a character. Whatever
+// window system might send it), Enter, Backspace, Escape and keys without a character (those of back
+// leave an empty line, to go back to the wait before). Whatever
 // comes, an entry holds at most 255 characters the font shows, and the cursor stays on the grid.
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(machine.screen.column() == 1);
     }
   } catch (const InputEnded&) {
+  } catch (const StepBack&) {
+    // A key of back at an empty line leaves it, for the main loop (which this run has not) to go back.
   }
   return 0;
 }
