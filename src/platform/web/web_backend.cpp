@@ -21,6 +21,7 @@ EM_ASYNC_JS(void, orvelt_page_sleep, (double millis, int wakeOnKey), {
 EM_JS(void, orvelt_page_play, (const char* music, const double* tones, int count), {
   Module.orvelt.play(UTF8ToString(music), HEAPF64.subarray(tones >> 3, (tones >> 3) + 3 * count));
 });
+EM_JS(void, orvelt_page_wait_shown_again, (), { Module.orvelt.waitShownAgain(); });
 EM_JS(void, orvelt_page_pause, (const char* kind, const char* text), {
   Module.orvelt.notePause(UTF8ToString(kind), UTF8ToString(text));
 });
@@ -142,6 +143,8 @@ void WebBackend::play(std::string_view music, const std::vector<Tone>& tones) {
   // The page may have no sound (not started yet, or none at all): the wait is the same.
   waitUntil(now() + std::llround(totalSeconds(tones) * 1e6));
 }
+
+void WebBackend::waitShownAgain() { orvelt_page_wait_shown_again(); }
 
 void WebBackend::pauseBegins(PauseKind kind) {
   // The screen as the user sees it when the program starts to wait, and its text for a screen

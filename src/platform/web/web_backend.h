@@ -24,6 +24,7 @@ class WebBackend : public Backend {
   void pollKeys() override;
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
+  void waitShownAgain() override;
 
   // The `keys` of the page's address, as typed there (empty when there are none).
   std::string addressKeys();
