@@ -147,7 +147,7 @@ TEST(LineInput, ArrowsAndFunctionKeysDoNotEditAndCannotCrashIt) {
   Rig rig("");
   rig.machine.keyboard.press(keys::scanCode(keys::kScanF1));
   rig.machine.keyboard.press("4");
-  rig.machine.keyboard.press(keys::kLeft);  // once something is typed, the arrows do not go back either
+  rig.machine.keyboard.press(std::string(keys::kLeft));  // once something is typed, the arrows do not go back either
   rig.machine.keyboard.press(keys::kEnter);
   rig.machine.screen.locate(1, 1);
   EXPECT_EQ(rig.machine.inputInteger("> "), 4);

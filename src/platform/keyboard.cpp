@@ -1,7 +1,5 @@
 #include "platform/keyboard.h"
 
-#include <algorithm>
-
 namespace orvelt {
 
 namespace keys {
@@ -37,10 +35,11 @@ std::optional<std::string> Keyboard::take() {
 }
 
 void Keyboard::dropSteering() {
-  std::erase_if(buffer_, [](const std::string& k) {
+  while (takeFirst([](const std::string& k) {
     const keys::Steer s = keys::steerOf(k);
     return s == keys::Steer::Next || s == keys::Steer::Back || s == keys::Steer::Leave;
-  });
+  })) {
+  }
 }
 
 }  // namespace orvelt

@@ -2,9 +2,9 @@
 // The key buffer between the backend, which feeds it, and the program, which reads it.
 #include <cstdint>
 #include <deque>
-#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvelt {
 
@@ -34,14 +34,18 @@ inline constexpr std::uint8_t kScanF12 = 134;
 inline constexpr std::uint8_t kScanFreeze = 240;
 inline constexpr std::uint8_t kScanClick = 241;
 
-inline const std::string kPageUp = scanCode(kScanPageUp);
-inline const std::string kPageDown = scanCode(kScanPageDown);
-inline const std::string kUp = scanCode(kScanUp);
-inline const std::string kDown = scanCode(kScanDown);
-inline const std::string kLeft = scanCode(kScanLeft);
-inline const std::string kRight = scanCode(kScanRight);
-inline const std::string kFreeze = scanCode(kScanFreeze);
-inline const std::string kClick = scanCode(kScanClick);
+namespace detail {
+template <std::uint8_t code>
+inline constexpr char kScanKey[2] = {'\0', static_cast<char>(code)};
+}  // namespace detail
+inline constexpr std::string_view kPageUp{detail::kScanKey<kScanPageUp>, 2};
+inline constexpr std::string_view kPageDown{detail::kScanKey<kScanPageDown>, 2};
+inline constexpr std::string_view kUp{detail::kScanKey<kScanUp>, 2};
+inline constexpr std::string_view kDown{detail::kScanKey<kScanDown>, 2};
+inline constexpr std::string_view kLeft{detail::kScanKey<kScanLeft>, 2};
+inline constexpr std::string_view kRight{detail::kScanKey<kScanRight>, 2};
+inline constexpr std::string_view kFreeze{detail::kScanKey<kScanFreeze>, 2};
+inline constexpr std::string_view kClick{detail::kScanKey<kScanClick>, 2};
 
 // What a key does when the teacher steers a lesson with it.
 enum class Steer {
@@ -81,13 +85,14 @@ class Keyboard {
   // none. The keys before it stay.
   template <class Wanted>
   std::optional<std::string> takeFirst(Wanted wanted) {
-    for (auto k = buffer_.begin(); k != buffer_.end(); ++k) {
-      if (!wanted(*k)) continue;
-      std::string key = std::move(*k);
-      buffer_.erase(k);
-      return key;
+    std::optional<std::string> found;
+    std::deque<std::string> rest;
+    for (std::string& k : buffer_) {
+      if (!found && wanted(k)) found = std::move(k);
+      else rest.push_back(std::move(k));
     }
-    return std::nullopt;
+    buffer_.swap(rest);
+    return found;
   }
   // Removes the keys of next, back and leave: pressed during an animation, they are dropped.
   void dropSteering();

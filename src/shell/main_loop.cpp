@@ -98,20 +98,31 @@ bool RunChoice(std::int16_t choice) {
 
 }  // namespace
 
+namespace {
+
+// The passes of the main loop from where `steering` stands until the exit is confirmed; Escape and
+// the keys of back leave it by throwing. Kept apart from the function that catches them: in the
+// browser edition a call inside a try block goes through the page, and the items would be called so.
+[[gnu::noinline]] void RunPasses(LessonSteering& steering) {
+  while (true) {
+    steering.passBegins();
+    if (!RunChoice(MainMenu())) return;
+  }
+}
+
+}  // namespace
+
 void Main() {
   screen().setMode();
   LessonSteering steering;
-  bool again = false;  // the pass is one gone back into: its start is kept already
   while (true) {
-    if (!again) steering.passBegins();
-    again = false;
     try {
-      if (!RunChoice(MainMenu())) return;
+      RunPasses(steering);
+      return;
     } catch (const LeaveToMenu&) {
       // Escape in an item: the next pass shows the menu.
     } catch (const StepBack& back) {
       steering.stepBack(back.target);
-      again = true;
     }
   }
 }

@@ -4,7 +4,8 @@
 // unseen, from the start of the main loop's pass that holds the earlier wait; the state at the
 // start of each pass is kept, so that going back costs one pass at most.
 #include <cstddef>
-#include <deque>
+#include <memory>
+#include <vector>
 
 #include "platform/music.h"
 #include "platform/platform.h"
@@ -14,7 +15,8 @@ namespace orvelt {
 
 class LessonSteering {
  public:
-  // A pass of the main loop begins (the menu comes next): its state is kept.
+  // A pass of the main loop begins (the menu comes next): its state is kept, but for the pass gone
+  // back into, whose state is kept already.
   void passBegins();
   // Back to wait `target`: the state of the pass that holds it comes back, and the pass is played
   // again up to that wait. The caller then runs the pass.
@@ -26,7 +28,8 @@ class LessonSteering {
     Screen screen;
     MusicState music;
   };
-  std::deque<PassStart> passes_;
+  std::vector<std::unique_ptr<PassStart>> passes_;  // each holds a whole screen: kept apart
+  bool resumed_ = false;
 };
 
 }  // namespace orvelt

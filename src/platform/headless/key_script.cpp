@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -38,19 +37,19 @@ void requireWellFormed(std::string_view script) {
   }
 }
 
-// The keys without a character that a script names: those that steer a lesson.
-std::optional<std::string> namedKey(std::string_view name) {
+// The keys without a character that a script names (those that steer a lesson); "" for no such name.
+std::string_view namedKey(std::string_view name) {
   struct Named {
     std::string_view name;
-    const std::string& key;
+    std::string_view key;
   };
-  static const Named kNamed[] = {
+  static constexpr Named kNamed[] = {
       {"pgup", keys::kPageUp}, {"pgdn", keys::kPageDown}, {"left", keys::kLeft},     {"right", keys::kRight},
       {"up", keys::kUp},       {"down", keys::kDown},     {"freeze", keys::kFreeze}, {"click", keys::kClick},
   };
   for (const Named& n : kNamed)
     if (n.name == name) return n.key;
-  return std::nullopt;
+  return {};
 }
 
 std::int32_t parseFrames(std::string_view token) {
@@ -117,8 +116,8 @@ std::vector<ScriptStep> parseKeyScript(std::string_view script) {
         add(token(ScriptStep::Kind::Shift));
       } else if (name == "shot") {
         add(token(ScriptStep::Kind::Shot));
-      } else if (const std::optional<std::string> key = namedKey(name)) {
-        add(ScriptStep::keyPress(*key));
+      } else if (const std::string_view key = namedKey(name); !key.empty()) {
+        add(ScriptStep::keyPress(key));
       } else if (name.substr(0, 7) == "frames ") {
         const std::int32_t frames = parseFrames(name);
         if (pendingFrames != ScriptStep::kUntimed) throw KeyScriptError(MessageId::KeyScriptTwoFrames);

@@ -210,7 +210,7 @@ struct SdlBackend::Impl {
         // A left click or a tap on the picture; the wheel and the other buttons do nothing. The
         // click that gives the window the focus SDL keeps to itself.
         if (e.button.button != SDL_BUTTON_LEFT || !overPicture(e.button.x, e.button.y)) return false;
-        keyboard->press(keys::kClick);
+        keyboard->press(std::string(keys::kClick));
         return true;
       case SDL_TEXTINPUT:
         keyboard->push(e.text.text);
