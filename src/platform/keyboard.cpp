@@ -34,6 +34,17 @@ std::optional<std::string> Keyboard::take() {
   return key;
 }
 
+std::optional<std::string> Keyboard::takeFirst(bool (*wanted)(const std::string& key)) {
+  for (std::size_t k = 0; k < buffer_.size(); ++k) {
+    if (!wanted(buffer_[k])) continue;
+    std::string key = std::move(buffer_[k]);
+    for (; k + 1 < buffer_.size(); ++k) buffer_[k] = std::move(buffer_[k + 1]);
+    buffer_.pop_back();
+    return key;
+  }
+  return std::nullopt;
+}
+
 void Keyboard::dropSteering() {
   while (takeFirst([](const std::string& k) {
     const keys::Steer s = keys::steerOf(k);

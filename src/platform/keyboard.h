@@ -82,18 +82,8 @@ class Keyboard {
   void clear() { buffer_.clear(); }
 
   // The oldest key in the buffer for which `wanted` holds, taken out of it; nothing when there is
-  // none. The keys before it stay.
-  template <class Wanted>
-  std::optional<std::string> takeFirst(Wanted wanted) {
-    std::optional<std::string> found;
-    std::deque<std::string> rest;
-    for (std::string& k : buffer_) {
-      if (!found && wanted(k)) found = std::move(k);
-      else rest.push_back(std::move(k));
-    }
-    buffer_.swap(rest);
-    return found;
-  }
+  // none. The keys before it and after it stay, in their order.
+  std::optional<std::string> takeFirst(bool (*wanted)(const std::string& key));
   // Removes the keys of next, back and leave: pressed during an animation, they are dropped.
   void dropSteering();
 

@@ -31,19 +31,21 @@ std::string Platform::readKey() {
   pollsKeys_ = true;
   if (replaying()) return journal_.nextPolled();
   backend.pollKeys();
+  return steerPolled();
+}
+
+// Kept apart from the waits above (here nothing waits), for a smaller browser edition.
+std::string Platform::steerPolled() {
   // Polled once a frame, the keys come in the order they were pressed.
   std::string key = takeKey();
   if (keys::steers(key)) {
     keyboard.clear();
-    switch (keys::steerOf(key)) {
-      case keys::Steer::Next: key.assign(1, ' '); break;
-      case keys::Steer::Back: stepBack(false); break;
-      case keys::Steer::Leave: throw LeaveToMenu{};
-      default:  // frozen from the next frame delay on
-        frozen_ = true;
-        key.clear();
-        break;
-    }
+    const keys::Steer steer = keys::steerOf(key);
+    key.clear();
+    if (steer == keys::Steer::Next) key.push_back(' ');
+    if (steer == keys::Steer::Back) stepBack(false);
+    if (steer == keys::Steer::Leave) throw LeaveToMenu{};
+    if (steer == keys::Steer::Freeze || steer == keys::Steer::Click) frozen_ = true;  // from the next delay on
   }
   journal_.polled(key);
   return key;
@@ -66,17 +68,8 @@ bool Platform::awaitSpace(bool first) {
   // any other key waits for the next press, as the space bar always did.
   while (true) {
     if (const std::optional<std::string> steering = keyboard.takeFirst(keys::steers)) {
-      switch (keys::steerOf(*steering)) {
-        case keys::Steer::Next:
-        case keys::Steer::Click:
-          keyboard.clear();
-          journal_.taken(" ");
-          return true;
-        case keys::Steer::Back: stepBack(true); break;
-        case keys::Steer::Leave: keyboard.clear(); throw LeaveToMenu{};
-        default: break;  // the Pause key does nothing at a wait
-      }
-      before = keyboard.presses();  // and what did nothing was no press either
+      if (steerAtSpaceWait(*steering)) return true;
+      before = keyboard.presses();  // what did nothing was no press either
       continue;
     }
     if (keyboard.presses() != before) break;
@@ -85,6 +78,19 @@ bool Platform::awaitSpace(bool first) {
   std::string key = takeKey();
   journal_.taken(key);
   return key == " ";
+}
+
+bool Platform::steerAtSpaceWait(const std::string& key) {
+  switch (keys::steerOf(key)) {
+    case keys::Steer::Next:
+    case keys::Steer::Click:
+      keyboard.clear();
+      journal_.taken(" ");
+      return true;
+    case keys::Steer::Back: stepBack(true); return false;
+    case keys::Steer::Leave: keyboard.clear(); throw LeaveToMenu{};
+    default: return false;  // the Pause key does nothing at a wait
+  }
 }
 
 void Platform::beginWait() {
@@ -235,31 +241,36 @@ bool Platform::steerAnimation() {
 void Platform::holdFrozen() {
   // What acts while frozen: another freeze, a step of one frame, and in an animation that reads
   // the keyboard also what ends it there.
-  const auto acts = [this](const std::string& k) {
+  const auto holds = [](const std::string& k) {
     const keys::Steer s = keys::steerOf(k);
-    if (s == keys::Steer::Freeze || s == keys::Steer::Click || k == keys::kRight || k == keys::kPageDown) return true;
-    return pollsKeys_ && (s != keys::Steer::None || k == " ");
+    return s == keys::Steer::Freeze || s == keys::Steer::Click || k == keys::kRight || k == keys::kPageDown;
   };
+  const auto holdsPolled = [](const std::string& k) { return keys::steers(k) || k == " "; };
+  bool (*const acts)(const std::string&) = pollsKeys_ ? +holdsPolled : +holds;
   while (true) {
     // For the runner this is a wait on the keyboard: the next key of the script comes at once.
     backend.waitForKey();
     const std::optional<std::string> key = keyboard.takeFirst(acts);
     if (!pollsKeys_) keyboard.dropSteering();
     if (!key) continue;
-    keyboard.clear();
-    const keys::Steer steer = keys::steerOf(*key);
-    if (steer == keys::Steer::Freeze || steer == keys::Steer::Click) {
-      frozen_ = false;
-      return;
-    }
-    if (*key == keys::kRight || *key == keys::kPageDown) return;  // one more frame, then held again
-    if (steer == keys::Steer::Back) stepBack(false);
-    if (steer == keys::Steer::Leave) throw LeaveToMenu{};
-    // A space or Down ends the animation: its next poll takes it as the space bar.
-    keyboard.push(" ");
+    endHold(*key);
+    return;
+  }
+}
+
+void Platform::endHold(const std::string& key) {
+  keyboard.clear();
+  const keys::Steer steer = keys::steerOf(key);
+  if (steer == keys::Steer::Freeze || steer == keys::Steer::Click) {
     frozen_ = false;
     return;
   }
+  if (key == keys::kRight || key == keys::kPageDown) return;  // one more frame, then held again
+  if (steer == keys::Steer::Back) stepBack(false);
+  if (steer == keys::Steer::Leave) throw LeaveToMenu{};
+  // A space or Down ends the animation: its next poll takes it as the space bar.
+  keyboard.push(" ");
+  frozen_ = false;
 }
 
 void Platform::play(std::string_view musicString) {

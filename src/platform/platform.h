@@ -83,6 +83,11 @@ class Platform {
   // true); the other keys that steer are dropped (but for an animation that reads the keyboard).
   bool steerAnimation();
   void holdFrozen();
+  // What a key does there; none of these waits (so the browser edition keeps them small).
+  std::string steerPolled();
+  bool steerAtSpaceWait(const std::string& key);
+  // What the key that ends a hold does: frozen still after a step of one frame, or not.
+  void endHold(const std::string& key);
 
   InputJournal journal_;
   std::vector<std::size_t> waits_;  // the journal's position where each wait began

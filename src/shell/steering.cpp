@@ -10,12 +10,16 @@ void LessonSteering::passBegins() {
     return;
   }
   Platform& p = platform();
-  passes_.push_back(std::make_unique<PassStart>(PassStart{p.mark(), p.screen, p.music}));
+  latest_ = std::make_unique<PassStart>(PassStart{p.mark(), p.screen, p.music, std::move(latest_)});
+}
+
+LessonSteering::~LessonSteering() {
+  while (latest_) latest_ = std::move(latest_->earlier);
 }
 
 void LessonSteering::stepBack(std::size_t target) {
-  while (passes_.size() > 1 && passes_.back()->mark.waits > target) passes_.pop_back();
-  const PassStart& start = *passes_.back();
+  while (latest_->earlier && latest_->mark.waits > target) latest_ = std::move(latest_->earlier);
+  const PassStart& start = *latest_;
   Platform& p = platform();
   p.screen.restore(start.screen);
   p.music = start.music;

@@ -5,7 +5,6 @@
 // start of each pass is kept, so that going back costs one pass at most.
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "platform/music.h"
 #include "platform/platform.h"
@@ -15,6 +14,11 @@ namespace orvelt {
 
 class LessonSteering {
  public:
+  LessonSteering() = default;
+  LessonSteering(const LessonSteering&) = delete;
+  LessonSteering& operator=(const LessonSteering&) = delete;
+  // One pass after another, not by recursion down a long lesson's passes.
+  ~LessonSteering();
   // A pass of the main loop begins (the menu comes next): its state is kept, but for the pass gone
   // back into, whose state is kept already.
   void passBegins();
@@ -23,12 +27,15 @@ class LessonSteering {
   void stepBack(std::size_t target);
 
  private:
+  // The passes' starts as a stack, the latest on top: each holds a whole screen, so each is kept
+  // on its own.
   struct PassStart {
     Platform::RunMark mark;
     Screen screen;
     MusicState music;
+    std::unique_ptr<PassStart> earlier;
   };
-  std::vector<std::unique_ptr<PassStart>> passes_;  // each holds a whole screen: kept apart
+  std::unique_ptr<PassStart> latest_;
   bool resumed_ = false;
 };
 
