@@ -54,7 +54,7 @@ pids+=($!)
 for _ in $(seq 300); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 [ -e "$work/wm-ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 >"$work/program.log" 2>&1 &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 --trace "$work/trace" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 windows=
@@ -179,6 +179,10 @@ xdotool key shift
 shows "$work/expected-pages-0003.png"
 xdotool key Escape
 shows "$work/expected-dump-0007.png"
+
+# Each Page Up showed a wait again, and the window's trace says so.
+backs=$(grep -c '^back ' "$work/trace" || true)
+[ "$backs" = 2 ] || { echo "the trace has $backs lines 'back', not 2"; cat "$work/trace"; exit 1; }
 
 icon=$("$probe" icon "$window")
 [ "$icon" = 48x48 ] || { echo "the window's icon is $icon, not 48x48"; exit 1; }

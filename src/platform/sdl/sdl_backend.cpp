@@ -344,6 +344,10 @@ void SdlBackend::pauseBegins(PauseKind kind) {
 
 void SdlBackend::frameDelayEnded() { ++impl_->framesSincePause; }
 
+void SdlBackend::waitShownAgain() {
+  if (impl_->trace) impl_->trace->write("back", now());
+}
+
 void SdlBackend::finish(std::string_view how) {
   if (impl_->trace) impl_->trace->write("end " + std::string(how), now());
 }
