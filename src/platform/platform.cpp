@@ -44,7 +44,7 @@ std::string Platform::steerPolled() {
     key.clear();
     if (steer == keys::Steer::Next) key.push_back(' ');
     if (steer == keys::Steer::Back) stepBack(false);
-    if (steer == keys::Steer::Leave) throw LeaveToMenu{};
+    if (steer == keys::Steer::Leave) leaveToMenu();
     if (steer == keys::Steer::Freeze || steer == keys::Steer::Click) frozen_ = true;  // from the next delay on
   }
   journal_.polled(key);
@@ -88,7 +88,7 @@ bool Platform::steerAtSpaceWait(const std::string& key) {
       journal_.taken(" ");
       return true;
     case keys::Steer::Back: stepBack(true); return false;
-    case keys::Steer::Leave: keyboard.clear(); throw LeaveToMenu{};
+    case keys::Steer::Leave: leaveToMenu();
     default: return false;  // the Pause key does nothing at a wait
   }
 }
@@ -103,9 +103,12 @@ void Platform::beginWait() {
     journal_.endReplay();
     keyboard.clear();
     backend.waitShownAgain();
-    if (cueBeforeWait_) backend.play(cueBeforeWait_->music, cueBeforeWait_->tones);
+    if (!cueBeforeWait_.empty()) {
+      music = musicBeforeCue_;
+      play(cueBeforeWait_);
+    }
   }
-  cueBeforeWait_.reset();
+  cueBeforeWait_.clear();
 }
 
 void Platform::stepBack(bool fromWait) {
@@ -122,7 +125,7 @@ void Platform::replayTo(RunMark from, std::size_t target) {
   waits_.resize(from.waits);
   journal_.replayFrom(from.inputs);
   replayTarget_ = target;
-  cueBeforeWait_.reset();
+  cueBeforeWait_.clear();
   frozen_ = false;
   pollsKeys_ = false;
   keyboard.clear();
@@ -267,19 +270,25 @@ void Platform::endHold(const std::string& key) {
   }
   if (key == keys::kRight || key == keys::kPageDown) return;  // one more frame, then held again
   if (steer == keys::Steer::Back) stepBack(false);
-  if (steer == keys::Steer::Leave) throw LeaveToMenu{};
+  if (steer == keys::Steer::Leave) leaveToMenu();
   // A space or Down ends the animation: its next poll takes it as the space bar.
   keyboard.push(" ");
   frozen_ = false;
 }
 
 void Platform::play(std::string_view musicString) {
-  std::vector<Tone> tones = music.parse(musicString);
   if (replaying()) {
-    cueBeforeWait_ = Cue{std::string(musicString), std::move(tones)};
+    musicBeforeCue_ = music;
+    cueBeforeWait_ = musicString;
+    music.parse(musicString);
     return;
   }
-  backend.play(musicString, tones);
+  backend.play(musicString, music.parse(musicString));
+}
+
+void Platform::leaveToMenu() {
+  keyboard.clear();
+  throw LeaveToMenu{};
 }
 
 }  // namespace orvelt

@@ -86,17 +86,17 @@ class Platform {
   // What a key does there; none of these waits (so the browser edition keeps them small).
   std::string steerPolled();
   bool steerAtSpaceWait(const std::string& key);
+  [[noreturn]] void leaveToMenu();
   // What the key that ends a hold does: frozen still after a step of one frame, or not.
   void endHold(const std::string& key);
 
   InputJournal journal_;
   std::vector<std::size_t> waits_;  // the journal's position where each wait began
   std::optional<std::size_t> replayTarget_;
-  struct Cue {
-    std::string music;
-    std::vector<Tone> tones;
-  };
-  std::optional<Cue> cueBeforeWait_;  // while playing again: the last cue since the wait before
+  // While playing again: the last cue since the wait before, and the tone generator's state
+  // before it, so that it sounds again exactly as it did.
+  std::string cueBeforeWait_;
+  MusicState musicBeforeCue_;
   bool frozen_ = false;
   bool pollsKeys_ = false;  // the animation since the last wait reads the keyboard
 };
