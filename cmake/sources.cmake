@@ -22,6 +22,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/shell/dialogs.cpp
   ${ORVELT_SRC}/shell/main_loop.cpp
   ${ORVELT_SRC}/shell/program.cpp
+  ${ORVELT_SRC}/shell/screen_values.cpp
   ${ORVELT_SRC}/shell/services.cpp
   ${ORVELT_SRC}/shell/steering.cpp
   ${ORVELT_SRC}/text/command_line_texts.cpp
@@ -66,6 +67,7 @@ function(orvelt_edition_sources out edition)
     ${ORVELT_SRC}/text/dilatation_texts_${edition}.cpp
     ${ORVELT_SRC}/text/watching_texts_${edition}.cpp
     ${ORVELT_SRC}/text/twin_texts_${edition}.cpp
+    ${ORVELT_SRC}/text/worksheet_texts_${edition}.cpp
     PARENT_SCOPE)
 endfunction()
 
@@ -78,7 +80,11 @@ set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/headless/headless_backend.cpp
   ${ORVELT_SRC}/platform/headless/key_script.cpp
   ${ORVELT_SRC}/platform/headless/png_writer.cpp
-  ${ORVELT_SRC}/platform/headless/stop_request.cpp)
+  ${ORVELT_SRC}/platform/headless/stop_request.cpp
+  ${ORVELT_SRC}/platform/headless/worksheet_file.cpp
+  ${ORVELT_SRC}/platform/headless/worksheet_fill.cpp
+  ${ORVELT_SRC}/platform/headless/worksheet_pdf.cpp
+  ${ORVELT_SRC}/platform/headless/worksheet_record.cpp)
 set(ORVELT_SDL_SOURCES
   ${ORVELT_SRC}/platform/sdl/renderer_picture.cpp
   ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp

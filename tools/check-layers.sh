@@ -16,14 +16,14 @@ allowed() {
     platform/sdl/* | platform/headless/* | platform/web/*)
       echo "$platform_core|^${file%/*}/" ;;               # a backend: the platform and itself
     platform/*) echo "$platform_core" ;;                  # the platform core: no backend
-    text/text_pages.*) echo "$platform_core|^text/|^shell/(cues|dialogs|services|velocity_frame)\.h$" ;;
+    text/text_pages.*) echo "$platform_core|^text/|^shell/(cues|dialogs|screen_values|services|velocity_frame)\.h$" ;;
     text/*) echo "$platform_core|^text/" ;;               # the catalogue: data only
     shell/main_loop.cpp) echo "$platform_core|^text/|^shell/|^demos/[a-z]+/[a-z]+_demos\.h$" ;;
     shell/program.*) echo "$platform_core|^text/|^shell/" ;;
-    shell/*) echo "$platform_core|^text/|^shell/(cues|dialogs|moving_frame|services|velocity_frame)\.h$|^${file%.*}\.h$" ;;
+    shell/*) echo "$platform_core|^text/|^shell/(cues|dialogs|moving_frame|screen_values|services|velocity_frame)\.h$|^${file%.*}\.h$" ;;
     demos/*)
       local item=${file#demos/}
-      echo "$platform_core|^text/|^shell/(cues|dialogs|moving_frame|services|velocity_frame)\.h$|^demos/${item%%/*}/" ;;
+      echo "$platform_core|^text/|^shell/(cues|dialogs|moving_frame|screen_values|services|velocity_frame)\.h$|^demos/${item%%/*}/" ;;
     app/*) echo '.' ;;                                   # the entries may use every layer
     *) echo '^$' ;;
   esac

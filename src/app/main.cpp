@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "platform/headless/key_script.h"
 #include "platform/headless/stop_request.h"
 #include "platform/live_trace.h"
+#include "platform/headless/worksheet_file.h"
+#include "platform/headless/worksheet_pdf.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
 #include "text/catalogue.h"
@@ -59,6 +62,9 @@ std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
 }
 
 int runHeadless(const std::string& program, const Options& options) {
+  // Refused before anything runs when it cannot be written.
+  std::optional<WorksheetFile> sheet;
+  if (options.worksheet) sheet.emplace(*options.worksheet);
   std::vector<ScriptStep> script =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
   const long long startMicros = parseClock(options.clock);
@@ -70,9 +76,16 @@ int runHeadless(const std::string& program, const Options& options) {
                                           DumpSettings{options.dumpScale.value_or(1), options.animations});
   catchStopSignals();
   HeadlessBackend backend(std::move(script), startMicros, sink.get(), live.get());
+  WorksheetRecord record;
+  if (sheet) backend.recordWorksheet(&record);
   try {
     const ProgramEnd end = RunProgram(backend);
     backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+    if (sheet)
+      sheet->commit([&](std::FILE* out) {
+        writeWorksheetPdf(out, record, catalogue().worksheet, {catalogue().programName, ORVELT_VERSION},
+                          options.letterPaper ? Paper::Letter : Paper::A4);
+      });
     if (end == ProgramEnd::Exit) return kExitOk;
     say(program, MessageId::KeyScriptEnded, {std::to_string(backend.pauses())});
     return kExitKeysRanOut;

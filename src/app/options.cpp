@@ -31,6 +31,12 @@ int parseDumpScale(const std::string& text) {
   return *n;
 }
 
+// true for letter paper, false for A4.
+bool parsePaper(const std::string& text) {
+  if (text != "a4" && text != "letter") throw UsageError(MessageId::PaperValue, {text});
+  return text == "letter";
+}
+
 }  // namespace
 
 long long parseClock(const std::string& text) {
@@ -42,6 +48,7 @@ long long parseClock(const std::string& text) {
 Options parseOptions(const std::vector<std::string>& arguments) {
   Options o;
   bool windowOption = false;
+  bool paperGiven = false;
   std::set<std::string> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
@@ -64,6 +71,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--animations") o.animations = true;
     else if (a == "--dump-scale") o.dumpScale = parseDumpScale(value());
     else if (a == "--clock") parseClock(o.clock = value()), o.clockGiven = true;
+    else if (a == "--worksheet") o.worksheet = value();
+    else if (a == "--paper") o.letterPaper = parsePaper(value()), paperGiven = true;
     else throw UsageError(MessageId::UnknownOption, {a});
   }
   if (o.keys && o.keysFile) throw UsageError(MessageId::KeysOrKeysFile);
@@ -72,6 +81,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
   if (o.traceFile && o.traceFile->empty()) throw UsageError(MessageId::TraceNeedsFile);
   if (!o.headless && (o.keys || o.keysFile || o.dumpDirectory || o.clockGiven))
     throw UsageError(MessageId::HeadlessOptionsAlone);
+  if ((o.worksheet && !o.headless) || (paperGiven && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
   if (o.headless && windowOption) throw UsageError(MessageId::WindowOptionsHeadless);
   return o;
 }

@@ -26,6 +26,8 @@ struct Options {
   bool clockGiven = false;
   // Window and headless run alike
   std::optional<std::string> traceFile;  // the trace lines as they happen
+  std::optional<std::string> worksheet;  // a PDF handout of the run
+  bool letterPaper = false;              // --paper letter; A4 otherwise
 };
 
 // Throws UsageError (platform/user_message.h) for anything it cannot use.

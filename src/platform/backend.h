@@ -29,6 +29,11 @@ constexpr std::string_view PauseKindName(PauseKind kind) {
   return "";
 }
 
+// What the program tells of what it shows, for a handout made from the run: the item chosen at
+// the menu (value: its number), an input of the item's run (the velocity typed, a length), a screen
+// that begins (name: which one), and a named value that screen is built from.
+enum class Publication { Item, Input, Screen, Value };
+
 // Thrown from any wait when the user closes the window (or the program is told to stop).
 struct ProgramQuit {};
 // Thrown from a wait for keys when the backend has no more to give (a key script ran out).
@@ -65,6 +70,8 @@ class Backend {
   virtual void frameDelayEnded() {}
   // The teacher stepped back: the wait that begins next is one shown again.
   virtual void waitShownAgain() {}
+  // The program tells what it shows (see Publication); a backend that makes no handout ignores it.
+  virtual void published(Publication, std::string_view /*name*/, double /*value*/) {}
 };
 
 }  // namespace orvelt

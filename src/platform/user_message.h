@@ -52,6 +52,9 @@ enum class MessageId {
   ScaleTooLarge,            // a note: %1 the scale asked for, %2 the largest that fits
   CannotDrawInWindow,       // %1 the window system's reason
   UnexpectedFailure,        // %1 what the library said
+  CannotWriteWorksheet,     // %1 the file
+  PaperValue,               // %1 the value given
+  WorksheetOptionsAlone,    // --worksheet without --headless, or --paper without --worksheet
   Count
 };
 

@@ -5,6 +5,7 @@
 #include "platform/colors.h"
 #include "shell/cues.h"
 #include "shell/moving_frame.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -28,6 +29,7 @@ std::optional<VelocityFrame> EnterVelocity() {
   VelocityFrame frame;
   frame.beta = platform().inputNumber(texts.velocityPrompt);
   if (!VelocityInRange(frame.beta)) return std::nullopt;
+  PublishInput("beta", frame.beta);
   const double beta = frame.beta;
   frame.unitRadius = static_cast<float>(std::fabs(beta) * 20 + 30);
   frame.contractedRadius = static_cast<float>(std::sqrt(1 - beta * beta) * frame.unitRadius);

@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "shell/cues.h"
 #include "shell/dialogs.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "shell/steering.h"
 #include "text/catalogue.h"
@@ -106,7 +107,10 @@ namespace {
 [[gnu::noinline]] void RunPasses(LessonSteering& steering) {
   while (true) {
     steering.passBegins();
-    if (!RunChoice(MainMenu())) return;
+    PublishItem(0);  // the menu: no item runs
+    const std::int16_t choice = MainMenu();
+    PublishItem(choice);
+    if (!RunChoice(choice)) return;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "text/spacetime_texts.h"
 #include "text/twin_texts.h"
 #include "text/watching_texts.h"
+#include "text/worksheet_texts.h"
 
 namespace orvelt {
 
@@ -25,6 +26,7 @@ struct TextCatalogue {
   const WatchingTexts& watching;
   const TwinTexts& twins;
   const CommandLineTexts& commandLine;
+  const SheetTexts& worksheet;
 };
 
 // The catalogue of the edition this program was built as.

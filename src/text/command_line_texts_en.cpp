@@ -74,6 +74,9 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::TraceNeedsFile, "--trace needs the name of a file"},
         {MessageId::WindowDidNotOpen, "cannot open a window: %1"},
         {MessageId::SoundFailed, "the sound failed (%1); the program goes on silent, at the same pace"},
+        {MessageId::CannotWriteWorksheet, "cannot write the worksheet %1"},
+        {MessageId::PaperValue, "--paper takes a4 or letter, not '%1'"},
+        {MessageId::WorksheetOptionsAlone, "--worksheet goes with --headless, and --paper with --worksheet"},
     }),
 };
 

@@ -77,6 +77,9 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::TraceNeedsFile, "--trace heeft de naam van een bestand nodig"},
         {MessageId::WindowDidNotOpen, "kan geen venster openen: %1"},
         {MessageId::SoundFailed, "het geluid werkt niet (%1); het programma gaat stil verder, in hetzelfde tempo"},
+        {MessageId::CannotWriteWorksheet, "kan het werkblad %1 niet schrijven"},
+        {MessageId::PaperValue, "--paper neemt a4 of letter, niet '%1'"},
+        {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper bij --worksheet"},
     }),
 };
 

@@ -90,6 +90,7 @@ void HeadlessBackend::frameDelayEnded() {
   const std::int64_t start = delayStart_.value_or(now_);
   delayStart_.reset();
   if (sink_) sink_->animationFrame(*screen_, ticksSinceDayZero(now_) - ticksSinceDayZero(start));
+  if (worksheet_) worksheet_->animationFrame();
   ++framesSinceStep_;
   ++framesSincePause_;
   ++totalFrames_;
@@ -111,6 +112,7 @@ void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tone
 void HeadlessBackend::pauseBegins(PauseKind kind) {
   stopIfRequested();
   dump(PauseKindName(kind));
+  if (worksheet_ && kind == PauseKind::Space) worksheet_->spaceWait(*screen_);
   delayStart_.reset();
   if (sink_) sink_->animationEnds(pauses_, *screen_);
 }
@@ -123,7 +125,12 @@ void HeadlessBackend::dump(std::string_view kind) {
   framesSincePause_ = 0;
 }
 
+void HeadlessBackend::published(Publication what, std::string_view name, double value) {
+  if (worksheet_) worksheet_->published(what, name, value, *screen_);
+}
+
 void HeadlessBackend::finish(std::string_view how) {
+  if (worksheet_) worksheet_->finish(*screen_, how == "keys");
   trace("end " + std::string(how));
   if (sink_) sink_->close();
 }

@@ -10,6 +10,7 @@
 #include "platform/headless/dump_sink.h"
 #include "platform/headless/key_script.h"
 #include "platform/live_trace.h"
+#include "platform/headless/worksheet_record.h"
 
 namespace orvelt {
 
@@ -28,6 +29,9 @@ class HeadlessBackend : public Backend {
   void pauseBegins(PauseKind kind) override;
   void frameDelayEnded() override;
   void waitShownAgain() override;
+  void published(Publication what, std::string_view name, double value) override;
+  // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
+  void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
 
   // Writes the closing line of the trace: "end exit" or "end keys".
   void finish(std::string_view how);
@@ -51,6 +55,7 @@ class HeadlessBackend : public Backend {
   std::int64_t now_;
   DumpSink* sink_;
   LiveTrace* live_;
+  WorksheetRecord* worksheet_ = nullptr;
   Screen* screen_ = nullptr;
   Keyboard* keyboard_ = nullptr;
   std::optional<std::int64_t> delayStart_;  // when the frame delay under way began

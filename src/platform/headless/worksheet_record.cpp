@@ -1,0 +1,128 @@
+#include "platform/headless/worksheet_record.h"
+
+namespace orvelt {
+
+namespace {
+
+// Items 1 to 4 are essays: their pages go on the handout as text.
+constexpr int kLastEssayItem = 4;
+
+void setValue(NamedValues& values, std::string_view name, double value) {
+  for (auto& [n, v] : values)
+    if (n == name) {
+      v = value;
+      return;
+    }
+  values.emplace_back(name, value);
+}
+
+}  // namespace
+
+bool WorksheetRecord::sameAsLast(const SheetRun& run, const Screen& screen) const {
+  const SheetScreen& last = run.screens.back();
+  if (last.name != screenName_ || last.wait != waitsOfScreen_ - 1) return false;
+  if (last.essay) {
+    for (int row = 1; row <= kTextRows; ++row)
+      if (last.rows[row - 1] != screen.textRow(row)) return false;
+    return true;
+  }
+  return last.pixels && *last.pixels == screen.pixels();
+}
+
+std::optional<double> findValue(const NamedValues& values, std::string_view name) {
+  for (const auto& [n, v] : values)
+    if (n == name) return v;
+  return std::nullopt;
+}
+
+SheetRun* WorksheetRecord::current() { return runs_.empty() ? nullptr : &runs_.back(); }
+
+void WorksheetRecord::published(Publication what, std::string_view name, double value, const Screen& screen) {
+  switch (what) {
+    case Publication::Item:
+      keepAnimationLeft(screen);
+      runs_.push_back(SheetRun{static_cast<int>(value), {}, {}});
+      screenName_.clear();
+      screenValues_.clear();
+      break;
+    case Publication::Input:
+      if (!current()) return;
+      // An input after the run has shown something: the item runs again with new inputs.
+      if (!current()->screens.empty()) runs_.push_back(SheetRun{current()->item, {}, {}});
+      setValue(current()->inputs, name, value);
+      break;
+    case Publication::Screen:
+      keepAnimationLeft(screen);
+      screenName_ = std::string(name);
+      screenValues_.clear();
+      waitsOfScreen_ = 0;
+      framesOfScreen_ = 0;
+      break;
+    case Publication::Value:
+      setValue(screenValues_, name, value);
+      break;
+  }
+}
+
+void WorksheetRecord::spaceWait(const Screen& screen) {
+  SheetRun* run = current();
+  if (!run || run->item < 1) return;
+  SheetScreen shown;
+  shown.name = screenName_;
+  // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
+  if (waitsOfScreen_ > 0 && !screenName_.empty() && !run->screens.empty() && sameAsLast(*run, screen)) --waitsOfScreen_;
+  shown.wait = waitsOfScreen_++;
+  shown.values = screenValues_;
+  shown.essay = run->item <= kLastEssayItem;
+  if (shown.essay) {
+    for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = screen.textRow(row);
+  } else {
+    shown.pixels = std::make_shared<const Pixels>(screen.pixels());
+  }
+  keep(std::move(shown));
+}
+
+// A screen shown again (after going back) takes the place of the earlier showing.
+void WorksheetRecord::keep(SheetScreen shown) {
+  std::vector<SheetScreen>& screens = current()->screens;
+  if (shown.name.empty()) {
+    shown.wait = -++unnamed_;
+  } else {
+    for (SheetScreen& earlier : screens)
+      if (earlier.name == shown.name && earlier.wait == shown.wait) {
+        earlier = std::move(shown);
+        return;
+      }
+  }
+  screens.push_back(std::move(shown));
+}
+
+// An animation left without a space wait (item 7's, ended by a key while it runs): its picture is
+// the screen as the animation was left, which is still there when the next screen is announced.
+void WorksheetRecord::keepAnimationLeft(const Screen& screen) {
+  SheetRun* run = current();
+  if (run && !screenName_.empty() && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && run->item > kLastEssayItem) {
+    SheetScreen shown;
+    shown.name = screenName_;
+    shown.values = screenValues_;
+    shown.pixels = std::make_shared<const Pixels>(screen.pixels());
+    keep(std::move(shown));
+  }
+  waitsOfScreen_ = 0;
+  framesOfScreen_ = 0;
+}
+
+void WorksheetRecord::finish(const Screen& screen, bool stoppedEarly) {
+  keepAnimationLeft(screen);
+  screenName_.clear();
+  stoppedEarly_ = stoppedEarly;
+}
+
+std::vector<SheetRun> WorksheetRecord::runs() const {
+  std::vector<SheetRun> shown;
+  for (const SheetRun& run : runs_)
+    if (!run.screens.empty()) shown.push_back(run);
+  return shown;
+}
+
+}  // namespace orvelt

@@ -1,0 +1,69 @@
+#pragma once
+// What a handout of a run is made from: the runs of the items in order, each with its inputs and
+// the screens it showed, each screen with the values it published and its picture (or, for the
+// essays, its text). Kept as the run goes; nothing here draws or writes.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/screen.h"
+
+namespace orvelt {
+
+using NamedValues = std::vector<std::pair<std::string, double>>;
+
+struct SheetScreen {
+  std::string name;       // as published; empty when the screen published none
+  int wait = 0;           // which wait of that screen: with the name, its place in the run
+  NamedValues values;
+  bool essay = false;     // an essay page: its text, no picture
+  std::shared_ptr<const Pixels> pixels;
+  std::array<std::string, kTextRows> rows;
+};
+
+struct SheetRun {
+  int item = 0;
+  NamedValues inputs;
+  std::vector<SheetScreen> screens;
+};
+
+// The value named `name` among `values`, or nothing.
+std::optional<double> findValue(const NamedValues& values, std::string_view name);
+
+class WorksheetRecord {
+ public:
+  void published(Publication what, std::string_view name, double value, const Screen& screen);
+  // The program waits for the space bar with this on the screen.
+  void spaceWait(const Screen& screen);
+  // One frame of an animation has been shown.
+  void animationFrame() { ++framesOfScreen_; }
+  // The run is over; `stoppedEarly` when the key script ran out before the program ended.
+  void finish(const Screen& screen, bool stoppedEarly);
+
+  // The runs that showed something, in order.
+  std::vector<SheetRun> runs() const;
+  bool stoppedEarly() const { return stoppedEarly_; }
+  // The run under way when the program ended (it may have shown nothing yet), or null.
+  const SheetRun* lastRun() const { return runs_.empty() ? nullptr : &runs_.back(); }
+
+ private:
+  SheetRun* current();
+  void keep(SheetScreen shown);
+  bool sameAsLast(const SheetRun& run, const Screen& screen) const;
+  void keepAnimationLeft(const Screen& screen);
+
+  std::vector<SheetRun> runs_;
+  std::string screenName_;
+  NamedValues screenValues_;
+  int waitsOfScreen_ = 0;
+  long framesOfScreen_ = 0;
+  int unnamed_ = 0;
+  bool stoppedEarly_ = false;
+};
+
+}  // namespace orvelt

@@ -1,0 +1,47 @@
+#pragma once
+// The words of a printed handout of a run, as data: each edition fills one of these (text/), the
+// headless runner lays it out. Lines may hold blanks {name} that the handout fills with the value
+// the screen published under that name: {name} to three decimals, {name:N} to N decimals, and
+// {name mm} the length "<name> px" of the picture as measured on the paper, in millimetres.
+#include <string_view>
+#include <vector>
+
+namespace orvelt {
+
+// What the handout says of one kind of screen, found by the name the item publishes for it.
+struct SheetScreenTexts {
+  std::string_view screen;
+  std::string_view about;                 // one to three sentences: what it shows, where to look
+  std::vector<std::string_view> values;   // the values it is built from, each with its formula
+};
+
+// A question of an item's run and its answer for the inputs in effect.
+struct SheetQuestion {
+  std::string_view question;
+  std::string_view answer;
+};
+
+struct SheetItemTexts {
+  int item;
+  std::string_view title;
+  std::string_view inputs;                // the inputs of one run, as a line with blanks
+  std::vector<SheetQuestion> questions;   // asked after the run's screens
+};
+
+struct SheetTexts {
+  char decimalMark;                // '.' or ','
+  std::string_view title;          // %1 the program's name, %2 its version
+  std::string_view contents;       // the heading of the title block's list of runs
+  std::string_view run;            // %1 the item's number, %2 its title, %3 the run's inputs
+  std::string_view stopped;        // the key script ended early: %1 the item, %2 the screens shown of it
+  std::string_view complete;       // the run ended at the menu, as it should
+  std::string_view screen;         // a screen's heading: %1 its number in the run
+  std::string_view page;           // an essay page's heading: %1 its number
+  std::string_view questions;      // the heading of a run's questions
+  std::string_view answers;        // the heading of the answer key
+  std::string_view answersOfRun;   // %1 the item, %2 its title, %3 the run's inputs
+  std::vector<SheetItemTexts> items;
+  std::vector<SheetScreenTexts> screens;
+};
+
+}  // namespace orvelt

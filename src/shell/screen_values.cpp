@@ -1,0 +1,26 @@
+#include "shell/screen_values.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/services.h"
+
+namespace orvelt {
+
+namespace {
+void tell(Publication what, std::string_view name, double value) { platform().backend.published(what, name, value); }
+}  // namespace
+
+void PublishItem(int item) { tell(Publication::Item, {}, item); }
+void PublishInput(std::string_view name, double value) { tell(Publication::Input, name, value); }
+void PublishScreen(std::string_view name) { tell(Publication::Screen, name, 0); }
+void PublishValue(std::string_view name, double value) { tell(Publication::Value, name, value); }
+
+void PublishDrawnLength(std::string_view name, double length, DrawnAlong along) {
+  const WindowMapping& window = screen().window();
+  const double pixelsPerUnit = std::fabs(along == DrawnAlong::X ? window.scaleX : window.scaleY);
+  PublishValue(name, length);
+  PublishValue(std::string(name) + " px", length * pixelsPerUnit);
+}
+
+}  // namespace orvelt

@@ -1,0 +1,22 @@
+#pragma once
+// What each screen is built from, told to the backend by name, so that a handout of the run can
+// print the same numbers the diagram was drawn with. Nothing on the screen changes.
+#include <string_view>
+
+namespace orvelt {
+
+// The item chosen at the menu: a new part of the handout.
+void PublishItem(int item);
+// An input of the item's run (the velocity typed, item 9's length and trail). An input that
+// follows a screen of the same item begins a new run of it.
+void PublishInput(std::string_view name, double value);
+// The screen that is now drawn, named for what it shows; its values follow.
+void PublishScreen(std::string_view name);
+// A value the current screen is built from, in the diagram's units.
+void PublishValue(std::string_view name, double value);
+// A length drawn on the current screen, given in the diagram's units along x or along ct: its value,
+// and as "<name> px" the same length in pixels of the picture through the current window.
+enum class DrawnAlong { X, Ct };
+void PublishDrawnLength(std::string_view name, double length, DrawnAlong along);
+
+}  // namespace orvelt
