@@ -9,11 +9,12 @@
 set -euo pipefail
 
 # Building and running.
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libgif-dev)
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libgif-dev libcairo2-dev fonts-dejavu-core)
 # The tests: the second compiler with its sanitizers, GoogleTest, an X server of their own, and
 # a window manager for full screen, what types into the window and photographs it, the X libraries
-# that the pointer probe reads the pointer through, and OpenSSL's SHA-256 for the golden record.
-test_packages=(clang libgtest-dev xvfb openbox xdotool imagemagick libx11-dev libxfixes-dev libssl-dev)
+# that the pointer probe reads the pointer through, OpenSSL's SHA-256 for the golden record, and
+# what reads the printed handouts.
+test_packages=(clang libgtest-dev xvfb openbox xdotool imagemagick libx11-dev libxfixes-dev libssl-dev poppler-utils)
 
 case "${1:-}" in
   "") ;;

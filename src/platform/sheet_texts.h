@@ -8,24 +8,24 @@
 
 namespace orvelt {
 
+// A question and its answer for the inputs in effect (filled from all of the run's values).
+struct SheetQuestion {
+  std::string_view question;
+  std::string_view answer;
+};
+
 // What the handout says of one kind of screen, found by the name the item publishes for it.
 struct SheetScreenTexts {
   std::string_view screen;
   std::string_view about;                 // one to three sentences: what it shows, where to look
   std::vector<std::string_view> values;   // the values it is built from, each with its formula
-};
-
-// A question of an item's run and its answer for the inputs in effect.
-struct SheetQuestion {
-  std::string_view question;
-  std::string_view answer;
+  std::vector<SheetQuestion> questions;   // asked after the run's screens, in their order
 };
 
 struct SheetItemTexts {
   int item;
   std::string_view title;
   std::string_view inputs;                // the inputs of one run, as a line with blanks
-  std::vector<SheetQuestion> questions;   // asked after the run's screens
 };
 
 struct SheetTexts {

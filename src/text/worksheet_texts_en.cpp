@@ -3,19 +3,340 @@
 namespace orvelt {
 
 const SheetTexts worksheetTextsEn{
-    '.',
-    "%1 %2: worksheet",
-    "What was run",
-    "Item %1, %2: %3",
-    "The key script ended early, in item %1, after %2 screens of it: the sheet shows what was on the screen until then.",
-    "The run ended at the menu.",
-    "Screen %1",
-    "Page %1",
-    "Questions",
-    "Answers",
-    "Item %1, %2: %3",
-    {},
-    {},
+    .decimalMark = '.',
+    .title = "%1 %2: worksheet",
+    .contents = "What was run",
+    .run = "Item %1, %2: %3",
+    .stopped = "The key script ended early, in item %1, after %2 of its screens: the sheet shows what was on the "
+               "screen until then.",
+    .complete = "The run ended with the exit confirmed.",
+    .screen = "Screen %1",
+    .page = "Page %1",
+    .questions = "Questions",
+    .answers = "Answers",
+    .answersOfRun = "Item %1, %2: %3",
+    .items =
+        {
+            {1, "relativity geometrically revisited", "text pages"},
+            {2, "Gedankenexperiment with sonar", "text pages"},
+            {3, "space and time for space-time", "text pages"},
+            {4, "hippo-thesis or horse's thoughts?", "text pages"},
+            {5, "world lines: space and time", "v/c = {beta:2}"},
+            {6, "light clocks and simultaneity", "v/c = {beta:2}"},
+            {7, "length contraction and time dilatation", "v/c = {beta:2}"},
+            {8, "the structure of space-time", "v/c = {beta:2}"},
+            {9, "measuring ain't watching", "v/c = {beta:2}, proper length L = {length:1}, trail {trail:0}"},
+            {10, "twin paradox", "v/c = {beta:2}"},
+        },
+    .screens =
+        {
+            // Item 5
+            {"world line at rest",
+             "A point at rest keeps its place: its world line is the upright ct axis, and its mark on the space "
+             "line at the bottom does not move.",
+             {"The ct axis reaches ct = {ct top:0} at the top edge, {ct top mm} mm above the x axis on the paper."},
+             {}},
+            {"world line in motion",
+             "A point moving with v/c = {beta:2} covers {beta:2} units of x for each unit of ct: its world line is "
+             "the green line tilted away from the upright, the time axis ct' of a frame moving with it.",
+             {"Slope of the world line, x per ct: β = {slope}",
+              "At the top edge (ct = {ct top:0}) it stands at x = β·ct = {x at top:1}, {x at top mm} mm from the ct "
+              "axis on the paper."},
+             {}},
+            {"world lines of light",
+             "Light covers one unit of x for each unit of ct: its world lines are the diagonals x = ±ct. Compare the "
+             "yellow diagonals with the green world line of the moving point.",
+             {"At the top edge light stands at x = ±{light at top:0} ({light at top mm} mm from the ct axis), the "
+              "moving point at x = {x at top:1} ({x at top mm} mm)."},
+             {{"Before you press SPACE on the second screen: which world line will stand steeper on the paper, the "
+               "moving point's or light's? Now measure at the top edge how far from the ct axis each one is.",
+               "The moving point's: at the top edge it is {x at top mm} mm from the ct axis, light {light at top mm} "
+               "mm; in the diagram's units {x at top:1} against {light at top:0}, a ratio of β = {slope}."},
+              {"Explain why no world line of a body can lie flatter than the light lines.",
+               "Flatter would mean more than one unit of x for each unit of ct: faster than light. Every velocity "
+               "the program accepts here lies below 1 (|v/c| ≤ 0.9)."}}},
+
+            // Item 6
+            {"clock at rest",
+             "A light clock at rest: two pulses leave the centre at ct = 0, turn at the return points x = ±Rc and "
+             "meet again at the centre after one tick. The grey level line through the tick is the rest frame's "
+             "line of simultaneity; it reaches the moving observer's world line (light green).",
+             {"γ = 1/√(1 − β²) = {gamma}; 1/γ = {1/gamma}",
+              "Half-length of the clock: Rc = R·√(1 − β²) = {Rc:2}",
+              "Tick at rest: 2·Rc = {tick at rest:2} units of ct, {tick at rest mm} mm on the paper",
+              "The moving observer at the tick, as drawn: x = {observer at tick:2}"},
+             {{"Before you press SPACE on the first screen: which pulse is back at the centre first? Then measure "
+               "the tick of the clock at rest on the sheet.",
+               "Both come back together, after 2·Rc = {tick at rest:2} units of ct: {tick at rest mm} mm on the "
+               "paper."}}},
+            {"clock in motion",
+             "The same kind of clock carried by the moving observer: in its own frame the pulses turn after R and "
+             "meet after 2R. Drawn in the rest frame the tick lies higher, and the moving frame's line of "
+             "simultaneity through it (slope β) meets the rest observer's world line (light cyan) lower down.",
+             {"Own tick: 2R = {own tick:0}",
+              "The tick in the diagram: ct = 2R·γ = {tick in diagram:2} ({tick in diagram mm} mm above the x axis)",
+              "The rest observer's world line ends at ct = {rest time at tick:2} ({rest time at tick mm} mm); the "
+              "formula 2R/γ gives {textbook rest time:2}. The drawing stops one frame short of the tick's own "
+              "time, so it may fall a little short."},
+             {}},
+            {"moving clock seen at rest",
+             "The moving clock described in the rest frame: contracted to Rc on each side, it carries its return "
+             "points along, so the rear pulse turns first and the front one later. Compare the two grey level "
+             "lines through the return events.",
+             {"First turn: ct = Rc/(1 + |β|) = {first turn:2} ({first turn mm} mm)",
+              "Second turn: ct = Rc/(1 − |β|) = {second turn:2} ({second turn mm} mm)",
+              "Tick of the moving clock: {moving tick:2} units of ct ({moving tick mm} mm) against its own tick 2R = "
+              "{own tick:2}: ratio {tick ratio} = γ"},
+             {{"On the screen of the moving clock seen at rest, measure the heights of the two turns. Which pulse "
+               "turns first, and why?",
+               "The rear pulse, because its return point comes towards it: first turn at ct = {first turn:2} "
+               "({first turn mm} mm), second at ct = {second turn:2} ({second turn mm} mm)."},
+              {"Measure the tick of the moving clock and compare it with its own tick 2R. What is their ratio, and "
+               "how does it compare with gamma?",
+               "{moving tick:2} units ({moving tick mm} mm) against 2R = {own tick:2}: the ratio is {tick ratio}, "
+               "equal to γ = {gamma}."}}},
+            {"rest clock seen moving",
+             "The clock at rest described in the moving frame's time: there it moves with −β, so its other pulse "
+             "turns first. Counted in the moving frame's time its tick is longer than its own.",
+             {"First turn: t' = Rc/((1 + |β|)·γ) = {rest first turn:2}; second turn: t' = Rc/((1 − |β|)·γ) = "
+              "{rest second turn:2}",
+              "Its tick in the moving frame's time: {rest tick in moving time:2} against its own 2·Rc = "
+              "{rest own tick:2}: ratio {rest tick ratio} = γ"},
+             {}},
+            {"simultaneity at rest",
+             "The clock at rest over four ticks, each tick a diamond of the two pulses, crossed by the rest frame's "
+             "lines of simultaneity at every half tick: every one of them is level.",
+             {"Tick: 2R = {rest tick:0} units of ct ({rest tick mm} mm); the lines lie {half tick:0} units "
+              "({half tick mm} mm) apart."},
+             {}},
+            {"simultaneity moving",
+             "The moving clock with the moving frame's lines of simultaneity at every half tick: each runs with "
+             "slope β through the clock's centre, from one return point's world line to the other.",
+             {"Slope of the lines and of the x' axis: β = {slope}",
+              "Tick of the moving clock in the diagram: Rc/(1 − β) + Rc/(1 + β) = {moving tick:2} ({moving tick mm} "
+              "mm) against 2R = {rest tick:0}: ratio {tick ratio} = γ = {gamma}"},
+             {}},
+            {"mutual clocks at rest",
+             "The moving clock crossed by the rest frame's level lines at every half tick of the clock at rest: in "
+             "the rest frame's time the moving clock needs more than one tick of the clock at rest for one of its "
+             "own.",
+             {"Moving clock's tick: {moving tick:2} ({moving tick mm} mm); tick at rest 2R = {rest tick:0} "
+              "({rest tick mm} mm); ratio {tick ratio} = γ"},
+             {}},
+            {"mutual clocks moving",
+             "The clock at rest crossed by the moving frame's tilted lines at every half tick of the moving clock: "
+             "on the ct axis they lie closer together than the clock's own half ticks.",
+             {"The tilted lines cross the ct axis {lines apart:2} units apart ({lines apart mm} mm): R/γ",
+              "Half tick of the clock at rest: R = {half tick:0}; ratio R/(R/γ) = γ = {gamma}"},
+             {{"On the last screen each frame finds the other's clock slow. How can both be right?",
+               "They disagree on which events happen at the same time: the moving frame's lines cross the ct axis "
+               "{lines apart:2} apart (R/γ) instead of R = {half tick:0}. Each compares the other's clock against "
+               "its own lines of simultaneity, and each finds the factor γ = {gamma}."}}},
+
+            // Item 7
+            {"time dilation",
+             "Two upright light clocks as clock 1 sees them: clock 1 (cyan) at rest, clock 2 (green) moving to the "
+             "right with v/c = {beta:2}. Clock 2's ray climbs only √(1 − β²) as fast, so its returns take longer "
+             "in clock 1's time. The picture is the moment the animation was left.",
+             {"γ = 1/√(1 − β²) = {gamma}",
+              "Height of the clocks: {arm:0} units ({arm mm} mm); each frame ray 1 climbs {ray 1 step:3}, ray 2 "
+              "2·√(1 − β²) = {ray 2 step:3}",
+              "Counters when the animation was left: clock 1 {clock 1 shows:1}, clock 2 {clock 2 shows:1}, "
+              "clock 2 by clock 1 {clock 2 by clock 1:1}",
+              "Ratio of the counters {counter ratio} against γ = {gamma}: the counters move on only when a ray "
+              "turns, so their ratio comes close to γ only after many returns."},
+             {{"Before you start the animation: whose ray will be back at the bottom first, clock 1's or clock 2's?",
+               "Clock 1's: clock 2's ray climbs only 2·√(1 − β²) = {ray 2 step:3} a frame against {ray 1 step:3}."},
+              {"Read the counters on the picture. What is the ratio of clock 1's time to clock 2's, and how does it "
+               "compare with gamma?",
+               "Clock 1 {clock 2 by clock 1:1} against clock 2 {clock 2 shows:1}: ratio {counter ratio} against "
+               "γ = {gamma}. The counters step only at the turns of the rays, so the ratio reaches γ only over many "
+               "returns."}}},
+            {"length contraction",
+             "Clock 2 now also has an arm along its motion, contracted to √(1 − β²) of clock 1's. Its two rays come "
+             "back to the corner together: light along the short arm takes as long as along the upright one.",
+             {"Arm of clock 1: {arm:0} units ({arm mm} mm); clock 2's arm along the motion: {contracted arm:2} "
+              "units ({contracted arm mm} mm), 1/γ = {1/gamma} of it",
+              "Counters when the animation was left: clock 1 {clock 1 shows:1}, clock 2 {clock 2 shows:1}; ratio "
+              "{counter ratio} against γ = {gamma} (the counters step only at the turns)"},
+             {{"Predict: will clock 2's ray along the motion come back before, after or together with its upright "
+               "ray?",
+               "Together: the arm along the motion is contracted to {contracted arm:2} = {arm:0}/γ, just enough "
+               "for its light to need as long as along the upright arm."},
+              {"Measure the two lying arms on the picture. What is their ratio?",
+               "{contracted arm mm} mm against {arm mm} mm: 1/γ = {1/gamma}."}}},
+
+            // Item 8
+            {"light fabric",
+             "Space-time woven of light lines alone: the diagonals at 45 degrees, the same for every observer. The "
+             "light cone through the origin is drawn brighter.",
+             {"The light lines lie {light lines apart:0} units apart along x ({light lines apart mm} mm)."},
+             {}},
+            {"rest fabric",
+             "The rest frame's weave: the world lines of its points at rest (upright) and its lines of "
+             "simultaneity (level).",
+             {"The lines lie {lines apart:0} units apart ({lines apart mm} mm along x)."},
+             {}},
+            {"moving fabric",
+             "The moving frame's weave over the dimmed rest weave: its world lines lean towards the light lines, "
+             "parallel to ct', and its lines of simultaneity lean the other way, parallel to x', both with slope "
+             "β.",
+             {"Slope: β = {slope}; the lines are drawn {lines apart:0} units apart along the x axis."},
+             {}},
+            {"gauging sweep",
+             "The unit vectors of the moving frame for every velocity from −0.9 to 0.9: their tips trace the two "
+             "calibration hyperbolae, ct² − x² = 1 and x² − ct² = 1.",
+             {"The unit: {unit:0} units of the diagram ({unit mm} mm along ct)."},
+             {}},
+            {"gauging units",
+             "The units of both frames for v/c = {beta:2}: the rest units in white; the moving units along ct' and "
+             "x' reach out to the hyperbolae, so on the paper they are longer.",
+             {"γ = {gamma}",
+              "Tip of the ct' unit: ct = γ·{unit:0} = {tip ct:2} ({tip ct mm} mm), x = β·γ·{unit:0} = {tip x:2} "
+              "({tip x mm} mm)"},
+             {{"Before you press SPACE on the units screen: will the moving frame's units look longer or shorter on "
+               "the paper than the rest frame's?",
+               "Longer: their tips lie on the hyperbolae. The ct' unit ends at ct = {tip ct:2} ({tip ct mm} mm) "
+               "against {unit:0} ({unit mm} mm) for ct."}}},
+            {"gauging rest point",
+             "The world line of the rest frame's point x = 1: upright, through the end of the x unit.",
+             {"x = 1 lies {x unit:0} units from the origin ({x unit mm} mm)."},
+             {}},
+            {"gauging moving point",
+             "The world line of the moving point x' = 1: parallel to ct' through the tip of the x' unit. It crosses "
+             "the x axis short of x = 1.",
+             {"It crosses the x axis at x = {crossing:2} ({crossing mm} mm): 1/γ = {1/gamma} of the unit."},
+             {}},
+            {"gauging rest dilatation",
+             "The rest frame's line of simultaneity through ct' = 1 meets the ct axis above ct = 1: one unit of the "
+             "moving clock lasts γ units of rest time.",
+             {"It meets the ct axis at γ·unit = {tip ct:2} ({tip ct mm} mm), {stretch:2} ({stretch mm} mm) above "
+              "ct = 1; γ = {gamma}"},
+             {}},
+            {"gauging rest contraction",
+             "The moving unit rod, measured at one moment of the rest frame, covers only 1/γ of the x unit.",
+             {"Contracted unit: {contracted unit:2} ({contracted unit mm} mm), short of the unit by {shortfall:2} "
+              "({shortfall mm} mm)"},
+             {{"Measure the contracted unit on the x axis. What part of the rest unit is it?",
+               "{contracted unit:2} of {x unit:0} ({contracted unit mm} mm of {x unit mm} mm): 1/γ = {1/gamma}."}}},
+            {"gauging moving dilatation",
+             "The moving frame's line of simultaneity through ct = 1 meets ct' at ct' = γ: for the moving frame the "
+             "clock at rest is the slow one.",
+             {"It meets ct' at ct = {dilated ct:2} ({dilated ct mm} mm above the x axis), γ = {gamma} units of ct'."},
+             {}},
+            {"gauging moving contraction",
+             "The world line of x = 1 meets x' at 1/γ of the x' unit: the moving frame finds the rod at rest short.",
+             {"1/γ = {1/gamma}; the meeting point lies at ct = {crossing ct:2} ({crossing ct mm} mm)."},
+             {}},
+            {"canonised rest",
+             "Space-time on the rest frame's axes, with the calibration hyperbolae and the unit marks of both "
+             "frames: the moving frame's marks sit where its axes cross the hyperbolae.",
+             {"Unit R = {unit:0}; the tip of the moving time unit at ct = γ·R = {unit tip:2} ({unit tip mm} mm); "
+              "γ = {gamma}"},
+             {}},
+            {"canonised moving",
+             "The same space-time on the moving frame's axes: the mirror image of the first picture, the rest "
+             "frame's axes now tilted with slope −β. Neither frame is preferred.",
+             {"Slope of the rest frame's axes now: −β = {slope}; the unit tip as before, {unit tip:2}"},
+             {{"Explain why the second picture is the mirror image of the first.",
+               "Neither frame is preferred: seen from the moving frame the rest frame moves with −β = {slope}, and "
+               "the hyperbolae are the same for both frames."}}},
+
+            // Item 9
+            {"watch spaces at rest",
+             "What the observer at rest sees at one moment: the past light cone (the events whose light reaches "
+             "the observer now) against the line of simultaneity (the events that happen now). Watching looks into "
+             "the past.",
+             {},
+             {}},
+            {"watch spaces moving",
+             "The same for the moving observer: the light cone stays the same, the line of simultaneity tilts.",
+             {"Slope of the moving line of simultaneity: β = {slope}"},
+             {{"Explain why watching an object differs from measuring it.",
+               "Watching takes the events on the past light cone, measuring those on the line of simultaneity; for "
+               "a moving observer that line tilts (slope {slope}), the light cone does not."}}},
+            {"measure and watch",
+             "A rod of proper length L passes the observer. Measured at one moment of the rest frame it is L/γ long "
+             "(green); watched, by the light that reaches the observer at one moment, it looks longer while it "
+             "comes closer and shorter while it moves away.",
+             {"γ = {gamma}; L = {proper length:1}",
+              "Measured: L/γ = {measured:2} ({measured mm} mm on the paper)",
+              "Seen coming closer: (L/γ)/(1 − β) = {seen approaching:2} ({seen approaching mm} mm); seen moving "
+              "away: (L/γ)/(1 + β) = {seen receding:2}",
+              "Seen speeds: β/(1 − β) = {seen speed approaching:2} coming closer, β/(1 + β) = "
+              "{seen speed receding:2} moving away, against β = {speed:2}"},
+             {{"Before the rod passes: will it look longer or shorter than measured while it comes closer?",
+               "Longer: {seen approaching:2} against {measured:2} measured, because the light from its far end "
+               "left earlier, when the rod was farther away."},
+              {"Measure the green, measured rod on the sheet and compare it with L/γ.",
+               "{measured mm} mm on the paper: L/γ = {measured:2} units, with L = {proper length:1} and "
+               "γ = {gamma}."}}},
+
+            // Item 10
+            {"twins home title",
+             "The twin paradox, first from the standpoint of the twin who stays at home: one frame for the whole "
+             "journey.",
+             {"The turn comes at ct = {turn time:2} ({turn time mm} mm), at x = {turn x:2} ({turn x mm} mm)."},
+             {}},
+            {"twins home going away",
+             "The traveller is about to leave with v/c = {beta:2}; the home twin's level lines of simultaneity "
+             "will sweep up the diagram.",
+             {"γ = {gamma}"},
+             {}},
+            {"twins home coming back",
+             "The outbound leg is drawn: the traveller's world line reaches the turn.",
+             {"The turn: ct = {turn time:2} ({turn time mm} mm), x = β·ct = {turn x:2} ({turn x mm} mm)"},
+             {}},
+            {"twins home arrived",
+             "The twins meet again. The home twin has aged twice the time to the turn; the traveller, whose clock "
+             "runs slow by 1/γ on both legs, less.",
+             {"Home twin: 2·{turn time:2} = {home age:2}; traveller: 2·{turn time:2}/γ = {traveller age:2}; "
+              "γ = {gamma}"},
+             {{"Predict: which twin will be the younger when they meet?",
+               "The traveller: {traveller age:2} against {home age:2} for the home twin (γ = {gamma})."}}},
+            {"twins traveller title",
+             "Now the traveller's standpoint: three frames, at rest, outbound and returning.",
+             {},
+             {}},
+            {"twins departure",
+             "At departure the traveller's axes will swing about the origin from upright to those of the outbound "
+             "frame.",
+             {"γ = {gamma}"},
+             {}},
+            {"twins traveller going away",
+             "The traveller's line of simultaneity is tilted: on the outbound leg it climbs the home twin's world "
+             "line slowly.",
+             {},
+             {}},
+            {"twins turning about",
+             "At the turn the traveller changes frames: the line of simultaneity through the turn will swing from "
+             "slope β to slope −β.",
+             {"The turn: ct = {turn time:2}, x = {turn x:2}"},
+             {}},
+            {"twins traveller coming back",
+             "The swing at the turn has swept the line of simultaneity over a stretch of the home twin's time "
+             "(magenta).",
+             {},
+             {}},
+            {"twins arrival",
+             "On the return leg the line of simultaneity again climbs slowly; at arrival the axes swing back to "
+             "upright.",
+             {},
+             {}},
+            {"twins lost home time",
+             "The stretch of home time that the traveller's description skips at the turn, in magenta.",
+             {"Drawn stretch: {drawn stretch:3} units of ct ({drawn stretch mm} mm), from ct = {home at turn:3} up",
+              "Formula: 2·β²·{turn time:2} = {textbook stretch:3}. The drawn stretch is longer: the outbound present "
+              "stops at the last whole unit of ct before the turn, while the swing ends at the turn itself."},
+             {{"Measure the magenta stretch and compare it with 2·β² times the home time to the turn.",
+               "Drawn {drawn stretch:3} ({drawn stretch mm} mm) against 2·β²·{turn time:2} = {textbook stretch:3}; "
+               "the drawn one is longer because the outbound present stops at the last whole unit before the "
+               "turn."},
+              {"Explain where the traveller loses the home twin's time.",
+               "At the turn: changing frames swings the line of simultaneity over about {textbook stretch:2} units "
+               "of home time at once. On both legs each twin finds the other's clock slow by the same factor "
+               "γ = {gamma}."}}},
+        },
 };
 
 }  // namespace orvelt

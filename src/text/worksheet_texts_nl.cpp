@@ -3,19 +3,353 @@
 namespace orvelt {
 
 const SheetTexts worksheetTextsNl{
-    ',',
-    "%1 %2: worksheet",
-    "What was run",
-    "Item %1, %2: %3",
-    "The key script ended early, in item %1, after %2 screens of it: the sheet shows what was on the screen until then.",
-    "The run ended at the menu.",
-    "Screen %1",
-    "Page %1",
-    "Questions",
-    "Answers",
-    "Item %1, %2: %3",
-    {},
-    {},
+    .decimalMark = ',',
+    .title = "%1 %2: werkblad",
+    .contents = "Wat er liep",
+    .run = "Onderdeel %1, %2: %3",
+    .stopped = "Het toetsenscript hield te vroeg op, in onderdeel %1, na %2 van zijn schermen: het werkblad toont wat "
+               "er tot dan op het scherm stond.",
+    .complete = "De run eindigde met een bevestigd einde.",
+    .screen = "Scherm %1",
+    .page = "Pagina %1",
+    .questions = "Vragen",
+    .answers = "Antwoorden",
+    .answersOfRun = "Onderdeel %1, %2: %3",
+    .items =
+        {
+            {1, "de relativiteit meetkundig 'revisited'", "tekstpagina's"},
+            {2, "gedachtenexperiment met sonar", "tekstpagina's"},
+            {3, "ruimte en tijd voor ruimtetijd", "tekstpagina's"},
+            {4, "hippothese of paardegedacht?", "tekstpagina's"},
+            {5, "wereldlijnen: ruimte en tijd", "v/c = {beta:2}"},
+            {6, "lichtklokken en gelijktijdigheid", "v/c = {beta:2}"},
+            {7, "lengtecontractie en tijddilatatie", "v/c = {beta:2}"},
+            {8, "ruimtetijd-structuur", "v/c = {beta:2}"},
+            {9, "meten en kijken", "v/c = {beta:2}, eigenlengte L = {length:1}, spoor {trail:0}"},
+            {10, "tweelingparadox", "v/c = {beta:2}"},
+        },
+    .screens =
+        {
+            // Onderdeel 5
+            {"world line at rest",
+             "Een punt in rust blijft op zijn plaats: zijn wereldlijn is de rechtopstaande ct-as, en zijn merkteken "
+             "op de ruimtelijn onderaan beweegt niet.",
+             {"De ct-as reikt tot ct = {ct top:0} aan de bovenrand, {ct top mm} mm boven de x-as op het papier."},
+             {}},
+            {"world line in motion",
+             "Een punt met v/c = {beta:2} legt {beta:2} eenheden x af per eenheid ct: zijn wereldlijn is de groene "
+             "lijn die uit het lood helt, de tijdas ct' van een stelsel dat met het punt meebeweegt.",
+             {"Helling van de wereldlijn, x per ct: β = {slope}",
+              "Aan de bovenrand (ct = {ct top:0}) staat het punt op x = β·ct = {x at top:1}, {x at top mm} mm van de "
+              "ct-as op het papier."},
+             {}},
+            {"world lines of light",
+             "Licht legt één eenheid x af per eenheid ct: zijn wereldlijnen zijn de diagonalen x = ±ct. Vergelijk de "
+             "gele diagonalen met de groene wereldlijn van het bewegende punt.",
+             {"Aan de bovenrand staat het licht op x = ±{light at top:0} ({light at top mm} mm van de ct-as), het "
+              "bewegende punt op x = {x at top:1} ({x at top mm} mm)."},
+             {{"Voor je op SPATIE drukt bij het tweede scherm: welke wereldlijn staat steiler op het papier, die van "
+               "het bewegende punt of die van het licht? Meet nu aan de bovenrand hoe ver elk van de ct-as ligt.",
+               "Die van het bewegende punt: aan de bovenrand ligt die {x at top mm} mm van de ct-as, het licht "
+               "{light at top mm} mm; in de eenheden van het diagram {x at top:1} tegen {light at top:0}, een "
+               "verhouding β = {slope}."},
+              {"Leg uit waarom geen wereldlijn van een voorwerp platter kan liggen dan de lichtlijnen.",
+               "Platter zou betekenen: meer dan één eenheid x per eenheid ct, sneller dan het licht. Elke snelheid "
+               "die het programma hier aanneemt ligt onder 1 (|v/c| ≤ 0,9)."}}},
+
+            // Onderdeel 6
+            {"clock at rest",
+             "Een lichtklok in rust: twee pulsen verlaten het midden op ct = 0, keren bij de keerpunten x = ±Rc en "
+             "zijn na één tik samen terug in het midden. De grijze horizontale lijn door de tik is de lijn van "
+             "gelijktijdigheid van het rustsysteem; hij reikt tot de wereldlijn van de bewegende waarnemer "
+             "(lichtgroen).",
+             {"γ = 1/√(1 − β²) = {gamma}; 1/γ = {1/gamma}",
+              "Halve lengte van de klok: Rc = R·√(1 − β²) = {Rc:2}",
+              "Tik in rust: 2·Rc = {tick at rest:2} eenheden ct, {tick at rest mm} mm op het papier",
+              "De bewegende waarnemer bij de tik, zoals getekend: x = {observer at tick:2}"},
+             {{"Voor je op SPATIE drukt bij het eerste scherm: welke puls is het eerst terug in het midden? Meet "
+               "daarna de tik van de klok in rust op het werkblad.",
+               "Ze komen samen terug, na 2·Rc = {tick at rest:2} eenheden ct: {tick at rest mm} mm op het papier."}}},
+            {"clock in motion",
+             "Zo'n klok meegedragen door de bewegende waarnemer: in zijn eigen stelsel keren de pulsen na R en zijn "
+             "ze na 2R terug. In het rustsysteem getekend ligt de tik hoger, en de lijn van gelijktijdigheid van het "
+             "bewegende stelsel door de tik (helling β) treft de wereldlijn van de waarnemer in rust (lichtcyaan) "
+             "lager.",
+             {"Eigen tik: 2R = {own tick:0}",
+              "De tik in het diagram: ct = 2R·γ = {tick in diagram:2} ({tick in diagram mm} mm boven de x-as)",
+              "De wereldlijn van de waarnemer in rust eindigt op ct = {rest time at tick:2} ({rest time at tick mm} "
+              "mm); de formule 2R/γ geeft {textbook rest time:2}. De tekening stopt één beeld voor de eigen tijd van "
+              "de tik en kan dus iets korter uitvallen."},
+             {}},
+            {"moving clock seen at rest",
+             "De bewegende klok beschreven in het rustsysteem: verkort tot Rc aan elke kant neemt hij zijn keerpunten "
+             "mee, zodat de achterste puls eerst keert en de voorste later. Vergelijk de twee grijze horizontale "
+             "lijnen door de keermomenten.",
+             {"Eerste keer: ct = Rc/(1 + |β|) = {first turn:2} ({first turn mm} mm)",
+              "Tweede keer: ct = Rc/(1 − |β|) = {second turn:2} ({second turn mm} mm)",
+              "Tik van de bewegende klok: {moving tick:2} eenheden ct ({moving tick mm} mm) tegen zijn eigen tik "
+              "2R = {own tick:2}: verhouding {tick ratio} = γ"},
+             {{"Meet op het scherm van de bewegende klok gezien in rust de hoogte van de twee keermomenten. Welke "
+               "puls keert eerst, en waarom?",
+               "De achterste, omdat zijn keerpunt hem tegemoet komt: eerste keer op ct = {first turn:2} "
+               "({first turn mm} mm), tweede op ct = {second turn:2} ({second turn mm} mm)."},
+              {"Meet de tik van de bewegende klok en vergelijk hem met zijn eigen tik 2R. Wat is de verhouding, en "
+               "hoe verhoudt die zich tot gamma?",
+               "{moving tick:2} eenheden ({moving tick mm} mm) tegen 2R = {own tick:2}: de verhouding is "
+               "{tick ratio}, gelijk aan γ = {gamma}."}}},
+            {"rest clock seen moving",
+             "De klok in rust beschreven in de tijd van het bewegende stelsel: daar beweegt hij met −β, zodat zijn "
+             "andere puls eerst keert. Geteld in de tijd van het bewegende stelsel is zijn tik langer dan zijn "
+             "eigen tik.",
+             {"Eerste keer: t' = Rc/((1 + |β|)·γ) = {rest first turn:2}; tweede keer: t' = Rc/((1 − |β|)·γ) = "
+              "{rest second turn:2}",
+              "Zijn tik in de tijd van het bewegende stelsel: {rest tick in moving time:2} tegen zijn eigen 2·Rc = "
+              "{rest own tick:2}: verhouding {rest tick ratio} = γ"},
+             {}},
+            {"simultaneity at rest",
+             "De klok in rust over vier tikken, elke tik een ruit van de twee pulsen, doorsneden door de lijnen van "
+             "gelijktijdigheid van het rustsysteem bij elke halve tik: ze liggen allemaal horizontaal.",
+             {"Tik: 2R = {rest tick:0} eenheden ct ({rest tick mm} mm); de lijnen liggen {half tick:0} eenheden "
+              "({half tick mm} mm) uit elkaar."},
+             {}},
+            {"simultaneity moving",
+             "De bewegende klok met de lijnen van gelijktijdigheid van het bewegende stelsel bij elke halve tik: elk "
+             "loopt met helling β door het midden van de klok, van de wereldlijn van het ene keerpunt naar die van "
+             "het andere.",
+             {"Helling van de lijnen en van de x'-as: β = {slope}",
+              "Tik van de bewegende klok in het diagram: Rc/(1 − β) + Rc/(1 + β) = {moving tick:2} ({moving tick mm} "
+              "mm) tegen 2R = {rest tick:0}: verhouding {tick ratio} = γ = {gamma}"},
+             {}},
+            {"mutual clocks at rest",
+             "De bewegende klok doorsneden door de horizontale lijnen van het rustsysteem bij elke halve tik van de "
+             "klok in rust: in de tijd van het rustsysteem heeft de bewegende klok meer dan één tik van de klok in "
+             "rust nodig voor één eigen tik.",
+             {"Tik van de bewegende klok: {moving tick:2} ({moving tick mm} mm); tik in rust 2R = {rest tick:0} "
+              "({rest tick mm} mm); verhouding {tick ratio} = γ"},
+             {}},
+            {"mutual clocks moving",
+             "De klok in rust doorsneden door de schuine lijnen van het bewegende stelsel bij elke halve tik van de "
+             "bewegende klok: op de ct-as liggen ze dichter bij elkaar dan de eigen halve tikken van de klok.",
+             {"De schuine lijnen snijden de ct-as {lines apart:2} eenheden uit elkaar ({lines apart mm} mm): R/γ",
+              "Halve tik van de klok in rust: R = {half tick:0}; verhouding R/(R/γ) = γ = {gamma}"},
+             {{"Op het laatste scherm vindt elk stelsel de klok van het andere traag. Hoe kunnen ze allebei gelijk "
+               "hebben?",
+               "Ze verschillen van mening over wat gelijktijdig gebeurt: de lijnen van het bewegende stelsel snijden "
+               "de ct-as {lines apart:2} uit elkaar (R/γ) in plaats van R = {half tick:0}. Elk vergelijkt de klok "
+               "van het andere met zijn eigen lijnen van gelijktijdigheid, en elk vindt de factor γ = {gamma}."}}},
+
+            // Onderdeel 7
+            {"time dilation",
+             "Twee rechtopstaande lichtklokken zoals klok 1 ze ziet: klok 1 (cyaan) in rust, klok 2 (groen) met "
+             "v/c = {beta:2} naar rechts. De straal van klok 2 klimt maar √(1 − β²) zo snel, dus duren zijn "
+             "terugkeren langer in de tijd van klok 1. Het beeld is het moment waarop de animatie werd verlaten.",
+             {"γ = 1/√(1 − β²) = {gamma}",
+              "Hoogte van de klokken: {arm:0} eenheden ({arm mm} mm); per beeld klimt straal 1 {ray 1 step:3}, "
+              "straal 2 2·√(1 − β²) = {ray 2 step:3}",
+              "Tellers toen de animatie werd verlaten: klok 1 {clock 1 shows:1}, klok 2 {clock 2 shows:1}, klok 2 "
+              "volgens klok 1 {clock 2 by clock 1:1}",
+              "Verhouding van de tellers {counter ratio} tegen γ = {gamma}: de tellers lopen alleen door als een "
+              "straal keert, dus komt hun verhouding pas na veel terugkeren dicht bij γ."},
+             {{"Voor je de animatie start: wiens straal is het eerst terug onderaan, die van klok 1 of van klok 2?",
+               "Die van klok 1: de straal van klok 2 klimt maar 2·√(1 − β²) = {ray 2 step:3} per beeld tegen "
+               "{ray 1 step:3}."},
+              {"Lees de tellers op het beeld af. Wat is de verhouding van de tijd van klok 1 tot die van klok 2, en "
+               "hoe verhoudt die zich tot gamma?",
+               "Klok 1 {clock 2 by clock 1:1} tegen klok 2 {clock 2 shows:1}: verhouding {counter ratio} tegen "
+               "γ = {gamma}. De tellers springen alleen als een straal keert, dus bereikt de verhouding γ pas over "
+               "veel terugkeren."}}},
+            {"length contraction",
+             "Klok 2 heeft nu ook een arm in de bewegingsrichting, verkort tot √(1 − β²) van die van klok 1. Zijn "
+             "twee stralen komen samen terug in de hoek: licht langs de korte arm doet er even lang over als langs "
+             "de rechtopstaande.",
+             {"Arm van klok 1: {arm:0} eenheden ({arm mm} mm); arm van klok 2 in de bewegingsrichting: "
+              "{contracted arm:2} eenheden ({contracted arm mm} mm), 1/γ = {1/gamma} ervan",
+              "Tellers toen de animatie werd verlaten: klok 1 {clock 1 shows:1}, klok 2 {clock 2 shows:1}; "
+              "verhouding {counter ratio} tegen γ = {gamma} (de tellers springen alleen bij het keren)"},
+             {{"Voorspel: komt de straal van klok 2 langs de bewegingsrichting eerder, later of tegelijk terug met "
+               "zijn rechtopstaande straal?",
+               "Tegelijk: de arm langs de beweging is verkort tot {contracted arm:2} = {arm:0}/γ, precies genoeg om "
+               "zijn licht even lang te laten doen als langs de rechtopstaande arm."},
+              {"Meet de twee liggende armen op het beeld. Wat is hun verhouding?",
+               "{contracted arm mm} mm tegen {arm mm} mm: 1/γ = {1/gamma}."}}},
+
+            // Onderdeel 8
+            {"light fabric",
+             "Ruimtetijd geweven uit alleen lichtlijnen: de diagonalen onder 45 graden, voor elke waarnemer "
+             "dezelfde. De lichtkegel door de oorsprong is helderder getekend.",
+             {"De lichtlijnen liggen {light lines apart:0} eenheden uit elkaar langs x ({light lines apart mm} mm)."},
+             {}},
+            {"rest fabric",
+             "Het weefsel van het rustsysteem: de wereldlijnen van zijn punten in rust (rechtop) en zijn lijnen van "
+             "gelijktijdigheid (horizontaal).",
+             {"De lijnen liggen {lines apart:0} eenheden uit elkaar ({lines apart mm} mm langs x)."},
+             {}},
+            {"moving fabric",
+             "Het weefsel van het bewegende stelsel over het gedimde rustweefsel: zijn wereldlijnen hellen naar de "
+             "lichtlijnen toe, evenwijdig aan ct', en zijn lijnen van gelijktijdigheid de andere kant op, "
+             "evenwijdig aan x', beide met helling β.",
+             {"Helling: β = {slope}; de lijnen zijn {lines apart:0} eenheden uit elkaar getekend langs de x-as."},
+             {}},
+            {"gauging sweep",
+             "De eenheidsvectoren van het bewegende stelsel voor elke snelheid van −0,9 tot 0,9: hun punten "
+             "beschrijven de twee ijkhyperbolen, ct² − x² = 1 en x² − ct² = 1.",
+             {"De eenheid: {unit:0} eenheden van het diagram ({unit mm} mm langs ct)."},
+             {}},
+            {"gauging units",
+             "De eenheden van beide stelsels voor v/c = {beta:2}: de rusteenheden in wit; de bewegende eenheden "
+             "langs ct' en x' reiken tot de hyperbolen en zijn op het papier dus langer.",
+             {"γ = {gamma}",
+              "Punt van de ct'-eenheid: ct = γ·{unit:0} = {tip ct:2} ({tip ct mm} mm), x = β·γ·{unit:0} = {tip x:2} "
+              "({tip x mm} mm)"},
+             {{"Voor je op SPATIE drukt bij het scherm met de eenheden: zien de eenheden van het bewegende stelsel "
+               "er op het papier langer of korter uit dan die van het rustsysteem?",
+               "Langer: hun punten liggen op de hyperbolen. De ct'-eenheid eindigt op ct = {tip ct:2} "
+               "({tip ct mm} mm) tegen {unit:0} ({unit mm} mm) voor ct."}}},
+            {"gauging rest point",
+             "De wereldlijn van het punt x = 1 van het rustsysteem: rechtop, door het eind van de x-eenheid.",
+             {"x = 1 ligt {x unit:0} eenheden van de oorsprong ({x unit mm} mm)."},
+             {}},
+            {"gauging moving point",
+             "De wereldlijn van het bewegende punt x' = 1: evenwijdig aan ct' door de punt van de x'-eenheid. Hij "
+             "snijdt de x-as voor x = 1.",
+             {"Hij snijdt de x-as op x = {crossing:2} ({crossing mm} mm): 1/γ = {1/gamma} van de eenheid."},
+             {}},
+            {"gauging rest dilatation",
+             "De lijn van gelijktijdigheid van het rustsysteem door ct' = 1 treft de ct-as boven ct = 1: één eenheid "
+             "van de bewegende klok duurt γ eenheden rusttijd.",
+             {"Hij treft de ct-as op γ·eenheid = {tip ct:2} ({tip ct mm} mm), {stretch:2} ({stretch mm} mm) boven "
+              "ct = 1; γ = {gamma}"},
+             {}},
+            {"gauging rest contraction",
+             "De bewegende eenheidsstaaf, gemeten op één moment van het rustsysteem, beslaat maar 1/γ van de "
+             "x-eenheid.",
+             {"Verkorte eenheid: {contracted unit:2} ({contracted unit mm} mm), {shortfall:2} ({shortfall mm} mm) "
+              "korter dan de eenheid"},
+             {{"Meet de verkorte eenheid op de x-as. Welk deel van de rusteenheid is het?",
+               "{contracted unit:2} van {x unit:0} ({contracted unit mm} mm van {x unit mm} mm): 1/γ = {1/gamma}."}}},
+            {"gauging moving dilatation",
+             "De lijn van gelijktijdigheid van het bewegende stelsel door ct = 1 treft ct' op ct' = γ: voor het "
+             "bewegende stelsel is de klok in rust de trage.",
+             {"Hij treft ct' op ct = {dilated ct:2} ({dilated ct mm} mm boven de x-as), γ = {gamma} eenheden ct'."},
+             {}},
+            {"gauging moving contraction",
+             "De wereldlijn van x = 1 treft x' op 1/γ van de x'-eenheid: het bewegende stelsel vindt de staaf in "
+             "rust kort.",
+             {"1/γ = {1/gamma}; het snijpunt ligt op ct = {crossing ct:2} ({crossing ct mm} mm)."},
+             {}},
+            {"canonised rest",
+             "Ruimtetijd op de assen van het rustsysteem, met de ijkhyperbolen en de eenheidsmerken van beide "
+             "stelsels: de merken van het bewegende stelsel staan waar zijn assen de hyperbolen snijden.",
+             {"Eenheid R = {unit:0}; de punt van de bewegende tijdeenheid op ct = γ·R = {unit tip:2} ({unit tip mm} "
+              "mm); γ = {gamma}"},
+             {}},
+            {"canonised moving",
+             "Dezelfde ruimtetijd op de assen van het bewegende stelsel: het spiegelbeeld van het eerste beeld, met "
+             "de assen van het rustsysteem nu scheef met helling −β. Geen van beide stelsels heeft de voorkeur.",
+             {"Helling van de assen van het rustsysteem nu: −β = {slope}; de punt van de eenheid als voorheen, "
+              "{unit tip:2}"},
+             {{"Leg uit waarom het tweede beeld het spiegelbeeld van het eerste is.",
+               "Geen stelsel heeft de voorkeur: gezien vanuit het bewegende stelsel beweegt het rustsysteem met "
+               "−β = {slope}, en de hyperbolen zijn voor beide stelsels dezelfde."}}},
+
+            // Onderdeel 9
+            {"watch spaces at rest",
+             "Wat de waarnemer in rust op één moment ziet: de lichtkegel naar het verleden (de gebeurtenissen "
+             "waarvan het licht de waarnemer nu bereikt) tegenover de lijn van gelijktijdigheid (wat nu gebeurt). "
+             "Kijken is terugkijken in de tijd.",
+             {},
+             {}},
+            {"watch spaces moving",
+             "Hetzelfde voor de bewegende waarnemer: de lichtkegel blijft dezelfde, de lijn van gelijktijdigheid "
+             "helt.",
+             {"Helling van de bewegende lijn van gelijktijdigheid: β = {slope}"},
+             {{"Leg uit waarom kijken naar een voorwerp iets anders is dan het meten.",
+               "Kijken neemt de gebeurtenissen op de lichtkegel naar het verleden, meten die op de lijn van "
+               "gelijktijdigheid; voor een bewegende waarnemer helt die lijn (helling {slope}), de lichtkegel "
+               "niet."}}},
+            {"measure and watch",
+             "Een staaf met eigenlengte L passeert de waarnemer. Gemeten op één moment van het rustsysteem is hij "
+             "L/γ lang (groen); bekeken, met het licht dat de waarnemer op één moment bereikt, lijkt hij langer "
+             "terwijl hij nadert en korter terwijl hij zich verwijdert.",
+             {"γ = {gamma}; L = {proper length:1}",
+              "Gemeten: L/γ = {measured:2} ({measured mm} mm op het papier)",
+              "Gezien bij naderen: (L/γ)/(1 − β) = {seen approaching:2} ({seen approaching mm} mm); gezien bij "
+              "verwijderen: (L/γ)/(1 + β) = {seen receding:2}",
+              "Geziene snelheden: β/(1 − β) = {seen speed approaching:2} bij naderen, β/(1 + β) = "
+              "{seen speed receding:2} bij verwijderen, tegen β = {speed:2}"},
+             {{"Voor de staaf passeert: lijkt hij bij het naderen langer of korter dan gemeten?",
+               "Langer: {seen approaching:2} tegen {measured:2} gemeten, omdat het licht van zijn verre eind eerder "
+               "vertrok, toen de staaf verder weg was."},
+              {"Meet de groene, gemeten staaf op het werkblad en vergelijk hem met L/γ.",
+               "{measured mm} mm op het papier: L/γ = {measured:2} eenheden, met L = {proper length:1} en "
+               "γ = {gamma}."}}},
+
+            // Onderdeel 10
+            {"twins home title",
+             "De tweelingparadox, eerst vanuit de tweelingbroer die thuisblijft: één stelsel voor de hele reis.",
+             {"Het keerpunt komt op ct = {turn time:2} ({turn time mm} mm), op x = {turn x:2} ({turn x mm} mm)."},
+             {}},
+            {"twins home going away",
+             "De reiziger staat op het punt te vertrekken met v/c = {beta:2}; de horizontale lijnen van "
+             "gelijktijdigheid van de thuisblijver schuiven straks omhoog door het diagram.",
+             {"γ = {gamma}"},
+             {}},
+            {"twins home coming back",
+             "De heenreis is getekend: de wereldlijn van de reiziger bereikt het keerpunt.",
+             {"Het keerpunt: ct = {turn time:2} ({turn time mm} mm), x = β·ct = {turn x:2} ({turn x mm} mm)"},
+             {}},
+            {"twins home arrived",
+             "De tweeling ontmoet elkaar weer. De thuisblijver is tweemaal de tijd tot het keerpunt ouder geworden; "
+             "de reiziger, wiens klok op beide reisdelen 1/γ zo snel loopt, minder.",
+             {"Thuisblijver: 2·{turn time:2} = {home age:2}; reiziger: 2·{turn time:2}/γ = {traveller age:2}; "
+              "γ = {gamma}"},
+             {{"Voorspel: wie van de twee is het jongst als ze elkaar weer zien?",
+               "De reiziger: {traveller age:2} tegen {home age:2} voor de thuisblijver (γ = {gamma})."}}},
+            {"twins traveller title",
+             "Nu het standpunt van de reiziger: drie stelsels, in rust, op de heenreis en op de terugreis.",
+             {},
+             {}},
+            {"twins departure",
+             "Bij vertrek zwaaien de assen van de reiziger om de oorsprong van rechtop naar die van het stelsel van "
+             "de heenreis.",
+             {"γ = {gamma}"},
+             {}},
+            {"twins traveller going away",
+             "De lijn van gelijktijdigheid van de reiziger helt: op de heenreis klimt hij langzaam langs de "
+             "wereldlijn van de thuisblijver.",
+             {},
+             {}},
+            {"twins turning about",
+             "Bij het keerpunt wisselt de reiziger van stelsel: de lijn van gelijktijdigheid door het keerpunt "
+             "zwaait straks van helling β naar helling −β.",
+             {"Het keerpunt: ct = {turn time:2}, x = {turn x:2}"},
+             {}},
+            {"twins traveller coming back",
+             "Het zwaaien bij het keerpunt heeft de lijn van gelijktijdigheid over een stuk van de tijd van de "
+             "thuisblijver geveegd (magenta).",
+             {},
+             {}},
+            {"twins arrival",
+             "Op de terugreis klimt de lijn van gelijktijdigheid weer langzaam; bij aankomst zwaaien de assen terug "
+             "naar rechtop.",
+             {},
+             {}},
+            {"twins lost home time",
+             "Het stuk tijd van de thuisblijver dat de beschrijving van de reiziger bij het keerpunt overslaat, in "
+             "magenta.",
+             {"Getekend stuk: {drawn stretch:3} eenheden ct ({drawn stretch mm} mm), vanaf ct = {home at turn:3}",
+              "Formule: 2·β²·{turn time:2} = {textbook stretch:3}. Het getekende stuk is langer: het heden van de "
+              "heenreis stopt bij de laatste hele eenheid ct voor het keerpunt, het zwaaien eindigt bij het "
+              "keerpunt zelf."},
+             {{"Meet het magenta stuk en vergelijk het met 2·β² maal de tijd van de thuisblijver tot het keerpunt.",
+               "Getekend {drawn stretch:3} ({drawn stretch mm} mm) tegen 2·β²·{turn time:2} = {textbook stretch:3}; "
+               "het getekende is langer omdat het heden van de heenreis stopt bij de laatste hele eenheid voor het "
+               "keerpunt."},
+              {"Leg uit waar de reiziger de tijd van de thuisblijver kwijtraakt.",
+               "Bij het keerpunt: de wissel van stelsel zwaait de lijn van gelijktijdigheid in één keer over "
+               "ongeveer {textbook stretch:2} eenheden thuistijd. Op beide reisdelen vindt elk de klok van de ander "
+               "traag met dezelfde factor γ = {gamma}."}}},
+        },
 };
 
 }  // namespace orvelt

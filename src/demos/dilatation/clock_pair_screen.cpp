@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "shell/cues.h"
 #include "shell/moving_frame.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/shell_texts.h"
 
@@ -29,6 +30,7 @@ void SetClockStripWindow() {
 
 void ShowClockPairIntroduction(std::string_view banner, std::span<const std::string_view> titleLines,
                                std::span<const std::string_view> paragraph) {
+  PublishScreen("clock pair introduction");  // before the clear: an animation left keeps its last picture
   screen().clear();
   PrintAt(3, 15, banner, kLightCyan);
   PrintAt(5, 15, kCreditLine, kYellow);

@@ -7,6 +7,7 @@
 #include "demos/dilatation/clock_pair_screen.h"
 #include "demos/dilatation/dilatation_demos.h"
 #include "platform/colors.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -48,16 +49,29 @@ void AnimateLengthContraction(float velocity) {
 
   const float top = kClockPairScale;
   const auto farEnd = [&] { return double(clock2X) + contractedArm; };
-  const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.lengthProperClock1, time1, kLightCyan); };
+  const auto printProperClock1 = [&] {
+    PrintCounter(kProperClock1Row, texts.lengthProperClock1, time1, kLightCyan);
+    PublishValue("clock 1 shows", time1);
+  };
   const auto printProperClock2 = [&] {
     PrintCounter(kProperVerticalClock2Row, texts.lengthProperVerticalClock2, time2, kLightGreen);
+    PublishValue("clock 2 shows", time2);
+    PublishValue("counter ratio", time2 > 0 ? static_cast<double>(time1) / time2 : 0.0);
   };
   const auto printHorizontalByClock1 = [&] {
     PrintCounter(kHorizontalClock2ByClock1Row, texts.lengthHorizontalClock2ByClock1, time1, kLightCyan);
+    PublishValue("horizontal by clock 1", time1);
   };
   const auto printVerticalByClock1 = [&] {
     PrintCounter(kVerticalClock2ByClock1Row, texts.lengthVerticalClock2ByClock1, time1, kLightCyan);
+    PublishValue("vertical by clock 1", time1);
   };
+
+  PublishScreen("length contraction");
+  PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
+  PublishValue("1/gamma", std::sqrt(1 - beta * beta));
+  PublishDrawnLength("arm", top, DrawnAlong::X);
+  PublishDrawnLength("contracted arm", contractedArm, DrawnAlong::X);
 
   ShowClockPairHeading(texts.lengthHeading, velocity, texts.spaceHint);
   printProperClock1();
@@ -156,6 +170,7 @@ void LengthContractionDemo() {
     ShowClockPairIntroduction(texts.lengthBanner, title, texts.lengthIntro);
     const std::optional<float> beta = AskClockPairVelocity(texts.lengthVelocityPrompt, 24);
     if (!beta) return;
+    PublishInput("beta", *beta);
     PrepareClockStrip();
     AnimateLengthContraction(*beta);
   }

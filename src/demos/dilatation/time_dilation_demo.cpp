@@ -7,6 +7,7 @@
 #include "demos/dilatation/clock_pair_screen.h"
 #include "demos/dilatation/dilatation_demos.h"
 #include "platform/colors.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -40,11 +41,24 @@ void AnimateTimeDilation(float velocity) {
   std::int16_t returns1 = 0, returns2 = 0;
 
   const float top = kClockPairScale;
-  const auto printProperClock1 = [&] { PrintCounter(kProperClock1Row, texts.timeProperClock1, time1, kLightCyan); };
+  const auto printProperClock1 = [&] {
+    PrintCounter(kProperClock1Row, texts.timeProperClock1, time1, kLightCyan);
+    PublishValue("clock 1 shows", time1);
+  };
   const auto printClock2Rows = [&] {
     PrintCounter(kProperClock2Row, texts.timeProperClock2, time2, kLightGreen);
     PrintCounter(kClock2ByClock1Row, texts.timeClock2ByClock1, time1, kLightCyan);
+    PublishValue("clock 2 shows", time2);
+    PublishValue("clock 2 by clock 1", time1);
+    PublishValue("counter ratio", time2 > 0 ? static_cast<double>(time1) / time2 : 0.0);
   };
+
+  PublishScreen("time dilation");
+  PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
+  PublishDrawnLength("arm", top, DrawnAlong::Ct);
+  PublishValue("ray 1 step", clock1Step);
+  PublishValue("ray 2 step", clock2Step);
+  PublishValue("clock 2 step", clock2XStep);
 
   ShowClockPairHeading(texts.timeHeading, velocity, texts.spaceHint);
   printProperClock1();
@@ -116,6 +130,7 @@ void TimeDilationDemo() {
     ShowClockPairIntroduction(catalogue().shell.banner, title, texts.timeIntro);
     const std::optional<float> beta = AskClockPairVelocity(texts.timeVelocityPrompt, 20);
     if (!beta) return;
+    PublishInput("beta", *beta);
     PrepareClockStrip();
     AnimateTimeDilation(*beta);
   }

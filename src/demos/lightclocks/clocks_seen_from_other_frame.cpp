@@ -8,6 +8,7 @@
 #include "demos/lightclocks/clock_diagram.h"
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -384,6 +385,15 @@ void MovingClockSeenAtRestDemo(const VelocityFrame& frame) {
   FirstPulseBack(clock);
   BothPulsesBack(clock);
   ShowRestFrameMoments(clock);
+  PublishScreen("moving clock seen at rest");
+  PublishValue("gamma", GammaOf(clock.beta));
+  PublishValue("Rc", clock.Rc);
+  PublishDrawnLength("first turn", clock.firstTurnTime, DrawnAlong::Ct);
+  PublishDrawnLength("second turn", clock.secondTurnTime, DrawnAlong::Ct);
+  PublishDrawnLength("moving tick", static_cast<double>(clock.firstTurnTime) + clock.secondTurnTime, DrawnAlong::Ct);
+  const double ownTick = 2 * clock.Rc * static_cast<double>(GammaOf(clock.beta));  // 2R
+  PublishValue("own tick", ownTick);
+  PublishValue("tick ratio", (static_cast<double>(clock.firstTurnTime) + clock.secondTurnTime) / ownTick);
   WaitForSpace();
 }
 
@@ -396,6 +406,14 @@ void RestClockSeenMovingDemo(const VelocityFrame& frame) {
   FirstPulseBack(clock);
   BothPulsesBack(clock);
   ShowMovingFrameMoments(clock);
+  PublishScreen("rest clock seen moving");
+  PublishValue("gamma", clock.gamma);
+  PublishValue("Rc", clock.Rc);
+  PublishValue("rest first turn", clock.firstTurnTime);
+  PublishValue("rest second turn", clock.secondTurnTime);
+  PublishValue("rest tick in moving time", static_cast<double>(clock.firstTurnTime) + clock.secondTurnTime);
+  PublishValue("rest own tick", 2 * clock.Rc);
+  PublishValue("rest tick ratio", (static_cast<double>(clock.firstTurnTime) + clock.secondTurnTime) / (2 * clock.Rc));
   WaitForSpace();
 }
 

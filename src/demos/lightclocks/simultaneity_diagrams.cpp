@@ -6,6 +6,7 @@
 #include "demos/lightclocks/clock_diagram.h"
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -112,6 +113,9 @@ void SimultaneityDemo(const VelocityFrame& frame) {
       [&](float y) { s.line(static_cast<float>(-z.R), y, static_cast<float>(z.R), y, kDarkGrey); });
   DrawRestAxes(z.S, kLightCyan);
   PrintRestAxisLabels(kLightCyan);
+  PublishScreen("simultaneity at rest");
+  PublishDrawnLength("rest tick", z.restPeriod(), DrawnAlong::Ct);
+  PublishDrawnLength("half tick", z.restPeriod() / 2.0, DrawnAlong::Ct);
   WaitForSpace();
 
   // The moving clock with the moving frame's lines: each centred on the clock's centre and
@@ -135,6 +139,13 @@ void SimultaneityDemo(const VelocityFrame& frame) {
       });
   DrawMovingAxes(z.beta, z.S, kLightGreen);
   PrintMovingAxisLabels(frame.beta);
+  PublishScreen("simultaneity moving");
+  PublishValue("gamma", GammaOf(static_cast<float>(z.beta)));
+  PublishValue("slope", z.beta);
+  PublishDrawnLength("moving tick", z.movingPeriod(), DrawnAlong::Ct);
+  PublishValue("rest tick", z.restPeriod());
+  PublishValue("tick ratio", static_cast<double>(z.movingPeriod()) / z.restPeriod());
+  PublishValue("line half-width", h);
   WaitForSpace();
 }
 
@@ -163,6 +174,10 @@ void MutualClocksDemo(const VelocityFrame& frame) {
   });
   DrawRestAxes(z.S, kLightCyan);
   PrintRestAxisLabels(kLightCyan);
+  PublishScreen("mutual clocks at rest");
+  PublishDrawnLength("moving tick", z.movingPeriod(), DrawnAlong::Ct);
+  PublishDrawnLength("rest tick", z.restPeriod(), DrawnAlong::Ct);
+  PublishValue("tick ratio", static_cast<double>(z.movingPeriod()) / z.restPeriod());
   WaitForSpace();
 
   // The clock at rest crossed by the moving frame's lines, cut at its return points. Five ticks
@@ -181,6 +196,13 @@ void MutualClocksDemo(const VelocityFrame& frame) {
   });
   DrawMovingAxes(z.beta, z.S, kLightGreen);
   PrintMovingAxisLabels(frame.beta);
+  PublishScreen("mutual clocks moving");
+  PublishValue("gamma", GammaOf(static_cast<float>(z.beta)));
+  PublishDrawnLength("rest tick", z.restPeriod(), DrawnAlong::Ct);
+  // The moving frame's lines cross the ct axis (1 - beta^2) times their spacing on its time axis apart.
+  PublishDrawnLength("lines apart", static_cast<double>(z.movingPeriod()) / 2 * (1 - z.beta * z.beta), DrawnAlong::Ct);
+  PublishValue("half tick", z.R);
+  PublishValue("slope", z.beta);
   WaitForSpace();
 }
 

@@ -5,6 +5,7 @@
 #include "demos/lightclocks/clock_diagram.h"
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -235,6 +236,12 @@ void SymmetricClockAtRestDemo(const VelocityFrame& frame) {
   PulsesOut(clock);
   PulsesBack(clock);
   ShowRestFrameMoments(clock);
+  PublishScreen("clock at rest");
+  PublishValue("gamma", GammaOf(clock.beta));
+  PublishValue("1/gamma", 1 / static_cast<double>(GammaOf(clock.beta)));
+  PublishValue("Rc", clock.Rc);
+  PublishDrawnLength("tick at rest", 2.0 * clock.Rc, DrawnAlong::Ct);
+  PublishValue("observer at tick", clock.observerX);
   WaitForSpace();
 }
 
@@ -245,6 +252,13 @@ void SymmetricClockMovingDemo(const VelocityFrame& frame) {
   PulsesOut(clock);
   PulsesBack(clock);
   ShowMovingFrameMoments(clock);
+  PublishScreen("clock in motion");
+  PublishValue("gamma", clock.gamma);
+  PublishValue("R", clock.R);
+  PublishValue("own tick", 2.0 * clock.R);
+  PublishDrawnLength("tick in diagram", clock.centre.ct, DrawnAlong::Ct);
+  PublishDrawnLength("rest time at tick", (clock.properTime - 1) / static_cast<double>(clock.gamma), DrawnAlong::Ct);
+  PublishValue("textbook rest time", 2.0 * clock.R / static_cast<double>(clock.gamma));
   WaitForSpace();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/colors.h"
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -75,6 +76,10 @@ void CanonisedAxesDemo(const VelocityFrame& frame) {
   PrintMovingFrameLabels(beta, kMovingTimeLabel, kMovingSpaceLabel, kMovingColor);
   PlotHyperbolae(unitRadius, scale);
   DrawUnitMarks(unitRadius, unitTip, beta, kRestColor, kMovingColor);
+  PublishScreen("canonised rest");
+  PublishValue("unit", unitRadius);
+  PublishDrawnLength("unit tip", unitTip, DrawnAlong::Ct);
+  PublishValue("gamma", unitTip / static_cast<double>(unitRadius));
   WaitForSpace();
 
   // Blank the caption, the labels and the marks before the picture turns.
@@ -104,6 +109,10 @@ void CanonisedAxesDemo(const VelocityFrame& frame) {
   PlotHyperbolae(unitRadius, unitTip);  // repairs the stretch the turning axes crossed
   DrawUnitMarks(unitRadius, unitTip, -beta, kMovingColor, kRestColor);
   ShowCaption(texts.canonisedMoving, kMovingColor);
+  PublishScreen("canonised moving");
+  PublishValue("unit", unitRadius);
+  PublishDrawnLength("unit tip", unitTip, DrawnAlong::Ct);
+  PublishValue("slope", -b);
   WaitForSpace();
 }
 

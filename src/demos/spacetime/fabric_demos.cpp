@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -62,6 +63,8 @@ void LightFabricDemo(const VelocityFrame& frame) {
   screen().line(-scale, -scale, scale, scale, kLightConeColor);
   screen().line(-scale, scale, scale, -scale, kLightConeColor);
   ShowCaption(catalogue().spacetime.lightFabric, kWhite);
+  PublishScreen("light fabric");
+  PublishDrawnLength("light lines apart", kLightLineStep, DrawnAlong::X);
   WaitForSpace();
 }
 
@@ -73,6 +76,8 @@ void LineFabricDemo(const VelocityFrame& frame) {
   DrawRestAxes(scale, kRestAxesColor);
   PrintRestAxisLabels(kRestAxesColor);
   ShowCaption(texts.restFabric, kWhite);
+  PublishScreen("rest fabric");
+  PublishDrawnLength("lines apart", kFrameLineStep, DrawnAlong::X);
   WaitForSpace();
 
   // Blank the caption and the labels, then dim the rest frame's weave; the lines at offset 0
@@ -85,6 +90,9 @@ void LineFabricDemo(const VelocityFrame& frame) {
   DrawMovingAxes(beta, scale, kMovingAxesColor);
   PrintMovingFrameLabels(beta, kMovingTimeLabel, kMovingSpaceLabel, kMovingAxesColor);
   ShowCaption(texts.movingFabric, kMovingAxesColor);
+  PublishScreen("moving fabric");
+  PublishValue("slope", beta);
+  PublishDrawnLength("lines apart", kFrameLineStep, DrawnAlong::X);
   WaitForSpace();
 }
 

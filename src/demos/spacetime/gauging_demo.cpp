@@ -10,6 +10,7 @@
 #include "platform/colors.h"
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -89,6 +90,8 @@ void GaugingDemo(const VelocityFrame& frame) {
     FrameDelay(kSlowFrameDelay);
   }
   DrawUnitVectors(prevTipT, prevTipX, kErase);  // the last tips get no dot
+  PublishScreen("gauging sweep");
+  PublishDrawnLength("unit", unitCt, DrawnAlong::Ct);
   WaitForSpace();
 
   // Stage 2: the units of both frames for the entered beta.
@@ -111,6 +114,11 @@ void GaugingDemo(const VelocityFrame& frame) {
   const int spaceLabelRow = labels.spaceLabelRow == kVelocityRow ? kVelocityRow + 1 : labels.spaceLabelRow;
   PrintAt(2, labels.timeLabelColumn, kMovingTimeLabel, kMovingColor);
   PrintAt(spaceLabelRow, kSpaceLabelColumn, kMovingSpaceLabel);
+  PublishScreen("gauging units");
+  PublishValue("gamma", 1 / std::sqrt(1 - b * b));
+  PublishDrawnLength("unit", unitCt, DrawnAlong::Ct);
+  PublishDrawnLength("tip ct", tipT, DrawnAlong::Ct);
+  PublishDrawnLength("tip x", tipX, DrawnAlong::X);
   WaitForSpace();
 
   // Stage 3: the world line of the rest frame's point x = 1, and the rest units.
@@ -118,6 +126,8 @@ void GaugingDemo(const VelocityFrame& frame) {
   screen().line(unitX, -scale, unitX, scale, kWorldLineColor);
   screen().circle(0, unitCt, kMarkRadius, kRestUnitColor);
   screen().circle(unitX, 0, kMarkRadius, kRestUnitColor);
+  PublishScreen("gauging rest point");
+  PublishDrawnLength("x unit", unitX, DrawnAlong::X);
   WaitForSpace();
 
   // Stage 4: the world line of the moving point x' = 1, parallel to ct' through the x' unit tip.
@@ -126,17 +136,27 @@ void GaugingDemo(const VelocityFrame& frame) {
                 scale, kMovingWorldLineColor);
   screen().circle(tipT, tipX, kMarkRadius, kMovingColor);
   screen().circle(tipX, tipT, kMarkRadius, kMovingColor);
+  PublishScreen("gauging moving point");
+  PublishDrawnLength("crossing", contractedUnit, DrawnAlong::X);
+  PublishValue("1/gamma", std::sqrt(1 - b * b));
   WaitForSpace();
 
   // Stage 5: the rest frame's line of simultaneity through ct' = 1 meets the ct axis above ct = 1.
   ShowCaption(texts.gauging[4], kDilatationColor);
   screen().line(0, tipT, tipX, tipT, kSimultaneityColor);
   MarkSegment(0, tipT, 0, unitCt, kDilatationColor);
+  PublishScreen("gauging rest dilatation");
+  PublishDrawnLength("tip ct", tipT, DrawnAlong::Ct);
+  PublishDrawnLength("stretch", static_cast<double>(tipT) - unitCt, DrawnAlong::Ct);
+  PublishValue("gamma", 1 / std::sqrt(1 - b * b));
   WaitForSpace();
 
   // Stage 6: the moving unit rod covers only contractedUnit of the x axis.
   ShowCaption(texts.gauging[5], kContractionColor);
   MarkSegment(contractedUnit, 0, unitX, 0, kContractionColor);
+  PublishScreen("gauging rest contraction");
+  PublishDrawnLength("contracted unit", contractedUnit, DrawnAlong::X);
+  PublishDrawnLength("shortfall", static_cast<double>(unitX) - contractedUnit, DrawnAlong::X);
   WaitForSpace();
 
   // Stage 7: the moving frame's line of simultaneity through ct = 1 meets ct' at ct' = gamma.
@@ -146,11 +166,17 @@ void GaugingDemo(const VelocityFrame& frame) {
   const float dilatedX = static_cast<float>(tipX * g), dilatedT = static_cast<float>(tipT * g);
   screen().line(0, unitCt, dilatedX, dilatedT, kSimultaneityColor);
   MarkSegment(dilatedX, dilatedT, tipX, tipT, kDilatationColor);
+  PublishScreen("gauging moving dilatation");
+  PublishValue("gamma", gamma);
+  PublishDrawnLength("dilated ct", dilatedT, DrawnAlong::Ct);
   WaitForSpace();
 
   // Stage 8: the world line of x = 1 meets x' at 1/gamma of the x' unit.
   ShowCaption(texts.gauging[7], kContractionColor);
   MarkSegment(static_cast<float>(tipT / g), static_cast<float>(tipX / g), tipT, tipX, kContractionColor);
+  PublishScreen("gauging moving contraction");
+  PublishValue("1/gamma", 1 / g);
+  PublishDrawnLength("crossing ct", tipX / g, DrawnAlong::Ct);
   WaitForSpace();
 }
 

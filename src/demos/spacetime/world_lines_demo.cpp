@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -56,6 +57,8 @@ void WorldLinesDemo(const VelocityFrame& frame) {
     FrameDelay(kFrameDelay);
   }
   DrawRestSpaceAxis(scale, kAxisColor);  // the erasing circles cut it where the mark crossed
+  PublishScreen("world line at rest");
+  PublishDrawnLength("ct top", scale, DrawnAlong::Ct);
   WaitForSpace();
 
   screen().circle(0, baselineY, kMarkRadius, kErase);
@@ -70,6 +73,10 @@ void WorldLinesDemo(const VelocityFrame& frame) {
   }
   // The moving world line is the time axis of the moving observer.
   PrintAt(2, PlaceMovingAxisLabels(beta).timeLabelColumn, kMovingTimeLabel, kMotionColor);
+  PublishScreen("world line in motion");
+  PublishDrawnLength("ct top", scale, DrawnAlong::Ct);
+  PublishDrawnLength("x at top", b * s, DrawnAlong::X);
+  PublishValue("slope", b);
   WaitForSpace();
 
   screen().circle(static_cast<float>(b * s), baselineY, kMarkRadius, kErase);  // the last mark; its track stays
@@ -83,6 +90,10 @@ void WorldLinesDemo(const VelocityFrame& frame) {
     MoveMark(-previous, baselineY, -ctNow, baselineY, kLightColor);
     FrameDelay(kFrameDelay);
   }
+  PublishScreen("world lines of light");
+  PublishDrawnLength("ct top", scale, DrawnAlong::Ct);
+  PublishDrawnLength("light at top", scale, DrawnAlong::X);
+  PublishDrawnLength("x at top", b * s, DrawnAlong::X);
   WaitForSpace();
 }
 

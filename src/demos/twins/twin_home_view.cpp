@@ -56,10 +56,12 @@ void StayAtHomeStandpoint(TwinJourney& journey) {
   const float turnCt = journey.turnCt;
 
   PrintStandpointTitle(texts.homeStandpoint, kGreen, kLightCyan);
+  PublishJourneyScreen("twins home title", journey, beta);
   WaitForSpace();
   EraseStandpointTitle(texts.homeStandpoint);
 
   ShowCaption(texts.homeGoingAway, kCaptionColor);
+  PublishJourneyScreen("twins home going away", journey, beta);
   WaitForSpace();
   screen().line(0, 0, 0, journey.scale, kDarkGrey);  // the stay-at-home twin's whole time axis
 
@@ -70,6 +72,7 @@ void StayAtHomeStandpoint(TwinJourney& journey) {
   }
 
   ShowCaption(texts.homeComingBack, kCaptionColor);
+  PublishJourneyScreen("twins home coming back", journey, beta);
   WaitForSpace();
   DrawHomePresent(journey, lastCt, kErase);
 
@@ -82,6 +85,7 @@ void StayAtHomeStandpoint(TwinJourney& journey) {
 
   // The last line of simultaneity and the marks stay.
   ShowCaption(texts.homeArrived, kCaptionColor);
+  PublishJourneyScreen("twins home arrived", journey, beta);
   WaitForSpace();
 }
 

@@ -1,6 +1,9 @@
 #include "demos/twins/twin_journey.h"
 
+#include <cmath>
+
 #include "shell/moving_frame.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -21,6 +24,16 @@ void PrintTitleLines(std::string_view standpoint, int titleColor, int standpoint
 }
 
 }  // namespace
+
+void PublishJourneyScreen(std::string_view name, const TwinJourney& journey, double beta) {
+  PublishScreen(name);
+  const double gamma = 1 / std::sqrt(1 - beta * beta);
+  PublishValue("gamma", gamma);
+  PublishDrawnLength("turn time", journey.turnCt, DrawnAlong::Ct);
+  PublishDrawnLength("turn x", journey.turnX, DrawnAlong::X);
+  PublishValue("home age", 2.0 * journey.turnCt);
+  PublishValue("traveller age", 2.0 * journey.turnCt / gamma);
+}
 
 TwinJourney StartJourney(const VelocityFrame& frame) {
   const double scale = frame.scale;

@@ -38,6 +38,9 @@ void DrawTwinMarks(const TwinJourney& journey);
 // value has not passed it, in whichever direction the step goes.
 inline bool NotPast(float value, float end, float step) { return step > 0 ? !(value > end) : !(value < end); }
 
+// Tells the handout that screen `name` of the journey is shown, with the journey's figures.
+void PublishJourneyScreen(std::string_view name, const TwinJourney& journey, double beta);
+
 // The two halves of the demonstration, in the order they run.
 void StayAtHomeStandpoint(TwinJourney& journey);
 void TravellerStandpoint(TwinJourney& journey);

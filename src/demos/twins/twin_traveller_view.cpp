@@ -4,6 +4,7 @@
 #include "demos/twins/twin_journey.h"
 #include "shell/cues.h"
 #include "shell/dialogs.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -201,14 +202,17 @@ void TravellerStandpoint(TwinJourney& journey) {
 
   PrintStandpointTitle(texts.travellerStandpoint, kCyan, kLightGreen);
   PlayCue(CueGo);
+  PublishJourneyScreen("twins traveller title", journey, beta);
   WaitForSpace();
   EraseStandpointTitle(texts.travellerStandpoint);
 
   ShowCaption(texts.departure, kCaptionColor);
+  PublishJourneyScreen("twins departure", journey, beta);
   WaitForSpace();
   SwingAtDeparture(journey);
 
   ShowCaption(texts.travellerGoingAway, kCaptionColor);
+  PublishJourneyScreen("twins traveller going away", journey, beta);
   WaitForSpace();
   Present present;
   const float homeNowCt = RunOutboundLeg(journey, present);
@@ -216,18 +220,28 @@ void TravellerStandpoint(TwinJourney& journey) {
   const float homeResumeCt = static_cast<float>(2 * beta * beta * journey.turnCt + homeNowCt);
 
   ShowCaption(texts.turningAbout, kCaptionColor);
+  PublishJourneyScreen("twins turning about", journey, beta);
   WaitForSpace();
   SwingAtTurn(journey, present, homeNowCt);
 
   ShowCaption(texts.travellerComingBack, kCaptionColor);
+  PublishJourneyScreen("twins traveller coming back", journey, beta);
   WaitForSpace();
   RunReturnLeg(journey, present, homeResumeCt);
 
   ShowCaption(texts.arrival, kCaptionColor);
+  PublishJourneyScreen("twins arrival", journey, beta);
   WaitForSpace();
   SwingAtArrival(journey, homeResumeCt);
 
   ShowCaption(texts.lostHomeTime, kSkippedColor);
+  PublishJourneyScreen("twins lost home time", journey, beta);
+  // The magenta stretch runs from where the outbound present left the stay-at-home twin up to
+  // where the line of simultaneity through the turn ends its swing.
+  PublishValue("home at turn", homeNowCt);
+  PublishDrawnLength("drawn stretch", static_cast<float>((beta * beta + 1) * journey.turnCt) - static_cast<double>(homeNowCt),
+                     DrawnAlong::Ct);
+  PublishValue("textbook stretch", 2 * beta * beta * journey.turnCt);
   WaitForSpace();
 }
 

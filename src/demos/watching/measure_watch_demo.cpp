@@ -12,6 +12,7 @@
 #include "shell/cues.h"
 #include "shell/dialogs.h"
 #include "shell/moving_frame.h"
+#include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
 
@@ -133,6 +134,18 @@ void MeasureWatchDemo() {
     SetDerivedValues(m);
     RunPassingAnimation(m);
     ShowResults(texts, m);
+    PublishInput("length", m.properLength);
+    PublishInput("trail", m.trailMode);
+    PublishScreen("measure and watch");
+    const double beta = m.beta, measured = m.measuredLength;
+    PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
+    PublishValue("proper length", m.properLength);
+    PublishDrawnLength("measured", measured, DrawnAlong::X);
+    PublishDrawnLength("seen approaching", measured / (1 - beta), DrawnAlong::X);
+    PublishValue("seen receding", measured / (1 + beta));
+    PublishValue("speed", beta);
+    PublishValue("seen speed approaching", beta / (1 - beta));
+    PublishValue("seen speed receding", beta / (1 + beta));
     WaitForSpace();
   }
 }

@@ -4,6 +4,7 @@
 #include "demos/watching/watching_demos.h"
 #include "platform/colors.h"
 #include "shell/dialogs.h"
+#include "shell/screen_values.h"
 #include "shell/moving_frame.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
@@ -103,6 +104,7 @@ void WatchSpacesDiagram(const VelocityFrame& frame) {
   ShowCaption(texts.restObserverCaption, kCaptionColor);
   SweepRestObserver(frame);
   DrawRestAxes(frame.scale, kRestAxisColor);
+  PublishScreen("watch spaces at rest");
   WaitForSpace();
 
   screen().clear();
@@ -113,6 +115,8 @@ void WatchSpacesDiagram(const VelocityFrame& frame) {
   DrawMovingAxes(frame.beta, frame.scale, kMovingFrameColor);
   ShowCaption(texts.movingObserverCaption, kCaptionColor);
   PrintMovingFrameAxisLabels(frame);
+  PublishScreen("watch spaces moving");
+  PublishValue("slope", frame.beta);
   WaitForSpace();
 }
 

@@ -240,16 +240,25 @@ void diagramScreen(Layout& page, const SheetRun& run, const SheetScreen& shown, 
   page.space(12);
 }
 
+// The questions of the screens a run showed, in their order.
+std::vector<const SheetQuestion*> questionsOf(const SheetRun& run, const SheetTexts& texts) {
+  std::vector<const SheetQuestion*> asked;
+  for (const SheetScreen& shown : run.screens)
+    if (const SheetScreenTexts* words = screenTexts(texts, shown.name))
+      for (const SheetQuestion& q : words->questions) asked.push_back(&q);
+  return asked;
+}
+
 void questions(Layout& page, const SheetRun& run, const SheetTexts& texts) {
-  const SheetItemTexts* item = itemTexts(texts, run.item);
-  if (!item || item->questions.empty()) return;
+  const std::vector<const SheetQuestion*> asked = questionsOf(run, texts);
+  if (asked.empty()) return;
   const NamedValues values = valuesOfRun(run);
   page.ensure(kHeading * 3 + kAnswerRoom);
   page.text(std::string(texts.questions), kHeading, true);
   page.space(4);
   int n = 0;
-  for (const SheetQuestion& q : item->questions) {
-    const std::string line = std::to_string(++n) + ". " + fillValues(q.question, values, texts.decimalMark);
+  for (const SheetQuestion* q : asked) {
+    const std::string line = std::to_string(++n) + ". " + fillValues(q->question, values, texts.decimalMark);
     page.ensure(page.textHeight(line, kBody) + kAnswerRoom);
     page.text(line, kBody);
     for (int r = 1; r <= 3; ++r) {
@@ -265,15 +274,15 @@ void answerKey(Layout& page, const std::vector<SheetRun>& runs, const SheetTexts
   page.text(std::string(texts.answers), kTitle, true);
   page.space(6);
   for (const SheetRun& run : runs) {
-    const SheetItemTexts* item = itemTexts(texts, run.item);
-    if (!item || item->questions.empty()) continue;
+    const std::vector<const SheetQuestion*> asked = questionsOf(run, texts);
+    if (asked.empty()) continue;
     const NamedValues values = valuesOfRun(run);
     page.ensure(kHeading * 4);
     page.text(runLine(texts, texts.answersOfRun, run), kHeading, true);
     page.space(3);
     int n = 0;
-    for (const SheetQuestion& q : item->questions) {
-      page.text(std::to_string(++n) + ". " + fillValues(q.answer, values, texts.decimalMark), kBody);
+    for (const SheetQuestion* q : asked) {
+      page.text(std::to_string(++n) + ". " + fillValues(q->answer, values, texts.decimalMark), kBody);
       page.space(3);
     }
     page.space(8);

@@ -47,8 +47,9 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       break;
     case Publication::Input:
       if (!current()) return;
-      // An input after the run has shown something: the item runs again with new inputs.
-      if (!current()->screens.empty()) runs_.push_back(SheetRun{current()->item, {}, {}});
+      // An input given again after the run has shown something: the item runs again.
+      if (!current()->screens.empty() && findValue(current()->inputs, name))
+        runs_.push_back(SheetRun{current()->item, {}, {}});
       setValue(current()->inputs, name, value);
       break;
     case Publication::Screen:
