@@ -34,6 +34,7 @@ struct SheetTexts {
   std::string_view contents;       // the heading of the title block's list of runs
   std::string_view run;            // %1 the item's number, %2 its title, %3 the run's inputs
   std::string_view stopped;        // the key script ended early: %1 the item, %2 the screens shown of it
+  std::string_view stoppedAtMenu;  // the key script ended early at the menu: %1 the item before, or 0
   std::string_view complete;       // the run ended at the menu, as it should
   std::string_view screen;         // a screen's heading: %1 its number in the run
   std::string_view page;           // an essay page's heading: %1 its number

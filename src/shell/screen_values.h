@@ -5,7 +5,7 @@
 
 namespace orvelt {
 
-// The item chosen at the menu: a new part of the handout.
+// The item chosen at the menu: a new part of the handout; 0 when the menu is shown.
 void PublishItem(int item);
 // An input of the item's run (the velocity typed, item 9's length and trail). An input that
 // follows a screen of the same item begins a new run of it.

@@ -9,6 +9,7 @@ const SheetTexts worksheetTextsEn{
     .run = "Item %1, %2: %3",
     .stopped = "The key script ended early, in item %1, after %2 of its screens: the sheet shows what was on the "
                "screen until then.",
+    .stoppedAtMenu = "The key script ended early, at the menu, after item %1.",
     .complete = "The run ended with the exit confirmed.",
     .screen = "Screen %1",
     .page = "Page %1",
@@ -157,8 +158,10 @@ const SheetTexts worksheetTextsEn{
              "back to the corner together: light along the short arm takes as long as along the upright one.",
              {"Arm of clock 1: {arm:0} units ({arm mm} mm); clock 2's arm along the motion: {contracted arm:2} "
               "units ({contracted arm mm} mm), 1/γ = {1/gamma} of it",
-              "Counters when the animation was left: clock 1 {clock 1 shows:1}, clock 2 {clock 2 shows:1}; ratio "
-              "{counter ratio} against γ = {gamma} (the counters step only at the turns)"},
+              "Counters when the animation was left: clock 1 {clock 1 shows:1}, clock 2 {clock 2 shows:1}, clock 2's "
+              "upright ray by clock 1 {vertical by clock 1:1}, its ray along the motion by clock 1 "
+              "{horizontal by clock 1:1}; ratio {counter ratio} against γ = {gamma} (the counters step only at the "
+              "turns)"},
              {{"Predict: will clock 2's ray along the motion come back before, after or together with its upright "
                "ray?",
                "Together: the arm along the motion is contracted to {contracted arm:2} = {arm:0}/γ, just enough "

@@ -9,6 +9,7 @@ const SheetTexts worksheetTextsNl{
     .run = "Onderdeel %1, %2: %3",
     .stopped = "Het toetsenscript hield te vroeg op, in onderdeel %1, na %2 van zijn schermen: het werkblad toont wat "
                "er tot dan op het scherm stond.",
+    .stoppedAtMenu = "Het toetsenscript hield te vroeg op, bij het menu, na onderdeel %1.",
     .complete = "De run eindigde met een bevestigd einde.",
     .screen = "Scherm %1",
     .page = "Pagina %1",
@@ -164,8 +165,10 @@ const SheetTexts worksheetTextsNl{
              "de rechtopstaande.",
              {"Arm van klok 1: {arm:0} eenheden ({arm mm} mm); arm van klok 2 in de bewegingsrichting: "
               "{contracted arm:2} eenheden ({contracted arm mm} mm), 1/γ = {1/gamma} ervan",
-              "Tellers toen de animatie werd verlaten: klok 1 {clock 1 shows:1}, klok 2 {clock 2 shows:1}; "
-              "verhouding {counter ratio} tegen γ = {gamma} (de tellers springen alleen bij het keren)"},
+              "Tellers toen de animatie werd verlaten: klok 1 {clock 1 shows:1}, klok 2 {clock 2 shows:1}, de "
+              "rechtopstaande straal van klok 2 volgens klok 1 {vertical by clock 1:1}, zijn straal langs de beweging "
+              "volgens klok 1 {horizontal by clock 1:1}; verhouding {counter ratio} tegen γ = {gamma} (de tellers "
+              "springen alleen bij het keren)"},
              {{"Voorspel: komt de straal van klok 2 langs de bewegingsrichting eerder, later of tegelijk terug met "
                "zijn rechtopstaande straal?",
                "Tegelijk: de arm langs de beweging is verkort tot {contracted arm:2} = {arm:0}/γ, precies genoeg om "

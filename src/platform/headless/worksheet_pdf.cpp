@@ -197,10 +197,13 @@ void titleBlock(Layout& page, const WorksheetRecord& record, const std::vector<S
   for (const SheetRun& run : runs) page.text(runLine(texts, texts.run, run), kBody);
   page.space(8);
   const SheetRun* last = record.lastRun();
-  if (record.stoppedEarly())
-    page.text(fillWords(texts.stopped, {last ? std::to_string(last->item) : "0",
-                                        last ? std::to_string(last->screens.size()) : "0"}),
-              kBody, true);
+  const SheetRun* lastItem = record.lastItemRun();
+  // Where the key script ran out: in an item, or at the menu (or the exit question) after one.
+  if (record.stoppedEarly() && last && last->item >= 1)
+    page.text(fillWords(texts.stopped, {std::to_string(last->item), std::to_string(last->screens.size())}), kBody,
+              true);
+  else if (record.stoppedEarly())
+    page.text(fillWords(texts.stoppedAtMenu, {lastItem ? std::to_string(lastItem->item) : "0"}), kBody, true);
   else
     page.text(std::string(texts.complete), kBody);
 }

@@ -119,6 +119,12 @@ void WorksheetRecord::finish(const Screen& screen, bool stoppedEarly) {
   stoppedEarly_ = stoppedEarly;
 }
 
+const SheetRun* WorksheetRecord::lastItemRun() const {
+  for (auto run = runs_.rbegin(); run != runs_.rend(); ++run)
+    if (run->item >= 1) return &*run;
+  return nullptr;
+}
+
 std::vector<SheetRun> WorksheetRecord::runs() const {
   std::vector<SheetRun> shown;
   for (const SheetRun& run : runs_)

@@ -48,8 +48,11 @@ class WorksheetRecord {
   // The runs that showed something, in order.
   std::vector<SheetRun> runs() const;
   bool stoppedEarly() const { return stoppedEarly_; }
-  // The run under way when the program ended (it may have shown nothing yet), or null.
+  // The run under way when the program ended (it may have shown nothing yet; item 0 is the menu),
+  // or null.
   const SheetRun* lastRun() const { return runs_.empty() ? nullptr : &runs_.back(); }
+  // The last run of an item (1 to 10) that the program began, or null.
+  const SheetRun* lastItemRun() const;
 
  private:
   SheetRun* current();

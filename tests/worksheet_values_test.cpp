@@ -1,0 +1,223 @@
+// The numbers on a worksheet are the ones the diagrams were drawn with: a table of velocities, both
+// signs, the ends of the range, checked against figures worked out here, and the printed sheet
+// checked against what the screens published.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/worksheet_fill.h"
+#include "platform/headless/worksheet_pdf.h"
+#include "platform/headless/worksheet_record.h"
+#include "shell/program.h"
+#include "support/child_process.h"
+#include "support/read_file.h"
+#include "support/scratch_folder.h"
+#include "text/catalogue.h"
+
+namespace orvelt::testing {
+namespace {
+
+WorksheetRecord RecordRun(const std::string& keys) {
+  WorksheetRecord record;
+  HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
+  backend.recordWorksheet(&record);
+  const ProgramEnd end = RunProgram(backend);
+  backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+  return record;
+}
+
+double ValueOf(const SheetRun& run, const std::string& screen, const std::string& name) {
+  for (const SheetScreen& s : run.screens)
+    if (s.name == screen) {
+      const auto v = findValue(s.values, name);
+      if (v) return *v;
+      ADD_FAILURE() << screen << " published no " << name;
+      return NAN;
+    }
+  ADD_FAILURE() << "no screen " << screen;
+  return NAN;
+}
+
+// The sheet's text as pdftotext reads it, every run of blanks and line breaks made one blank.
+std::string SheetText(const WorksheetRecord& record, const std::filesystem::path& folder) {
+  const std::filesystem::path pdf = folder / "sheet.pdf";
+  std::FILE* out = std::fopen(pdf.c_str(), "wb");
+  writeWorksheetPdf(out, record, catalogue().worksheet, {"orvelten", "test"}, Paper::A4);
+  std::fclose(out);
+  const ChildRun r = RunChild("/usr/bin/pdftotext", {pdf.string(), (folder / "sheet.txt").string()},
+                              CleanEnvironment(folder / "home"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string text;
+  for (char c : slurp(folder / "sheet.txt")) {
+    const bool blank = c == ' ' || c == '\n' || c == '\f';
+    if (!blank) text += c;
+    else if (!text.empty() && text.back() != ' ') text += ' ';
+  }
+  return text;
+}
+
+// The standard window puts ct = -150 and ct = 150 on the bottom and top rows of pixels.
+constexpr double kPixelsPerCt = 479.0 / 300.0;
+
+class WorksheetValues : public ::testing::TestWithParam<float> {
+ protected:
+  ScratchFolder scratch_{"orvelt-sheet-values"};
+};
+
+TEST_P(WorksheetValues, LightClocksPublishWhatTheyDrawAndTheSheetPrintsIt) {
+  const float beta = GetParam();
+  char typed[16];
+  std::snprintf(typed, sizeof typed, "%.1f", beta);
+  const WorksheetRecord record = RecordRun("6\n" + std::string(typed) + "\n        ");
+  const std::vector<SheetRun> runs = record.runs();
+  ASSERT_EQ(runs.size(), 1u);
+  const SheetRun& run = runs[0];
+  const std::vector<std::string> names = {"clock at rest",        "clock in motion",     "moving clock seen at rest",
+                                          "rest clock seen moving", "simultaneity at rest", "simultaneity moving",
+                                          "mutual clocks at rest", "mutual clocks moving"};
+  ASSERT_EQ(run.screens.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(run.screens[i].name, names[i]);
+  EXPECT_FLOAT_EQ(*findValue(run.inputs, "beta"), beta);
+
+  const double b = beta, magnitude = std::fabs(b);
+  const double gamma = 1 / std::sqrt(1 - b * b);
+  const double R = static_cast<float>(magnitude * 20 + 30);
+  const double Rc = static_cast<float>(std::sqrt(1 - b * b) * R);
+  EXPECT_NEAR(ValueOf(run, "clock at rest", "gamma"), gamma, 1e-6);
+  EXPECT_NEAR(ValueOf(run, "clock at rest", "tick at rest"), 2 * Rc, 1e-4);
+  EXPECT_NEAR(ValueOf(run, "clock at rest", "tick at rest px"), 2 * Rc * kPixelsPerCt, 1e-3);
+  EXPECT_NEAR(ValueOf(run, "clock in motion", "own tick"), 2 * R, 1e-6);
+  EXPECT_NEAR(ValueOf(run, "moving clock seen at rest", "first turn"), Rc / (1 + magnitude), 1e-4);
+  EXPECT_NEAR(ValueOf(run, "moving clock seen at rest", "second turn"), Rc / (1 - magnitude), 1e-3);
+  // The moving clock's tick, 2R in its own time, lasts gamma times as long in the rest frame.
+  EXPECT_NEAR(ValueOf(run, "moving clock seen at rest", "tick ratio"), gamma, 1e-5);
+  EXPECT_NEAR(ValueOf(run, "rest clock seen moving", "rest tick ratio"), gamma, 1e-5);
+  EXPECT_NEAR(ValueOf(run, "simultaneity moving", "moving tick"), 2 * R * gamma, 1e-3);
+  EXPECT_NEAR(ValueOf(run, "mutual clocks moving", "lines apart"), R / gamma, 1e-4);
+
+  // What the sheet prints is what the screens published, in the sheet's rounding.
+  const std::string text = SheetText(record, scratch_.path());
+  const auto printed = [&](const std::string& screen, const std::string& name, int decimals) {
+    return formatDecimal(ValueOf(run, screen, name), decimals, '.');
+  };
+  EXPECT_NE(text.find("v/c = " + formatDecimal(b, 2, '.')), std::string::npos);
+  EXPECT_NE(text.find("γ = 1/√(1 − β²) = " + printed("clock at rest", "gamma", 3)), std::string::npos) << text;
+  EXPECT_NE(text.find("Tick at rest: 2·Rc = " + printed("clock at rest", "tick at rest", 2) + " units of ct, " +
+                      formatDecimal(ValueOf(run, "clock at rest", "tick at rest px") * 0.25, 1, '.') + " mm"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("the ratio is " + printed("moving clock seen at rest", "tick ratio", 3) + ", equal to γ = " +
+                      formatDecimal(gamma, 3, '.')),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("?}"), std::string::npos) << "a blank without a value: " << text;
+}
+
+TEST_P(WorksheetValues, TheTwinsStretchAsDrawnBesideTheFormula) {
+  const float beta = GetParam();
+  char typed[16];
+  std::snprintf(typed, sizeof typed, "%.1f", beta);
+  const WorksheetRecord record = RecordRun("10\n" + std::string(typed) + "\n                    ");
+  const std::vector<SheetRun> runs = record.runs();
+  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs[0].screens.size(), 11u);
+  // The turn comes at 0.45 of the scale 150; the outbound present stops at the last whole unit
+  // before it, and the swing at the turn ends at (1 + beta^2) times the time of the turn.
+  const double b = beta, turn = static_cast<float>(0.45f * 150.0);
+  const double drawn = static_cast<float>((1 + b * b) * turn) - static_cast<double>(static_cast<float>((1 - b * b) * 67));
+  EXPECT_NEAR(ValueOf(runs[0], "twins lost home time", "drawn stretch"), drawn, 1e-4);
+  EXPECT_NEAR(ValueOf(runs[0], "twins lost home time", "textbook stretch"), 2 * b * b * turn, 1e-4);
+  const std::string text = SheetText(record, scratch_.path());
+  EXPECT_NE(text.find("Drawn stretch: " + formatDecimal(drawn, 3, '.')), std::string::npos) << text;
+  EXPECT_NE(text.find("= " + formatDecimal(2 * b * b * turn, 3, '.') + ". The drawn stretch is longer"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("?}"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSignsAndTheEnds, WorksheetValues, ::testing::Values(0.1f, -0.1f, 0.9f, -0.9f, 0.5f));
+
+TEST(WorksheetTwins, TheStretchAtOneHalfIsTheOneTheLessonQuotes) {
+  const WorksheetRecord record = RecordRun("10\n0.5\n                    ");
+  const SheetRun run = record.runs().at(0);
+  EXPECT_NEAR(ValueOf(run, "twins lost home time", "drawn stretch"), 34.125, 1e-4);
+  EXPECT_NEAR(ValueOf(run, "twins lost home time", "textbook stretch"), 33.75, 1e-4);
+}
+
+// Every item's screens, in both of the texts' blanks: nothing on any sheet is left unfilled.
+TEST(WorksheetRecordOfRuns, EveryItemFillsEveryBlankAndKeepsItsOrder) {
+  ScratchFolder scratch("orvelt-sheet-blanks");
+  const WorksheetRecord record = RecordRun(
+      "5\n0.3\n   8\n0.3\n             10\n-0.3\n           9\n0.4\n  50\n2\n 0\n"
+      "7\n0.5\n{frames 120} 0\n0.7\n{frames 150} 0\n");
+  const std::vector<SheetRun> runs = record.runs();
+  std::vector<int> items;
+  for (const SheetRun& run : runs) items.push_back(run.item);
+  EXPECT_EQ(items, (std::vector<int>{5, 8, 10, 9, 7, 7}));
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_EQ(runs[0].screens.size(), 3u);
+  EXPECT_EQ(runs[1].screens.size(), 13u);
+  EXPECT_EQ(runs[3].screens.size(), 3u);
+  EXPECT_EQ(runs[4].screens.at(0).name, "time dilation");
+  EXPECT_EQ(runs[5].screens.at(0).name, "length contraction");
+  EXPECT_NEAR(*findValue(runs[5].inputs, "beta"), 0.7, 1e-6);
+  EXPECT_NEAR(*findValue(runs[3].inputs, "length"), 50, 1e-6);
+  for (const SheetRun& run : runs)
+    for (const SheetScreen& s : run.screens) {
+      EXPECT_FALSE(s.name.empty()) << "item " << run.item;
+      const SheetScreenTexts* words = nullptr;
+      for (const SheetScreenTexts& t : catalogue().worksheet.screens)
+        if (t.screen == s.name) words = &t;
+      EXPECT_NE(words, nullptr) << s.name;
+    }
+  EXPECT_EQ(SheetText(record, scratch.path()).find("?}"), std::string::npos);
+}
+
+// A screen shown again takes the place of its first showing; a re-prompt after another key
+// is the same showing; an animation left without a wait keeps its last picture.
+TEST(WorksheetRecordOfRuns, AScreenShownAgainReplacesTheEarlierShowing) {
+  Screen screen;
+  WorksheetRecord record;
+  record.published(Publication::Item, {}, 6, screen);
+  record.published(Publication::Input, "beta", 0.5, screen);
+  record.published(Publication::Screen, "a", 0, screen);
+  record.published(Publication::Value, "v", 1, screen);
+  record.spaceWait(screen);
+  record.spaceWait(screen);  // a key other than the space bar: the same picture asked again
+  record.published(Publication::Screen, "b", 0, screen);
+  record.spaceWait(screen);
+  record.published(Publication::Screen, "a", 0, screen);  // back to "a"
+  record.published(Publication::Value, "v", 2, screen);
+  screen.setMode();
+  screen.setWindow(0, 0, 639, 479);
+  screen.point(5, 5, 14);
+  record.spaceWait(screen);
+  record.published(Publication::Screen, "anim", 0, screen);
+  record.animationFrame();
+  screen.point(7, 7, 12);
+  record.published(Publication::Screen, "intro", 0, screen);
+  record.finish(screen, false);
+  const std::vector<SheetRun> runs = record.runs();
+  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs[0].screens.size(), 3u);
+  EXPECT_EQ(runs[0].screens[0].name, "a");
+  EXPECT_EQ(*findValue(runs[0].screens[0].values, "v"), 2);
+  EXPECT_EQ(runs[0].screens[1].name, "b");
+  EXPECT_EQ(runs[0].screens[2].name, "anim");
+  EXPECT_EQ((*runs[0].screens[2].pixels)[(kScreenHeight - 1 - 7) * kScreenWidth + 7], 12);
+}
+
+TEST(WorksheetFill, BlanksTakeTheEditionsDecimalMarkAndMillimetres) {
+  const NamedValues values = {{"gamma", 1.1547005}, {"tick px", 110.85}, {"zero", -0.0001}};
+  EXPECT_EQ(fillValues("γ = {gamma}, {gamma:1}, {tick mm} mm, {zero:2}", values, ','), "γ = 1,155, 1,2, 27,7 mm, 0,00");
+  EXPECT_EQ(fillValues("{gamma} {missing}", values, '.'), "1.155 {missing?}");
+}
+
+}  // namespace
+}  // namespace orvelt::testing
