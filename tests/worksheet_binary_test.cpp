@@ -1,0 +1,255 @@
+// A teacher's worksheet from the command line: the PDF as the poppler tools read it, in both
+// editions, its pictures in print colours, and the failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/worksheet_colours.h"
+#include "support/child_process.h"
+#include "support/png_reader.h"
+#include "support/read_file.h"
+#include "support/scratch_folder.h"
+
+namespace orvelt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kItem6 = R"(6\n0.5\n        \n\n)";  // eight diagrams, then the exit
+
+class Worksheet : public ::testing::Test {
+ protected:
+  ScratchFolder scratch_{"orvelt-worksheet"};
+  fs::path dir_ = scratch_.path();
+
+  ChildRun run(const std::string& program, const std::vector<std::string>& args) {
+    return RunChild(program, args, CleanEnvironment(dir_ / "home"));
+  }
+  ChildRun tool(const std::string& name, const std::vector<std::string>& args) { return run("/usr/bin/" + name, args); }
+  // The text of the sheet, every run of blanks and line breaks one blank.
+  std::string text(const fs::path& pdf) {
+    const ChildRun r = tool("pdftotext", {pdf.string(), "-"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string flat;
+    for (char c : r.out) {
+      const bool blank = c == ' ' || c == '\n' || c == '\f';
+      if (!blank) flat += c;
+      else if (!flat.empty() && flat.back() != ' ') flat += ' ';
+    }
+    return flat;
+  }
+  // The rows of a tool's table below its two heading lines.
+  static std::vector<std::string> tableRows(const std::string& out) {
+    std::vector<std::string> rows;
+    std::istringstream lines(out);
+    int n = 0;
+    for (std::string line; std::getline(lines, line);)
+      if (++n > 2 && !line.empty()) rows.push_back(line);
+    return rows;
+  }
+  std::vector<std::string> folderNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      if (entry.path().filename() != "home") names.push_back(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(Worksheet, ItemSixMakesAReadablePdfWithOnePicturePerDiagramAndEveryFontEmbedded) {
+  const fs::path pdf = dir_ / "six.pdf";
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", kItem6, "--worksheet", pdf.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(folderNames(), std::vector<std::string>{"six.pdf"});  // no temporary file left
+
+  const ChildRun info = tool("pdfinfo", {pdf.string()});
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info.out;
+
+  const ChildRun images = tool("pdfimages", {"-list", pdf.string()});
+  const std::vector<std::string> rows = tableRows(images.out);
+  EXPECT_EQ(rows.size(), 8u) << images.out;
+  for (const std::string& row : rows) {
+    std::istringstream fields(row);
+    std::string page, num, type, width, height, color, comp, bpc, enc, interp, object, id, xppi, yppi;
+    fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object >> id >> xppi >> yppi;
+    EXPECT_EQ(width + "x" + height, "640x480") << row;
+    EXPECT_EQ(interp, "no") << row;
+    // 0.25 mm a pixel is 101.6 pixels an inch.
+    EXPECT_EQ(xppi, "102") << row;
+    EXPECT_EQ(yppi, "102") << row;
+  }
+
+  const ChildRun fonts = tool("pdffonts", {pdf.string()});
+  const std::vector<std::string> fontRows = tableRows(fonts.out);
+  ASSERT_FALSE(fontRows.empty()) << fonts.out;
+  for (const std::string& row : fontRows) EXPECT_NE(row.find(" yes yes "), std::string::npos) << row;
+
+  const std::string sheet = text(pdf);
+  EXPECT_NE(sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1.155"), std::string::npos);
+  EXPECT_NE(sheet.find("Questions"), std::string::npos);
+  const std::size_t answers = sheet.rfind("Answers");
+  ASSERT_NE(answers, std::string::npos);
+  // The answer key comes last, with the numbers of this run.
+  EXPECT_NE(sheet.find("equal to γ = 1.155", answers), std::string::npos) << sheet.substr(answers);
+  EXPECT_NE(sheet.find("The run ended with the exit confirmed."), std::string::npos);
+}
+
+TEST_F(Worksheet, TheDutchSheetSpeaksDutchAndWritesDecimalCommas) {
+  const fs::path pdf = dir_ / "zes.pdf";
+  const ChildRun r = run(ORVELTNL_PATH, {"--headless", "--keys", kItem6, "--worksheet", pdf.string(), "--paper", "letter"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(tool("pdfinfo", {pdf.string()}).out.find("612 x 792 pts (letter)"), std::string::npos);
+  const std::string sheet = text(pdf);
+  EXPECT_NE(sheet.find("Onderdeel 6, lichtklokken en gelijktijdigheid: v/c = 0,50"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1,155"), std::string::npos);
+  const std::size_t answers = sheet.rfind("Antwoorden");
+  ASSERT_NE(answers, std::string::npos);
+  EXPECT_NE(sheet.find("gelijk aan γ = 1,155", answers), std::string::npos);
+  EXPECT_EQ(sheet.find("Answers"), std::string::npos);
+  EXPECT_EQ(sheet.find("1.155"), std::string::npos);
+}
+
+TEST_F(Worksheet, SeveralItemsMakeOneSheetWithEachPartInOrderAndTheDumpsStayAsTheyWere) {
+  const std::string keys = R"(5\n-0.3\n   10\n0.7\n           8\n0.2\n             \n\n)";
+  const fs::path pdf = dir_ / "three.pdf";
+  const ChildRun plain = run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--dump", (dir_ / "plain").string()});
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--dump", (dir_ / "with").string(),
+                                         "--worksheet", pdf.string()});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const auto& entry : fs::directory_iterator(dir_ / "plain"))
+    EXPECT_EQ(slurp(entry.path()), slurp(dir_ / "with" / entry.path().filename())) << entry.path().filename();
+  const std::string sheet = text(pdf);
+  const std::size_t five = sheet.find("Item 5, world lines: space and time: v/c = -0.30 Screen 1");
+  const std::size_t ten = sheet.find("Item 10, twin paradox: v/c = 0.70 Screen 1");
+  const std::size_t eight = sheet.find("Item 8, the structure of space-time: v/c = 0.20 Screen 1");
+  const std::size_t answers = sheet.rfind("Answers");
+  EXPECT_NE(five, std::string::npos) << sheet;
+  EXPECT_LT(five, ten);
+  EXPECT_LT(ten, eight);
+  EXPECT_LT(eight, answers);
+  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u + 11u + 13u);
+  // The same run makes the same bytes.
+  const fs::path again = dir_ / "again.pdf";
+  run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--worksheet", again.string()});
+  EXPECT_EQ(slurp(pdf), slurp(again));
+}
+
+// The picture on the sheet is the screen, pixel for pixel, in the print colours.
+TEST_F(Worksheet, ThePrintedPictureIsTheScreenInPrintColours) {
+  const fs::path pdf = dir_ / "one.pdf";
+  ASSERT_EQ(run(ORVELTEN_PATH, {"--headless", "--keys", R"(6\n0.5\n \e)", "--worksheet", pdf.string(), "--dump",
+                                (dir_ / "dump").string()})
+                .status,
+            3);
+  ASSERT_EQ(tool("pdfimages", {"-f", "1", "-l", "9", pdf.string(), (dir_ / "img").string()}).status, 0);
+  const std::string ppm = slurp(dir_ / "img-000.ppm");
+  const std::string header = "P6\n640 480\n255\n";
+  ASSERT_EQ(ppm.substr(0, header.size()), header);
+  const std::vector<int> screen = ReadDumpPng((dir_ / "dump" / "0003.png").string());
+  ASSERT_EQ(screen.size(), 640u * 480u);
+  ASSERT_EQ(ppm.size(), header.size() + screen.size() * 3);
+  int mismatches = 0;
+  for (std::size_t i = 0; i < screen.size(); ++i) {
+    const std::uint32_t rgb = kPrintPalette[static_cast<std::size_t>(screen[i])];
+    const auto* p = reinterpret_cast<const unsigned char*>(ppm.data() + header.size() + 3 * i);
+    mismatches += (static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2]) != rgb;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(Worksheet, AKeyScriptThatRunsOutStillWritesAWholeSheetThatSaysWhere) {
+  const fs::path pdf = dir_ / "short.pdf";
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(6\n0.5\n  )", "--worksheet", pdf.string()});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), r.err.empty() ? 0 : 1) << r.err;
+  EXPECT_EQ(folderNames(), std::vector<std::string>{"short.pdf"});
+  EXPECT_EQ(tool("pdfinfo", {pdf.string()}).status, 0);
+  const std::string sheet = text(pdf);
+  EXPECT_NE(sheet.find("The key script ended early, in item 6, after 3 of its screens"), std::string::npos) << sheet;
+  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u);
+}
+
+TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
+  fs::create_directories(dir_ / "folder.pdf");
+  for (const fs::path& bad : {dir_ / "missing" / "sheet.pdf", dir_ / "folder.pdf"}) {
+    for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
+      const ChildRun r = run(program, {"--headless", "--keys", kItem6, "--worksheet", bad.string(), "--dump",
+                                       (dir_ / "dump").string()});
+      EXPECT_EQ(r.status, 2) << bad;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_NE(r.err.find(bad.string()), std::string::npos) << r.err;
+      EXPECT_FALSE(fs::exists(dir_ / "dump")) << "the run began";
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "folder.pdf"));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--worksheet", "a.pdf"}, {"--headless", "--paper", "a4"},
+        {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
+    const ChildRun r = run(ORVELTEN_PATH, args);
+    EXPECT_EQ(r.status, 2) << args.back();
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+// CIEDE2000, after Sharma, Wu and Dalal (2005), from sRGB through CIELAB (D65).
+struct Lab {
+  double L, a, b;
+};
+Lab LabOf(std::uint32_t rgb) {
+  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const double r = linear((rgb >> 16 & 255) / 255.0), g = linear((rgb >> 8 & 255) / 255.0), b = linear((rgb & 255) / 255.0);
+  const double X = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, Y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+               Z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+  const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+  return {116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
+}
+double Ciede2000(Lab p, Lab q) {
+  const double deg = M_PI / 180;
+  const double C1 = std::hypot(p.a, p.b), C2 = std::hypot(q.a, q.b), Cm = (C1 + C2) / 2;
+  const double G = 0.5 * (1 - std::sqrt(std::pow(Cm, 7) / (std::pow(Cm, 7) + std::pow(25.0, 7))));
+  const double a1 = (1 + G) * p.a, a2 = (1 + G) * q.a;
+  const double c1 = std::hypot(a1, p.b), c2 = std::hypot(a2, q.b);
+  const auto hue = [&](double b, double a) { return (a == 0 && b == 0) ? 0 : std::fmod(std::atan2(b, a) / deg + 360, 360); };
+  const double h1 = hue(p.b, a1), h2 = hue(q.b, a2);
+  double dh = c1 * c2 == 0 ? 0 : h2 - h1;
+  if (dh > 180) dh -= 360;
+  if (dh < -180) dh += 360;
+  const double dL = q.L - p.L, dC = c2 - c1, dH = 2 * std::sqrt(c1 * c2) * std::sin(dh / 2 * deg);
+  const double Lm = (p.L + q.L) / 2, cm = (c1 + c2) / 2;
+  double hm = h1 + h2;
+  if (c1 * c2 != 0) hm = std::fabs(h1 - h2) <= 180 ? (h1 + h2) / 2 : (h1 + h2 + (h1 + h2 < 360 ? 360 : -360)) / 2;
+  const double T = 1 - 0.17 * std::cos((hm - 30) * deg) + 0.24 * std::cos(2 * hm * deg) +
+                   0.32 * std::cos((3 * hm + 6) * deg) - 0.20 * std::cos((4 * hm - 63) * deg);
+  const double SL = 1 + 0.015 * (Lm - 50) * (Lm - 50) / std::sqrt(20 + (Lm - 50) * (Lm - 50));
+  const double SC = 1 + 0.045 * cm, SH = 1 + 0.015 * cm * T;
+  const double RT = -2 * std::sqrt(std::pow(cm, 7) / (std::pow(cm, 7) + std::pow(25.0, 7))) *
+                    std::sin(60 * std::exp(-std::pow((hm - 275) / 25, 2)) * deg);
+  return std::sqrt(std::pow(dL / SL, 2) + std::pow(dC / SC, 2) + std::pow(dH / SH, 2) + RT * dC / SC * dH / SH);
+}
+double Luminance(std::uint32_t rgb) {
+  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear((rgb >> 16 & 255) / 255.0) + 0.7152 * linear((rgb >> 8 & 255) / 255.0) +
+         0.0722 * linear((rgb & 255) / 255.0);
+}
+
+TEST(WorksheetColours, EveryDiagramColourIsToldApartAndStandsOutOnThePaper) {
+  // The published worked example of the formula: 2.0425.
+  EXPECT_NEAR(Ciede2000({50, 2.6772, -79.7751}, {50, 0, -82.7485}), 2.0425, 1e-4);
+  const double paper = Luminance(kPrintPalette[0]);
+  EXPECT_GT(paper, 0.9);  // a light background
+  for (std::size_t i = 1; i < 16; ++i) {
+    EXPECT_GE((paper + 0.05) / (Luminance(kPrintPalette[i]) + 0.05), 3.0) << "colour " << i;
+    for (std::size_t j = i + 1; j < 16; ++j)
+      EXPECT_GE(Ciede2000(LabOf(kPrintPalette[i]), LabOf(kPrintPalette[j])), 10.0) << i << " and " << j;
+  }
+}
+
+}  // namespace
+}  // namespace orvelt::testing
