@@ -213,6 +213,51 @@ TEST(WorksheetRecordOfRuns, AScreenShownAgainReplacesTheEarlierShowing) {
   EXPECT_EQ((*runs[0].screens[2].pixels)[(kScreenHeight - 1 - 7) * kScreenWidth + 7], 12);
 }
 
+// Going back plays the pass again unseen, so the items publish it afresh; the screens shown
+// again, and after them, take their earlier places in the run they belong to.
+TEST(WorksheetRecordOfRuns, GoingBackIntoAnEarlierPassReplacesItsScreensInPlace) {
+  Screen screen;
+  WorksheetRecord record;
+  const auto show = [&](const char* name, int color) {
+    record.published(Publication::Screen, name, 0, screen);
+    screen.setMode();
+    screen.setWindow(0, 0, 639, 479);
+    screen.point(1, 1, color);
+    record.spaceWait(screen);
+  };
+  const auto pass = [&](int item) {
+    record.published(Publication::Item, {}, 0, screen);
+    record.published(Publication::Item, {}, item, screen);
+    record.published(Publication::Input, "beta", 0.5, screen);
+  };
+  pass(6);
+  show("a", 1);
+  show("b", 2);
+  pass(8);
+  show("x", 3);
+  // Back from item 8's first wait to item 6's second: its pass played again without waits.
+  pass(6);
+  record.published(Publication::Screen, "a", 0, screen);
+  record.published(Publication::Screen, "b", 0, screen);
+  record.shownAgain();
+  screen.setMode();
+  screen.setWindow(0, 0, 639, 479);
+  screen.point(1, 1, 4);
+  record.spaceWait(screen);
+  show("c", 5);
+  record.finish(screen, true);
+  const std::vector<SheetRun> runs = record.runs();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].item, 6);
+  EXPECT_EQ(runs[1].item, 8);
+  ASSERT_EQ(runs[0].screens.size(), 3u);
+  const auto colorOf = [](const SheetScreen& s) { return (*s.pixels)[(kScreenHeight - 2) * kScreenWidth + 1]; };
+  EXPECT_EQ(colorOf(runs[0].screens[0]), 1);
+  EXPECT_EQ(colorOf(runs[0].screens[1]), 4);  // as last shown
+  EXPECT_EQ(runs[0].screens[2].name, "c");
+  EXPECT_EQ(record.lastRun()->item, 6);  // where the keys ran out
+}
+
 TEST(WorksheetFill, BlanksTakeTheEditionsDecimalMarkAndMillimetres) {
   const NamedValues values = {{"gamma", 1.1547005}, {"tick px", 110.85}, {"zero", -0.0001}};
   EXPECT_EQ(fillValues("γ = {gamma}, {gamma:1}, {tick mm} mm, {zero:2}", values, ','), "γ = 1,155, 1,2, 27,7 mm, 0,00");

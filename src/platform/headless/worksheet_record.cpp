@@ -35,13 +35,18 @@ std::optional<double> findValue(const NamedValues& values, std::string_view name
   return std::nullopt;
 }
 
-SheetRun* WorksheetRecord::current() { return runs_.empty() ? nullptr : &runs_.back(); }
+SheetRun* WorksheetRecord::current() { return runs_.empty() ? nullptr : &runs_[current_]; }
+
+void WorksheetRecord::begin(int item) {
+  runs_.push_back(SheetRun{item, {}, {}});
+  current_ = runs_.size() - 1;
+}
 
 void WorksheetRecord::published(Publication what, std::string_view name, double value, const Screen& screen) {
   switch (what) {
     case Publication::Item:
       keepAnimationLeft(screen);
-      runs_.push_back(SheetRun{static_cast<int>(value), {}, {}});
+      begin(static_cast<int>(value));
       screenName_.clear();
       screenValues_.clear();
       break;
@@ -49,7 +54,7 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       if (!current()) return;
       // An input given again after the run has shown something: the item runs again.
       if (!current()->screens.empty() && findValue(current()->inputs, name))
-        runs_.push_back(SheetRun{current()->item, {}, {}});
+        begin(current()->item);
       setValue(current()->inputs, name, value);
       break;
     case Publication::Screen:
@@ -117,6 +122,26 @@ void WorksheetRecord::finish(const Screen& screen, bool stoppedEarly) {
   keepAnimationLeft(screen);
   screenName_.clear();
   stoppedEarly_ = stoppedEarly;
+}
+
+// Going back plays the run again unseen from the start of the menu's pass that holds the wait
+// shown again: the items publish afresh, and a new run of the item began, still without a screen.
+// It is the earlier run of that item, which takes the screens shown from now on in their places.
+void WorksheetRecord::shownAgain() {
+  SheetRun* replayed = current();
+  if (!replayed || !replayed->screens.empty() || current_ + 1 != runs_.size()) return;
+  std::optional<std::size_t> earlier;
+  for (std::size_t i = current_; i-- > 0;) {
+    if (runs_[i].item != replayed->item || runs_[i].screens.empty()) continue;
+    if (runs_[i].inputs == replayed->inputs) {
+      earlier = i;
+      break;
+    }
+    if (!earlier) earlier = i;
+  }
+  if (!earlier) return;
+  runs_.pop_back();
+  current_ = *earlier;
 }
 
 const SheetRun* WorksheetRecord::lastItemRun() const {

@@ -42,6 +42,8 @@ class WorksheetRecord {
   void spaceWait(const Screen& screen);
   // One frame of an animation has been shown.
   void animationFrame() { ++framesOfScreen_; }
+  // The wait that begins next is one shown again after the teacher stepped back.
+  void shownAgain();
   // The run is over; `stoppedEarly` when the key script ran out before the program ended.
   void finish(const Screen& screen, bool stoppedEarly);
 
@@ -50,17 +52,19 @@ class WorksheetRecord {
   bool stoppedEarly() const { return stoppedEarly_; }
   // The run under way when the program ended (it may have shown nothing yet; item 0 is the menu),
   // or null.
-  const SheetRun* lastRun() const { return runs_.empty() ? nullptr : &runs_.back(); }
+  const SheetRun* lastRun() const { return runs_.empty() ? nullptr : &runs_[current_]; }
   // The last run of an item (1 to 10) that the program began, or null.
   const SheetRun* lastItemRun() const;
 
  private:
   SheetRun* current();
+  void begin(int item);
   void keep(SheetScreen shown);
   bool sameAsLast(const SheetRun& run, const Screen& screen) const;
   void keepAnimationLeft(const Screen& screen);
 
   std::vector<SheetRun> runs_;
+  std::size_t current_ = 0;  // the run the screens go to: the last one, or one gone back into
   std::string screenName_;
   NamedValues screenValues_;
   int waitsOfScreen_ = 0;
