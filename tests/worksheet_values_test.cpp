@@ -154,20 +154,21 @@ TEST(WorksheetTwins, TheStretchAtOneHalfIsTheOneTheLessonQuotes) {
 TEST(WorksheetRecordOfRuns, EveryItemFillsEveryBlankAndKeepsItsOrder) {
   ScratchFolder scratch("orvelt-sheet-blanks");
   const WorksheetRecord record = RecordRun(
-      "5\n0.3\n   8\n0.3\n             10\n-0.3\n           9\n0.4\n  50\n2\n 0\n"
+      "6\n0.6\n        5\n0.3\n   8\n0.3\n             10\n-0.3\n           9\n0.4\n  50\n2\n 0\n"
       "7\n0.5\n{frames 120} 0\n0.7\n{frames 150} 0\n");
   const std::vector<SheetRun> runs = record.runs();
   std::vector<int> items;
   for (const SheetRun& run : runs) items.push_back(run.item);
-  EXPECT_EQ(items, (std::vector<int>{5, 8, 10, 9, 7, 7}));
-  ASSERT_EQ(runs.size(), 6u);
-  EXPECT_EQ(runs[0].screens.size(), 3u);
-  EXPECT_EQ(runs[1].screens.size(), 13u);
-  EXPECT_EQ(runs[3].screens.size(), 3u);
-  EXPECT_EQ(runs[4].screens.at(0).name, "time dilation");
-  EXPECT_EQ(runs[5].screens.at(0).name, "length contraction");
-  EXPECT_NEAR(*findValue(runs[5].inputs, "beta"), 0.7, 1e-6);
-  EXPECT_NEAR(*findValue(runs[3].inputs, "length"), 50, 1e-6);
+  EXPECT_EQ(items, (std::vector<int>{6, 5, 8, 10, 9, 7, 7}));
+  ASSERT_EQ(runs.size(), 7u);
+  EXPECT_EQ(runs[0].screens.size(), 8u);
+  EXPECT_EQ(runs[1].screens.size(), 3u);
+  EXPECT_EQ(runs[2].screens.size(), 13u);
+  EXPECT_EQ(runs[4].screens.size(), 3u);
+  EXPECT_EQ(runs[5].screens.at(0).name, "time dilation");
+  EXPECT_EQ(runs[6].screens.at(0).name, "length contraction");
+  EXPECT_NEAR(*findValue(runs[6].inputs, "beta"), 0.7, 1e-6);
+  EXPECT_NEAR(*findValue(runs[4].inputs, "length"), 50, 1e-6);
   for (const SheetRun& run : runs)
     for (const SheetScreen& s : run.screens) {
       EXPECT_FALSE(s.name.empty()) << "item " << run.item;
@@ -177,6 +178,31 @@ TEST(WorksheetRecordOfRuns, EveryItemFillsEveryBlankAndKeepsItsOrder) {
       EXPECT_NE(words, nullptr) << s.name;
     }
   EXPECT_EQ(SheetText(record, scratch.path()).find("?}"), std::string::npos);
+
+  // A question is filled from the whole run: each name it uses means one value in that run.
+  const auto blanksOf = [](std::string_view line) {
+    std::vector<std::string> names;
+    for (std::size_t open = line.find('{'); open != std::string_view::npos; open = line.find('{', open + 1)) {
+      std::string name(line.substr(open + 1, line.find('}', open) - open - 1));
+      if (const std::size_t colon = name.rfind(':'); colon != std::string::npos) name.resize(colon);
+      if (name.size() > 3 && name.substr(name.size() - 3) == " mm") name = name.substr(0, name.size() - 3) + " px";
+      names.push_back(name);
+    }
+    return names;
+  };
+  for (const SheetRun& run : runs)
+    for (const SheetScreen& s : run.screens)
+      for (const SheetScreenTexts& t : catalogue().worksheet.screens) {
+        if (t.screen != s.name) continue;
+        for (const SheetQuestion& q : t.questions)
+          for (std::string_view line : {q.question, q.answer})
+            for (const std::string& name : blanksOf(line)) {
+              std::vector<double> seen;
+              for (const SheetScreen& other : run.screens)
+                if (const auto v = findValue(other.values, name)) seen.push_back(*v);
+              for (double v : seen) EXPECT_NEAR(v, seen.front(), 1e-3) << s.name << ": " << name;
+            }
+      }
 }
 
 // A screen shown again takes the place of its first showing; a re-prompt after another key

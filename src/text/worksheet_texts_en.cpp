@@ -234,15 +234,15 @@ const SheetTexts worksheetTextsEn{
             {"canonised rest",
              "Space-time on the rest frame's axes, with the calibration hyperbolae and the unit marks of both "
              "frames: the moving frame's marks sit where its axes cross the hyperbolae.",
-             {"Unit R = {unit:0}; the tip of the moving time unit at ct = γ·R = {unit tip:2} ({unit tip mm} mm); "
+             {"Unit R = {unit radius:0}; the tip of the moving time unit at ct = γ·R = {unit tip:2} ({unit tip mm} mm); "
               "γ = {gamma}"},
              {}},
             {"canonised moving",
              "The same space-time on the moving frame's axes: the mirror image of the first picture, the rest "
              "frame's axes now tilted with slope −β. Neither frame is preferred.",
-             {"Slope of the rest frame's axes now: −β = {slope}; the unit tip as before, {unit tip:2}"},
+             {"Slope of the rest frame's axes now: −β = {rest axes slope}; the unit tip as before, {unit tip:2}"},
              {{"Explain why the second picture is the mirror image of the first.",
-               "Neither frame is preferred: seen from the moving frame the rest frame moves with −β = {slope}, and "
+               "Neither frame is preferred: seen from the moving frame the rest frame moves with −β = {rest axes slope}, and "
                "the hyperbolae are the same for both frames."}}},
 
             // Item 9

@@ -10,7 +10,7 @@ const SheetTexts worksheetTextsNl{
     .stopped = "Het toetsenscript hield te vroeg op, in onderdeel %1, na %2 van zijn schermen: het werkblad toont wat "
                "er tot dan op het scherm stond.",
     .stoppedAtMenu = "Het toetsenscript hield te vroeg op, bij het menu, na onderdeel %1.",
-    .complete = "De run eindigde met een bevestigd einde.",
+    .complete = "De run eindigde met het bevestigde afsluiten.",
     .screen = "Scherm %1",
     .page = "Pagina %1",
     .questions = "Vragen",
@@ -243,17 +243,17 @@ const SheetTexts worksheetTextsNl{
             {"canonised rest",
              "Ruimtetijd op de assen van het rustsysteem, met de ijkhyperbolen en de eenheidsmerken van beide "
              "stelsels: de merken van het bewegende stelsel staan waar zijn assen de hyperbolen snijden.",
-             {"Eenheid R = {unit:0}; de punt van de bewegende tijdeenheid op ct = γ·R = {unit tip:2} ({unit tip mm} "
+             {"Eenheid R = {unit radius:0}; de punt van de bewegende tijdeenheid op ct = γ·R = {unit tip:2} ({unit tip mm} "
               "mm); γ = {gamma}"},
              {}},
             {"canonised moving",
              "Dezelfde ruimtetijd op de assen van het bewegende stelsel: het spiegelbeeld van het eerste beeld, met "
              "de assen van het rustsysteem nu scheef met helling −β. Geen van beide stelsels heeft de voorkeur.",
-             {"Helling van de assen van het rustsysteem nu: −β = {slope}; de punt van de eenheid als voorheen, "
+             {"Helling van de assen van het rustsysteem nu: −β = {rest axes slope}; de punt van de eenheid als voorheen, "
               "{unit tip:2}"},
              {{"Leg uit waarom het tweede beeld het spiegelbeeld van het eerste is.",
                "Geen stelsel heeft de voorkeur: gezien vanuit het bewegende stelsel beweegt het rustsysteem met "
-               "−β = {slope}, en de hyperbolen zijn voor beide stelsels dezelfde."}}},
+               "−β = {rest axes slope}, en de hyperbolen zijn voor beide stelsels dezelfde."}}},
 
             // Onderdeel 9
             {"watch spaces at rest",

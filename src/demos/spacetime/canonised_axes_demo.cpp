@@ -77,7 +77,7 @@ void CanonisedAxesDemo(const VelocityFrame& frame) {
   PlotHyperbolae(unitRadius, scale);
   DrawUnitMarks(unitRadius, unitTip, beta, kRestColor, kMovingColor);
   PublishScreen("canonised rest");
-  PublishValue("unit", unitRadius);
+  PublishValue("unit radius", unitRadius);
   PublishDrawnLength("unit tip", unitTip, DrawnAlong::Ct);
   PublishValue("gamma", unitTip / static_cast<double>(unitRadius));
   WaitForSpace();
@@ -110,9 +110,9 @@ void CanonisedAxesDemo(const VelocityFrame& frame) {
   DrawUnitMarks(unitRadius, unitTip, -beta, kMovingColor, kRestColor);
   ShowCaption(texts.canonisedMoving, kMovingColor);
   PublishScreen("canonised moving");
-  PublishValue("unit", unitRadius);
+  PublishValue("unit radius", unitRadius);
   PublishDrawnLength("unit tip", unitTip, DrawnAlong::Ct);
-  PublishValue("slope", -b);
+  PublishValue("rest axes slope", -b);
   WaitForSpace();
 }
 
