@@ -22,7 +22,7 @@ constexpr double kPictureWidth = kScreenWidth * kPixel;         // 160 mm
 constexpr double kPictureHeight = kScreenHeight * kPixel;       // 120 mm
 constexpr const char* kSans = "DejaVu Sans";
 constexpr const char* kMono = "DejaVu Sans Mono";
-constexpr double kBody = 10, kHeading = 13, kTitle = 18, kEssay = 9.2;
+constexpr double kBody = 10, kHeading = 13, kTitle = 18, kEssay = 9.2, kSmall = 8;
 constexpr double kAnswerRoom = 28 * kPointsPerMm;  // blank space under each question
 
 struct PaperSize {
@@ -65,9 +65,17 @@ class Layout {
 
   void newPage() {
     if (y_ == kMargin && !anything_) return;
-    cairo_show_page(cr_);
+    endPage();
     y_ = kMargin;
     anything_ = false;
+  }
+  // The page's number at its foot, then the page is done.
+  void endPage() {
+    font(kSmall, false, kSans);
+    const std::string number = std::to_string(++pages_);
+    cairo_move_to(cr_, paper_.width / 2 - advance(number) / 2, paper_.height - kMargin / 2);
+    cairo_show_text(cr_, number.c_str());
+    cairo_show_page(cr_);
   }
   void ensure(double height) {
     if (height > room()) newPage();
@@ -163,6 +171,7 @@ class Layout {
   double left_;
   double y_;
   bool anything_ = false;
+  int pages_ = 0;
 };
 
 const SheetItemTexts* itemTexts(const SheetTexts& texts, int item) {
@@ -320,8 +329,7 @@ void writeWorksheetPdf(std::FILE* out, const WorksheetRecord& record, const Shee
     questions(page, run, texts);
   }
   answerKey(page, runs, texts);
-
-  cairo_show_page(cr.get());
+  page.endPage();
   const cairo_status_t drawn = cairo_status(cr.get());
   cr.reset();
   cairo_surface_finish(surface.get());
