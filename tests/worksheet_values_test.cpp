@@ -224,9 +224,10 @@ TEST(WorksheetRecordOfRuns, AScreenShownAgainReplacesTheEarlierShowing) {
   screen.setWindow(0, 0, 639, 479);
   screen.point(5, 5, 14);
   record.spaceWait(screen);
-  record.published(Publication::Screen, "anim", 0, screen);
-  record.animationFrame();
+  record.published(Publication::Screen, "anim", 1, screen);  // left by a key
   screen.point(7, 7, 12);
+  record.animationFrame(screen);
+  screen.point(7, 7, 13);  // drawn after the last frame delay: not in the animation's last frame
   record.published(Publication::Screen, "intro", 0, screen);
   record.finish(screen, false);
   const std::vector<SheetRun> runs = record.runs();

@@ -13,7 +13,9 @@ void tell(Publication what, std::string_view name, double value) { platform().ba
 
 void PublishItem(int item) { tell(Publication::Item, {}, item); }
 void PublishInput(std::string_view name, double value) { tell(Publication::Input, name, value); }
-void PublishScreen(std::string_view name) { tell(Publication::Screen, name, 0); }
+void PublishScreen(std::string_view name, ScreenEnds ends) {
+  tell(Publication::Screen, name, ends == ScreenEnds::AnimationLeftByKey ? 1 : 0);
+}
 void PublishValue(std::string_view name, double value) { tell(Publication::Value, name, value); }
 
 void PublishDrawnLength(std::string_view name, double length, DrawnAlong along) {

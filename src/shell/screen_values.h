@@ -10,8 +10,11 @@ void PublishItem(int item);
 // An input of the item's run (the velocity typed, item 9's length and trail). An input that
 // follows a screen of the same item begins a new run of it.
 void PublishInput(std::string_view name, double value);
-// The screen that is now drawn, named for what it shows; its values follow.
-void PublishScreen(std::string_view name);
+// The screen that is now drawn, named for what it shows; its values follow. Its picture is the
+// screen at its wait for the space bar, or for an animation that a key leaves without a wait,
+// the animation's last frame.
+enum class ScreenEnds { AtWait, AnimationLeftByKey };
+void PublishScreen(std::string_view name, ScreenEnds ends = ScreenEnds::AtWait);
 // A value the current screen is built from, in the diagram's units.
 void PublishValue(std::string_view name, double value);
 // A length drawn on the current screen, given in the diagram's units along x or along ct: its value,

@@ -67,7 +67,7 @@ void AnimateLengthContraction(float velocity) {
     PublishValue("vertical by clock 1", time1);
   };
 
-  PublishScreen("length contraction");
+  PublishScreen("length contraction", ScreenEnds::AnimationLeftByKey);
   PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
   PublishValue("1/gamma", std::sqrt(1 - beta * beta));
   PublishDrawnLength("arm", top, DrawnAlong::X);

@@ -53,7 +53,7 @@ void AnimateTimeDilation(float velocity) {
     PublishValue("counter ratio", time2 > 0 ? static_cast<double>(time1) / time2 : 0.0);
   };
 
-  PublishScreen("time dilation");
+  PublishScreen("time dilation", ScreenEnds::AnimationLeftByKey);
   PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
   PublishDrawnLength("arm", top, DrawnAlong::Ct);
   PublishValue("ray 1 step", clock1Step);

@@ -90,7 +90,7 @@ void HeadlessBackend::frameDelayEnded() {
   const std::int64_t start = delayStart_.value_or(now_);
   delayStart_.reset();
   if (sink_) sink_->animationFrame(*screen_, ticksSinceDayZero(now_) - ticksSinceDayZero(start));
-  if (worksheet_) worksheet_->animationFrame();
+  if (worksheet_) worksheet_->animationFrame(*screen_);
   ++framesSinceStep_;
   ++framesSincePause_;
   ++totalFrames_;

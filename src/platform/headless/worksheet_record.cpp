@@ -63,6 +63,7 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       screenValues_.clear();
       waitsOfScreen_ = 0;
       framesOfScreen_ = 0;
+      leftByKey_ = value != 0;
       break;
     case Publication::Value:
       setValue(screenValues_, name, value);
@@ -103,19 +104,34 @@ void WorksheetRecord::keep(SheetScreen shown) {
   screens.push_back(std::move(shown));
 }
 
+void WorksheetRecord::animationFrame(const Screen& screen) {
+  ++framesOfScreen_;
+  if (!leftByKey_) return;
+  // The frame as the animation's GIF shows it, with the values shown with it.
+  if (!lastFrame_) lastFrame_ = std::make_shared<Pixels>();
+  *lastFrame_ = screen.pixels();
+  lastFrameValues_ = screenValues_;
+}
+
 // An animation left without a space wait (item 7's, ended by a key while it runs): its picture is
-// the screen as the animation was left, which is still there when the next screen is announced.
+// its last frame (or, for another screen without a wait, the screen as the next one is announced).
 void WorksheetRecord::keepAnimationLeft(const Screen& screen) {
   SheetRun* run = current();
   if (run && !screenName_.empty() && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && run->item > kLastEssayItem) {
     SheetScreen shown;
     shown.name = screenName_;
-    shown.values = screenValues_;
-    shown.pixels = std::make_shared<const Pixels>(screen.pixels());
+    if (leftByKey_ && lastFrame_) {
+      shown.values = lastFrameValues_;
+      shown.pixels = std::make_shared<const Pixels>(*lastFrame_);
+    } else {
+      shown.values = screenValues_;
+      shown.pixels = std::make_shared<const Pixels>(screen.pixels());
+    }
     keep(std::move(shown));
   }
   waitsOfScreen_ = 0;
   framesOfScreen_ = 0;
+  leftByKey_ = false;
 }
 
 void WorksheetRecord::finish(const Screen& screen, bool stoppedEarly) {

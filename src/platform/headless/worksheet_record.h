@@ -40,8 +40,8 @@ class WorksheetRecord {
   void published(Publication what, std::string_view name, double value, const Screen& screen);
   // The program waits for the space bar with this on the screen.
   void spaceWait(const Screen& screen);
-  // One frame of an animation has been shown.
-  void animationFrame() { ++framesOfScreen_; }
+  // One frame of an animation has been shown: `screen` as it was through the frame delay.
+  void animationFrame(const Screen& screen);
   // The wait that begins next is one shown again after the teacher stepped back.
   void shownAgain();
   // The run is over; `stoppedEarly` when the key script ran out before the program ended.
@@ -69,6 +69,9 @@ class WorksheetRecord {
   NamedValues screenValues_;
   int waitsOfScreen_ = 0;
   long framesOfScreen_ = 0;
+  bool leftByKey_ = false;                // the screen's animation is left by a key, not at a wait
+  std::shared_ptr<Pixels> lastFrame_;     // its last frame so far
+  NamedValues lastFrameValues_;
   int unnamed_ = 0;
   bool stoppedEarly_ = false;
 };
