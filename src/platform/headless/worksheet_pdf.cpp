@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <malloc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -306,6 +307,10 @@ void answerKey(Layout& page, const std::vector<SheetRun>& runs, const SheetTexts
 void writeWorksheetPdf(std::FILE* out, const WorksheetRecord& record, const SheetTexts& texts,
                        const SheetHeader& header, Paper paper) {
   const PaperSize size = sizeOf(paper);
+  // Each picture passes through several buffers of about a megabyte; glibc would map and unmap
+  // every one afresh, and the page faults would cost as much as compressing the picture.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
   std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
       cairo_pdf_surface_create_for_stream(writeToFile, out, size.width, size.height), cairo_surface_destroy);
   // The same run makes the same bytes: no clock time in the document.
