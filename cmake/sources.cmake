@@ -83,6 +83,7 @@ set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/headless/stop_request.cpp
   ${ORVELT_SRC}/platform/headless/worksheet_file.cpp
   ${ORVELT_SRC}/platform/headless/worksheet_fill.cpp
+  ${ORVELT_SRC}/platform/headless/worksheet_layout.cpp
   ${ORVELT_SRC}/platform/headless/worksheet_pdf.cpp
   ${ORVELT_SRC}/platform/headless/worksheet_record.cpp)
 set(ORVELT_SDL_SOURCES

@@ -1,7 +1,6 @@
 #include "platform/headless/worksheet_pdf.h"
 
 #include <cairo-pdf.h>
-#include <cairo.h>
 #include <malloc.h>
 
 #include <memory>
@@ -9,26 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/worksheet_colours.h"
 #include "platform/headless/worksheet_fill.h"
+#include "platform/headless/worksheet_layout.h"
 
 namespace orvelt {
 
 namespace {
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr double kMargin = 20 * kPointsPerMm;
-constexpr double kPixel = kMillimetresPerPixel * kPointsPerMm;  // one picture pixel on the paper
-constexpr double kPictureWidth = kScreenWidth * kPixel;         // 160 mm
-constexpr double kPictureHeight = kScreenHeight * kPixel;       // 120 mm
-constexpr const char* kSans = "DejaVu Sans";
-constexpr const char* kMono = "DejaVu Sans Mono";
-constexpr double kBody = 10, kHeading = 13, kTitle = 18, kEssay = 9.2, kSmall = 8;
+constexpr double kBody = 10, kHeading = 13, kTitle = 18, kEssay = 9.2;
 constexpr double kAnswerRoom = 28 * kPointsPerMm;  // blank space under each question
 
-struct PaperSize {
-  double width, height;
-};
 PaperSize sizeOf(Paper paper) {
   return paper == Paper::A4 ? PaperSize{210 * kPointsPerMm, 297 * kPointsPerMm} : PaperSize{612, 792};
 }
@@ -37,143 +26,6 @@ cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned in
   return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
                                                                                  : CAIRO_STATUS_WRITE_ERROR;
 }
-
-// The picture in print colours, one RGB word a pixel.
-struct PrintPicture {
-  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
-  explicit PrintPicture(const Pixels& pixels) {
-    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight));
-    cairo_surface_flush(surface.get());
-    unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < kScreenHeight; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = kPrintPalette[pixels[y * kScreenWidth + x] & 15];
-    }
-    cairo_surface_mark_dirty(surface.get());
-  }
-};
-
-// A column of text and pictures flowing down the pages.
-class Layout {
- public:
-  Layout(cairo_t* cr, PaperSize paper) : cr_(cr), paper_(paper), left_((paper.width - kPictureWidth) / 2) {
-    y_ = kMargin;
-  }
-
-  double width() const { return kPictureWidth; }
-  double room() const { return paper_.height - kMargin - y_; }
-
-  void newPage() {
-    if (y_ == kMargin && !anything_) return;
-    endPage();
-    y_ = kMargin;
-    anything_ = false;
-  }
-  // The page's number at its foot, then the page is done.
-  void endPage() {
-    font(kSmall, false, kSans);
-    const std::string number = std::to_string(++pages_);
-    cairo_move_to(cr_, paper_.width / 2 - advance(number) / 2, paper_.height - kMargin / 2);
-    cairo_show_text(cr_, number.c_str());
-    cairo_show_page(cr_);
-  }
-  void ensure(double height) {
-    if (height > room()) newPage();
-  }
-  void space(double points) { y_ += points; }
-
-  // Wrapped text; returns nothing, moves down.
-  void text(const std::string& s, double size, bool bold = false, const char* face = kSans) {
-    for (const std::string& line : wrap(s, size, bold, face)) {
-      ensure(size * 1.35);
-      font(size, bold, face);
-      cairo_move_to(cr_, left_, y_ + size);
-      cairo_show_text(cr_, line.c_str());
-      y_ += size * 1.35;
-      anything_ = true;
-    }
-  }
-  double textHeight(const std::string& s, double size, bool bold = false) {
-    return static_cast<double>(wrap(s, size, bold, kSans).size()) * size * 1.35;
-  }
-
-  void picture(const Pixels& pixels) {
-    PrintPicture print(pixels);
-    cairo_save(cr_);
-    cairo_translate(cr_, left_, y_);
-    cairo_scale(cr_, kPixel, kPixel);
-    cairo_set_source_surface(cr_, print.surface.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr_, 0, 0, kScreenWidth, kScreenHeight);
-    cairo_fill(cr_);
-    cairo_restore(cr_);
-    // A thin frame shows where the picture ends on white paper.
-    cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
-    cairo_set_line_width(cr_, 0.4);
-    cairo_rectangle(cr_, left_, y_, kPictureWidth, kPictureHeight);
-    cairo_stroke(cr_);
-    cairo_set_source_rgb(cr_, 0, 0, 0);
-    y_ += kPictureHeight;
-    anything_ = true;
-  }
-
-  // A line to write on.
-  void rule() {
-    cairo_set_source_rgb(cr_, 0.75, 0.75, 0.75);
-    cairo_set_line_width(cr_, 0.4);
-    cairo_move_to(cr_, left_, y_);
-    cairo_line_to(cr_, left_ + kPictureWidth, y_);
-    cairo_stroke(cr_);
-    cairo_set_source_rgb(cr_, 0, 0, 0);
-  }
-
- private:
-  void font(double size, bool bold, const char* face) {
-    cairo_select_font_face(cr_, face, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, size);
-  }
-  double advance(const std::string& s) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr_, s.c_str(), &e);
-    return e.x_advance;
-  }
-  std::vector<std::string> wrap(const std::string& s, double size, bool bold, const char* face) {
-    font(size, bold, face);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= s.size()) {
-      std::size_t end = s.find('\n', start);
-      if (end == std::string::npos) end = s.size();
-      const std::string paragraph = s.substr(start, end - start);
-      std::string line;
-      std::size_t at = 0;
-      while (at < paragraph.size()) {
-        std::size_t blank = paragraph.find(' ', at);
-        if (blank == std::string::npos) blank = paragraph.size();
-        const std::string word = paragraph.substr(at, blank - at);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && advance(longer) > kPictureWidth) {
-          lines.push_back(line);
-          line = word;
-        } else {
-          line = longer;
-        }
-        at = blank + 1;
-      }
-      lines.push_back(line);
-      start = end + 1;
-    }
-    return lines;
-  }
-
-  cairo_t* cr_;
-  PaperSize paper_;
-  double left_;
-  double y_;
-  bool anything_ = false;
-  int pages_ = 0;
-};
 
 const SheetItemTexts* itemTexts(const SheetTexts& texts, int item) {
   for (const SheetItemTexts& t : texts.items)
@@ -198,7 +50,7 @@ std::string runLine(const SheetTexts& texts, std::string_view wording, const She
                              inputsLine(texts, run)});
 }
 
-void titleBlock(Layout& page, const WorksheetRecord& record, const std::vector<SheetRun>& runs,
+void titleBlock(SheetLayout& page, const WorksheetRecord& record, const std::vector<SheetRun>& runs,
                 const SheetTexts& texts, const SheetHeader& header) {
   page.text(fillWords(texts.title, {std::string(header.programName), std::string(header.version)}), kTitle, true);
   page.space(8);
@@ -218,7 +70,7 @@ void titleBlock(Layout& page, const WorksheetRecord& record, const std::vector<S
     page.text(std::string(texts.complete), kBody);
 }
 
-void essayPage(Layout& page, const SheetScreen& shown, int number, const SheetTexts& texts) {
+void essayPage(SheetLayout& page, const SheetScreen& shown, int number, const SheetTexts& texts) {
   int lastRow = kTextRows;
   while (lastRow > 0 && shown.rows[lastRow - 1].empty()) --lastRow;
   const double height = kHeading * 1.35 + lastRow * kEssay * 1.35 + 10;
@@ -229,7 +81,7 @@ void essayPage(Layout& page, const SheetScreen& shown, int number, const SheetTe
   page.space(10);
 }
 
-void diagramScreen(Layout& page, const SheetRun& run, const SheetScreen& shown, int number, const SheetTexts& texts) {
+void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& shown, int number, const SheetTexts& texts) {
   NamedValues values = run.inputs;
   for (const auto& v : shown.values) values.push_back(v);
   std::vector<std::string> lines;
@@ -262,7 +114,7 @@ std::vector<const SheetQuestion*> questionsOf(const SheetRun& run, const SheetTe
   return asked;
 }
 
-void questions(Layout& page, const SheetRun& run, const SheetTexts& texts) {
+void questions(SheetLayout& page, const SheetRun& run, const SheetTexts& texts) {
   const std::vector<const SheetQuestion*> asked = questionsOf(run, texts);
   if (asked.empty()) return;
   const NamedValues values = valuesOfRun(run);
@@ -282,7 +134,7 @@ void questions(Layout& page, const SheetRun& run, const SheetTexts& texts) {
   }
 }
 
-void answerKey(Layout& page, const std::vector<SheetRun>& runs, const SheetTexts& texts) {
+void answerKey(SheetLayout& page, const std::vector<SheetRun>& runs, const SheetTexts& texts) {
   page.newPage();
   page.text(std::string(texts.answers), kTitle, true);
   page.space(6);
@@ -320,7 +172,7 @@ void writeWorksheetPdf(std::FILE* out, const WorksheetRecord& record, const Shee
   cairo_set_source_rgb(cr.get(), 0, 0, 0);
 
   const std::vector<SheetRun> runs = record.runs();
-  Layout page(cr.get(), size);
+  SheetLayout page(cr.get(), size);
   titleBlock(page, record, runs, texts, header);
   for (const SheetRun& run : runs) {
     page.newPage();

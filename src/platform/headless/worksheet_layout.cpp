@@ -1,0 +1,143 @@
+#include "platform/headless/worksheet_layout.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/headless/worksheet_colours.h"
+#include "platform/headless/worksheet_fill.h"
+
+namespace orvelt {
+
+namespace {
+
+constexpr double kPixel = kMillimetresPerPixel * kPointsPerMm;  // one picture pixel on the paper
+constexpr double kPictureWidth = kScreenWidth * kPixel;         // 160 mm
+constexpr double kLineHeight = 1.35;                            // of the font size
+constexpr double kPageNumberSize = 8;
+
+// The picture in print colours, one RGB word a pixel.
+struct PrintPicture {
+  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
+  explicit PrintPicture(const Pixels& pixels) {
+    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight));
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < kScreenHeight; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = kPrintPalette[pixels[y * kScreenWidth + x] & 15];
+    }
+    cairo_surface_mark_dirty(surface.get());
+  }
+};
+
+}  // namespace
+
+SheetLayout::SheetLayout(cairo_t* cr, PaperSize paper)
+    : cr_(cr), paper_(paper), left_((paper.width - kPictureWidth) / 2) {}
+
+void SheetLayout::newPage() {
+  if (y_ == kMargin && !anything_) return;
+  endPage();
+  y_ = kMargin;
+  anything_ = false;
+}
+
+void SheetLayout::ensure(double height) {
+  if (height > room()) newPage();
+}
+
+void SheetLayout::endPage() {
+  font(kPageNumberSize, false, kSans);
+  const std::string number = std::to_string(++pages_);
+  cairo_move_to(cr_, paper_.width / 2 - advance(number) / 2, paper_.height - kMargin / 2);
+  cairo_show_text(cr_, number.c_str());
+  cairo_show_page(cr_);
+}
+
+void SheetLayout::text(const std::string& s, double size, bool bold, const char* face) {
+  for (const std::string& line : wrap(s, size, bold, face)) {
+    ensure(size * kLineHeight);
+    font(size, bold, face);
+    cairo_move_to(cr_, left_, y_ + size);
+    cairo_show_text(cr_, line.c_str());
+    y_ += size * kLineHeight;
+    anything_ = true;
+  }
+}
+
+double SheetLayout::textHeight(const std::string& s, double size, bool bold) {
+  return static_cast<double>(wrap(s, size, bold, kSans).size()) * size * kLineHeight;
+}
+
+void SheetLayout::picture(const Pixels& pixels) {
+  PrintPicture print(pixels);
+  cairo_save(cr_);
+  cairo_translate(cr_, left_, y_);
+  cairo_scale(cr_, kPixel, kPixel);
+  cairo_set_source_surface(cr_, print.surface.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr_, 0, 0, kScreenWidth, kScreenHeight);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+  // A thin frame shows where the picture ends on white paper.
+  cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+  cairo_set_line_width(cr_, 0.4);
+  cairo_rectangle(cr_, left_, y_, kPictureWidth, kPictureHeight);
+  cairo_stroke(cr_);
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  y_ += kPictureHeight;
+  anything_ = true;
+}
+
+void SheetLayout::rule() {
+  cairo_set_source_rgb(cr_, 0.75, 0.75, 0.75);
+  cairo_set_line_width(cr_, 0.4);
+  cairo_move_to(cr_, left_, y_);
+  cairo_line_to(cr_, left_ + kPictureWidth, y_);
+  cairo_stroke(cr_);
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+}
+
+void SheetLayout::font(double size, bool bold, const char* face) {
+  cairo_select_font_face(cr_, face, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr_, size);
+}
+
+double SheetLayout::advance(const std::string& s) {
+  cairo_text_extents_t e;
+  cairo_text_extents(cr_, s.c_str(), &e);
+  return e.x_advance;
+}
+
+// Greedy, word by word, within the picture's width.
+std::vector<std::string> SheetLayout::wrap(const std::string& s, double size, bool bold, const char* face) {
+  font(size, bold, face);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= s.size()) {
+    std::size_t end = s.find('\n', start);
+    if (end == std::string::npos) end = s.size();
+    const std::string paragraph = s.substr(start, end - start);
+    std::string line;
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+      std::size_t blank = paragraph.find(' ', at);
+      if (blank == std::string::npos) blank = paragraph.size();
+      const std::string word = paragraph.substr(at, blank - at);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && advance(longer) > kPictureWidth) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+      at = blank + 1;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace orvelt

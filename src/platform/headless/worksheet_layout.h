@@ -1,0 +1,57 @@
+#pragma once
+// A column of text and pictures flowing down the pages of a PDF handout: wrapped lines in DejaVu,
+// pictures in print colours at 0.25 mm a pixel, lines to write on, each page numbered at its foot.
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/worksheet_fill.h"
+#include "platform/screen.h"
+
+namespace orvelt {
+
+inline constexpr double kPointsPerMm = 72.0 / 25.4;
+inline constexpr double kMargin = 20 * kPointsPerMm;
+inline constexpr double kPictureHeight = kScreenHeight * kMillimetresPerPixel * kPointsPerMm;  // 120 mm
+inline constexpr const char* kSans = "DejaVu Sans";
+inline constexpr const char* kMono = "DejaVu Sans Mono";
+
+struct PaperSize {
+  double width, height;  // in points
+};
+
+class SheetLayout {
+ public:
+  SheetLayout(cairo_t* cr, PaperSize paper);
+
+  double room() const { return paper_.height - kMargin - y_; }
+  // A new page, unless the present one is still empty.
+  void newPage();
+  // Makes sure `height` points fit on the page, else begins a new one.
+  void ensure(double height);
+  void space(double points) { y_ += points; }
+  // Wrapped text at `size` points; a line break in `s` begins a new line.
+  void text(const std::string& s, double size, bool bold = false, const char* face = kSans);
+  double textHeight(const std::string& s, double size, bool bold = false);
+  // The screen in print colours, one pixel 0.25 mm, drawn without smoothing.
+  void picture(const Pixels& pixels);
+  // A line to write on.
+  void rule();
+  // The page's number at its foot, then the page is done.
+  void endPage();
+
+ private:
+  void font(double size, bool bold, const char* face);
+  double advance(const std::string& s);
+  std::vector<std::string> wrap(const std::string& s, double size, bool bold, const char* face);
+
+  cairo_t* cr_;
+  PaperSize paper_;
+  double left_;
+  double y_ = kMargin;
+  bool anything_ = false;
+  int pages_ = 0;
+};
+
+}  // namespace orvelt
