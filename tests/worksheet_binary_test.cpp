@@ -140,7 +140,8 @@ TEST_F(Worksheet, SeveralItemsMakeOneSheetWithEachPartInOrderAndTheDumpsStayAsTh
   EXPECT_EQ(slurp(pdf), slurp(again));
 }
 
-// The picture on the sheet is the screen, pixel for pixel, in the print colours.
+// The picture on the sheet is the screen, pixel for pixel, in the print colours, without the
+// space-bar prompt at row 28.
 TEST_F(Worksheet, ThePrintedPictureIsTheScreenInPrintColours) {
   const fs::path pdf = dir_ / "one.pdf";
   ASSERT_EQ(run(ORVELTEN_PATH, {"--headless", "--keys", R"(6\n0.5\n \e)", "--worksheet", pdf.string(), "--dump",
@@ -154,12 +155,19 @@ TEST_F(Worksheet, ThePrintedPictureIsTheScreenInPrintColours) {
   const std::vector<int> screen = ReadDumpPng((dir_ / "dump" / "0003.png").string());
   ASSERT_EQ(screen.size(), 640u * 480u);
   ASSERT_EQ(ppm.size(), header.size() + screen.size() * 3);
-  int mismatches = 0;
+  int mismatches = 0, prompt = 0;
   for (std::size_t i = 0; i < screen.size(); ++i) {
-    const std::uint32_t rgb = kPrintPalette[static_cast<std::size_t>(screen[i])];
     const auto* p = reinterpret_cast<const unsigned char*>(ppm.data() + header.size() + 3 * i);
-    mismatches += (static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2]) != rgb;
+    const std::uint32_t printed = static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+    const std::size_t x = i % 640, y = i / 640;
+    if (y >= 27 * 16 && y < 28 * 16 && x < 10 * 8) {  // the prompt's cells: on the paper as before it
+      prompt += screen[i] == 11;
+      mismatches += printed != kPrintPalette[0];
+    } else {
+      mismatches += printed != kPrintPalette[static_cast<std::size_t>(screen[i])];
+    }
   }
+  EXPECT_GT(prompt, 20);  // the dump shows the prompt
   EXPECT_EQ(mismatches, 0);
 }
 

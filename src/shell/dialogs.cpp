@@ -42,6 +42,7 @@ std::optional<VelocityFrame> EnterVelocity() {
 
 void WaitForSpace() {
   const ShellTexts& texts = catalogue().shell;
+  PublishPicture();
   for (bool first = true;; first = false) {
     PrintAt(28, 1, texts.spacePrompt, kLightCyan);
     PlayCue(CueBeep);

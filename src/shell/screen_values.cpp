@@ -17,6 +17,7 @@ void PublishScreen(std::string_view name, ScreenEnds ends) {
   tell(Publication::Screen, name, ends == ScreenEnds::AnimationLeftByKey ? 1 : 0);
 }
 void PublishValue(std::string_view name, double value) { tell(Publication::Value, name, value); }
+void PublishPicture() { tell(Publication::Picture, {}, 0); }
 
 void PublishDrawnLength(std::string_view name, double length, DrawnAlong along) {
   const WindowMapping& window = screen().window();

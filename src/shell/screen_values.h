@@ -17,6 +17,9 @@ enum class ScreenEnds { AtWait, AnimationLeftByKey };
 void PublishScreen(std::string_view name, ScreenEnds ends = ScreenEnds::AtWait);
 // A value the current screen is built from, in the diagram's units.
 void PublishValue(std::string_view name, double value);
+// The screen as it stands is the picture of the space-bar wait that follows: called before the
+// prompt is printed, so that the handout shows the diagram without it.
+void PublishPicture();
 // A length drawn on the current screen, given in the diagram's units along x or along ct: its value,
 // and as "<name> px" the same length in pixels of the picture through the current window.
 enum class DrawnAlong { X, Ct };

@@ -18,15 +18,11 @@ void setValue(NamedValues& values, std::string_view name, double value) {
 
 }  // namespace
 
-bool WorksheetRecord::sameAsLast(const SheetRun& run, const Screen& screen) const {
-  const SheetScreen& last = run.screens.back();
-  if (last.name != screenName_ || last.wait != waitsOfScreen_ - 1) return false;
-  if (last.essay) {
-    for (int row = 1; row <= kTextRows; ++row)
-      if (last.rows[row - 1] != screen.textRow(row)) return false;
-    return true;
-  }
-  return last.pixels && *last.pixels == screen.pixels();
+// The wait shown again after another key: the same screen, the same picture and values.
+bool WorksheetRecord::sameAsLast(const SheetScreen& last, const SheetScreen& shown) const {
+  if (last.name != shown.name || last.essay != shown.essay || last.values != shown.values) return false;
+  if (last.essay) return last.rows == shown.rows;
+  return last.pixels && shown.pixels && *last.pixels == *shown.pixels;
 }
 
 std::optional<double> findValue(const NamedValues& values, std::string_view name) {
@@ -49,6 +45,7 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       begin(static_cast<int>(value));
       screenName_.clear();
       screenValues_.clear();
+      hasPicture_ = false;
       break;
     case Publication::Input:
       if (!current()) return;
@@ -61,12 +58,19 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       keepAnimationLeft(screen);
       screenName_ = std::string(name);
       screenValues_.clear();
+      hasPicture_ = false;
       waitsOfScreen_ = 0;
       framesOfScreen_ = 0;
       leftByKey_ = value != 0;
       break;
     case Publication::Value:
       setValue(screenValues_, name, value);
+      break;
+    case Publication::Picture:
+      if (!picture_) picture_ = std::make_shared<Pixels>();
+      *picture_ = screen.pixels();
+      for (int row = 1; row <= kTextRows; ++row) pictureRows_[row - 1] = screen.textRow(row);
+      hasPicture_ = true;
       break;
   }
 }
@@ -76,16 +80,20 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
   if (!run || run->item < 1) return;
   SheetScreen shown;
   shown.name = screenName_;
-  // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
-  if (waitsOfScreen_ > 0 && !screenName_.empty() && !run->screens.empty() && sameAsLast(*run, screen)) --waitsOfScreen_;
-  shown.wait = waitsOfScreen_++;
   shown.values = screenValues_;
   shown.essay = run->item <= kLastEssayItem;
   if (shown.essay) {
-    for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = screen.textRow(row);
+    for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? pictureRows_[row - 1] : screen.textRow(row);
   } else {
-    shown.pixels = std::make_shared<const Pixels>(screen.pixels());
+    shown.pixels = std::make_shared<const Pixels>(hasPicture_ ? *picture_ : screen.pixels());
   }
+  // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
+  if (!run->screens.empty() && sameAsLast(run->screens.back(), shown)) {
+    shown.wait = run->screens.back().wait;
+    run->screens.back() = std::move(shown);
+    return;
+  }
+  shown.wait = waitsOfScreen_++;
   keep(std::move(shown));
 }
 

@@ -60,7 +60,7 @@ class WorksheetRecord {
   SheetRun* current();
   void begin(int item);
   void keep(SheetScreen shown);
-  bool sameAsLast(const SheetRun& run, const Screen& screen) const;
+  bool sameAsLast(const SheetScreen& last, const SheetScreen& shown) const;
   void keepAnimationLeft(const Screen& screen);
 
   std::vector<SheetRun> runs_;
@@ -72,6 +72,10 @@ class WorksheetRecord {
   bool leftByKey_ = false;                // the screen's animation is left by a key, not at a wait
   std::shared_ptr<Pixels> lastFrame_;     // its last frame so far
   NamedValues lastFrameValues_;
+  // The picture of the wait to come, taken before its prompt was printed.
+  bool hasPicture_ = false;
+  std::shared_ptr<Pixels> picture_;
+  std::array<std::string, kTextRows> pictureRows_;
   int unnamed_ = 0;
   bool stoppedEarly_ = false;
 };
