@@ -50,7 +50,7 @@ void WorksheetFile::commit(const std::function<void(std::FILE*)>& write) {
   } catch (const std::exception&) {
     throw MessageError(MessageId::CannotWrite, {path_});
   }
-  const bool flushed = std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+  const bool flushed = std::fflush(file_) == 0;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (!flushed || !closed || std::rename(temporary_.c_str(), path_.c_str()) != 0)

@@ -110,9 +110,10 @@ double SheetLayout::advance(const std::string& s) {
   return e.x_advance;
 }
 
-// Greedy, word by word, within the picture's width.
+// Greedy, word by word, within the picture's width; each word is measured once.
 std::vector<std::string> SheetLayout::wrap(const std::string& s, double size, bool bold, const char* face) {
   font(size, bold, face);
+  const double blankWidth = advance(" ");
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= s.size()) {
@@ -120,17 +121,20 @@ std::vector<std::string> SheetLayout::wrap(const std::string& s, double size, bo
     if (end == std::string::npos) end = s.size();
     const std::string paragraph = s.substr(start, end - start);
     std::string line;
+    double lineWidth = 0;
     std::size_t at = 0;
     while (at < paragraph.size()) {
       std::size_t blank = paragraph.find(' ', at);
       if (blank == std::string::npos) blank = paragraph.size();
       const std::string word = paragraph.substr(at, blank - at);
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (!line.empty() && advance(longer) > kPictureWidth) {
+      const double wordWidth = advance(word);
+      if (!line.empty() && lineWidth + blankWidth + wordWidth > kPictureWidth) {
         lines.push_back(line);
         line = word;
+        lineWidth = wordWidth;
       } else {
-        line = longer;
+        lineWidth += (line.empty() ? 0 : blankWidth) + wordWidth;
+        line = line.empty() ? word : line + " " + word;
       }
       at = blank + 1;
     }
