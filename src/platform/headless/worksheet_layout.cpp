@@ -1,5 +1,9 @@
 #include "platform/headless/worksheet_layout.h"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cstdint>
 #include <memory>
 
@@ -31,10 +35,41 @@ struct PrintPicture {
   }
 };
 
+// Loaded by their paths, so that the sheet is set in the same faces on every machine and nothing
+// asks fontconfig; where a file is missing, fontconfig finds the face by its name.
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"};
+
+cairo_font_face_t* LoadFace(const char* file) {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+  }();
+  FT_Face face = nullptr;
+  if (!library || FT_New_Face(library, (std::string(kFontFolder) + file).c_str(), 0, &face) != 0) return nullptr;
+  cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+  static const cairo_user_data_key_t key{};
+  // The FreeType face lives as long as cairo keeps the font face.
+  if (cairo_font_face_set_user_data(cairoFace, &key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); }) !=
+      CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(cairoFace);
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  return cairoFace;
+}
+
 }  // namespace
 
 SheetLayout::SheetLayout(cairo_t* cr, PaperSize paper)
-    : cr_(cr), paper_(paper), left_((paper.width - kPictureWidth) / 2) {}
+    : cr_(cr), paper_(paper), left_((paper.width - kPictureWidth) / 2) {
+  for (int i = 0; i < 3; ++i) faces_[i] = LoadFace(kFontFiles[i]);
+}
+
+SheetLayout::~SheetLayout() {
+  for (cairo_font_face_t* face : faces_)
+    if (face) cairo_font_face_destroy(face);
+}
 
 void SheetLayout::newPage() {
   if (y_ == kMargin && !anything_) return;
@@ -48,17 +83,17 @@ void SheetLayout::ensure(double height) {
 }
 
 void SheetLayout::endPage() {
-  font(kPageNumberSize, false, kSans);
+  font(kPageNumberSize, false, false);
   const std::string number = std::to_string(++pages_);
   cairo_move_to(cr_, paper_.width / 2 - advance(number) / 2, paper_.height - kMargin / 2);
   cairo_show_text(cr_, number.c_str());
   cairo_show_page(cr_);
 }
 
-void SheetLayout::text(const std::string& s, double size, bool bold, const char* face) {
-  for (const std::string& line : wrap(s, size, bold, face)) {
+void SheetLayout::text(const std::string& s, double size, bool bold, bool mono) {
+  for (const std::string& line : wrap(s, size, bold, mono)) {
     ensure(size * kLineHeight);
-    font(size, bold, face);
+    font(size, bold, mono);
     cairo_move_to(cr_, left_, y_ + size);
     cairo_show_text(cr_, line.c_str());
     y_ += size * kLineHeight;
@@ -67,7 +102,7 @@ void SheetLayout::text(const std::string& s, double size, bool bold, const char*
 }
 
 double SheetLayout::textHeight(const std::string& s, double size, bool bold) {
-  return static_cast<double>(wrap(s, size, bold, kSans).size()) * size * kLineHeight;
+  return static_cast<double>(wrap(s, size, bold, false).size()) * size * kLineHeight;
 }
 
 void SheetLayout::picture(const Pixels& pixels) {
@@ -99,8 +134,13 @@ void SheetLayout::rule() {
   cairo_set_source_rgb(cr_, 0, 0, 0);
 }
 
-void SheetLayout::font(double size, bool bold, const char* face) {
-  cairo_select_font_face(cr_, face, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+void SheetLayout::font(double size, bool bold, bool mono) {
+  const Face face = mono ? Face::Mono : bold ? Face::SansBold : Face::Sans;
+  if (cairo_font_face_t* loaded = faces_[static_cast<int>(face)])
+    cairo_set_font_face(cr_, loaded);
+  else
+    cairo_select_font_face(cr_, mono ? "DejaVu Sans Mono" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr_, size);
 }
 
@@ -111,8 +151,8 @@ double SheetLayout::advance(const std::string& s) {
 }
 
 // Greedy, word by word, within the picture's width; each word is measured once.
-std::vector<std::string> SheetLayout::wrap(const std::string& s, double size, bool bold, const char* face) {
-  font(size, bold, face);
+std::vector<std::string> SheetLayout::wrap(const std::string& s, double size, bool bold, bool mono) {
+  font(size, bold, mono);
   const double blankWidth = advance(" ");
   std::vector<std::string> lines;
   std::size_t start = 0;

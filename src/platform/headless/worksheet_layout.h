@@ -14,8 +14,8 @@ namespace orvelt {
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
 inline constexpr double kMargin = 20 * kPointsPerMm;
 inline constexpr double kPictureHeight = kScreenHeight * kMillimetresPerPixel * kPointsPerMm;  // 120 mm
-inline constexpr const char* kSans = "DejaVu Sans";
-inline constexpr const char* kMono = "DejaVu Sans Mono";
+// The faces the sheet is set in, from the Debian package fonts-dejavu-core.
+enum class Face { Sans, SansBold, Mono };
 
 struct PaperSize {
   double width, height;  // in points
@@ -24,6 +24,9 @@ struct PaperSize {
 class SheetLayout {
  public:
   SheetLayout(cairo_t* cr, PaperSize paper);
+  ~SheetLayout();
+  SheetLayout(const SheetLayout&) = delete;
+  SheetLayout& operator=(const SheetLayout&) = delete;
 
   double room() const { return paper_.height - kMargin - y_; }
   // A new page, unless the present one is still empty.
@@ -32,7 +35,7 @@ class SheetLayout {
   void ensure(double height);
   void space(double points) { y_ += points; }
   // Wrapped text at `size` points; a line break in `s` begins a new line.
-  void text(const std::string& s, double size, bool bold = false, const char* face = kSans);
+  void text(const std::string& s, double size, bool bold = false, bool mono = false);
   double textHeight(const std::string& s, double size, bool bold = false);
   // The screen in print colours, one pixel 0.25 mm, drawn without smoothing.
   void picture(const Pixels& pixels);
@@ -42,9 +45,9 @@ class SheetLayout {
   void endPage();
 
  private:
-  void font(double size, bool bold, const char* face);
+  void font(double size, bool bold, bool mono);
   double advance(const std::string& s);
-  std::vector<std::string> wrap(const std::string& s, double size, bool bold, const char* face);
+  std::vector<std::string> wrap(const std::string& s, double size, bool bold, bool mono);
 
   cairo_t* cr_;
   PaperSize paper_;
@@ -52,6 +55,7 @@ class SheetLayout {
   double y_ = kMargin;
   bool anything_ = false;
   int pages_ = 0;
+  cairo_font_face_t* faces_[3] = {};  // by Face; null where the file could not be loaded
 };
 
 }  // namespace orvelt

@@ -77,7 +77,7 @@ void essayPage(SheetLayout& page, const SheetScreen& shown, int number, const Sh
   page.ensure(height);
   page.text(fillWords(texts.page, {std::to_string(number)}), kHeading, true);
   page.space(3);
-  for (int row = 0; row < lastRow; ++row) page.text(shown.rows[row].empty() ? " " : shown.rows[row], kEssay, false, kMono);
+  for (int row = 0; row < lastRow; ++row) page.text(shown.rows[row].empty() ? " " : shown.rows[row], kEssay, false, true);
   page.space(10);
 }
 
