@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -204,6 +205,18 @@ TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+// A link at the sheet's name is replaced by the sheet; the file it pointed to stays as it was.
+TEST_F(Worksheet, ALinkAtTheNameIsReplacedNotWrittenThrough) {
+  const fs::path target = dir_ / "notes.txt", link = dir_ / "sheet.pdf";
+  { std::ofstream(target) << "mine"; }
+  fs::create_symlink(target, link);
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(5\n0.5\n   \n\n)", "--worksheet", link.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(slurp(target), "mine");
+  EXPECT_EQ(slurp(link).substr(0, 5), "%PDF-");
 }
 
 // CIEDE2000, after Sharma, Wu and Dalal (2005), from sRGB through CIELAB (D65).
