@@ -207,6 +207,26 @@ TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
   }
 }
 
+// Going back shows a wait again: on the sheet it stays one screen, in its place, as last shown,
+// also when the step back leads from item 8 into item 6's pass.
+TEST_F(Worksheet, AScreenShownAgainAfterGoingBackAppearsOnce) {
+  for (const std::string& keys : {std::string(R"(6\n0.5\n   {pgup}      \n\n)"),
+                                  std::string(R"(6\n0.5\n        8\n0.5\n{pgup}{pgup}{pgup} \n\n)"),
+                                  std::string(R"(6\n0.5\n  {pgup}{pgup}{pgup}0.5\n        \n\n)")}) {
+    const fs::path pdf = dir_ / "back.pdf";
+    const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--worksheet", pdf.string()});
+    ASSERT_EQ(r.status, 0) << keys << r.err;
+    const std::string sheet = text(pdf);
+    const std::size_t six = sheet.find("Item 6, light clocks");
+    EXPECT_NE(six, std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("Item 6, light clocks", six + 1), sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50 Screen 1"))
+        << "item 6 once in the title block, once as its part";
+    EXPECT_EQ(sheet.find("Screen 9"), std::string::npos) << keys;
+    const std::size_t images = tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size();
+    EXPECT_EQ(images, keys.find("8\\n") == std::string::npos ? 8u : 9u) << keys;
+  }
+}
+
 // A link at the sheet's name is replaced by the sheet; the file it pointed to stays as it was.
 TEST_F(Worksheet, ALinkAtTheNameIsReplacedNotWrittenThrough) {
   const fs::path target = dir_ / "notes.txt", link = dir_ / "sheet.pdf";

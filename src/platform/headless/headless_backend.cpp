@@ -101,6 +101,7 @@ void HeadlessBackend::frameDelayEnded() {
 
 void HeadlessBackend::waitShownAgain() {
   if (sink_) sink_->trace("back");
+  if (worksheet_) worksheet_->shownAgain();
 }
 
 void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tones) {

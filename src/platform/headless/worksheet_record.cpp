@@ -49,9 +49,12 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       break;
     case Publication::Input:
       if (!current()) return;
-      // An input given again after the run has shown something: the item runs again.
-      if (!current()->screens.empty() && findValue(current()->inputs, name))
+      // An input given again after the run has shown something: the item runs again; but the same
+      // value typed again at a prompt gone back to goes on with the run as it was.
+      if (const auto earlier = findValue(current()->inputs, name);
+          earlier && !current()->screens.empty() && !(reentered_ && *earlier == value))
         begin(current()->item);
+      reentered_ = false;
       setValue(current()->inputs, name, value);
       break;
     case Publication::Screen:
@@ -166,6 +169,7 @@ void WorksheetRecord::shownAgain() {
   if (!earlier) return;
   runs_.pop_back();
   current_ = *earlier;
+  reentered_ = true;
 }
 
 const SheetRun* WorksheetRecord::lastItemRun() const {

@@ -64,6 +64,7 @@ class WorksheetRecord {
   void keepAnimationLeft(const Screen& screen);
 
   std::vector<SheetRun> runs_;
+  bool reentered_ = false;  // gone back into the current run: its inputs may be typed again
   std::size_t current_ = 0;  // the run the screens go to: the last one, or one gone back into
   std::string screenName_;
   NamedValues screenValues_;
