@@ -67,8 +67,13 @@ function(orvelt_edition_sources out edition)
     ${ORVELT_SRC}/text/dilatation_texts_${edition}.cpp
     ${ORVELT_SRC}/text/watching_texts_${edition}.cpp
     ${ORVELT_SRC}/text/twin_texts_${edition}.cpp
-    ${ORVELT_SRC}/text/worksheet_texts_${edition}.cpp
     PARENT_SCOPE)
+endfunction()
+
+# The words of an edition's printed worksheet: only the native programs print one, so the browser
+# edition leaves them out of its download.
+function(orvelt_edition_sheet_sources out edition)
+  set(${out} ${ORVELT_SRC}/text/worksheet_texts_${edition}.cpp PARENT_SCOPE)
 endfunction()
 
 # The backends, each beside the platform only.

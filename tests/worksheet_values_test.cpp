@@ -19,6 +19,7 @@
 #include "support/read_file.h"
 #include "support/scratch_folder.h"
 #include "text/catalogue.h"
+#include "text/worksheet_texts.h"
 
 namespace orvelt::testing {
 namespace {
@@ -48,7 +49,7 @@ double ValueOf(const SheetRun& run, const std::string& screen, const std::string
 std::string SheetText(const WorksheetRecord& record, const std::filesystem::path& folder) {
   const std::filesystem::path pdf = folder / "sheet.pdf";
   std::FILE* out = std::fopen(pdf.c_str(), "wb");
-  writeWorksheetPdf(out, record, catalogue().worksheet, {"orvelten", "test"}, Paper::A4);
+  writeWorksheetPdf(out, record, worksheetTexts(), {"orvelten", "test"}, Paper::A4);
   std::fclose(out);
   const ChildRun r = RunChild("/usr/bin/pdftotext", {pdf.string(), (folder / "sheet.txt").string()},
                               CleanEnvironment(folder / "home"));
@@ -173,7 +174,7 @@ TEST(WorksheetRecordOfRuns, EveryItemFillsEveryBlankAndKeepsItsOrder) {
     for (const SheetScreen& s : run.screens) {
       EXPECT_FALSE(s.name.empty()) << "item " << run.item;
       const SheetScreenTexts* words = nullptr;
-      for (const SheetScreenTexts& t : catalogue().worksheet.screens)
+      for (const SheetScreenTexts& t : worksheetTexts().screens)
         if (t.screen == s.name) words = &t;
       EXPECT_NE(words, nullptr) << s.name;
     }
@@ -192,7 +193,7 @@ TEST(WorksheetRecordOfRuns, EveryItemFillsEveryBlankAndKeepsItsOrder) {
   };
   for (const SheetRun& run : runs)
     for (const SheetScreen& s : run.screens)
-      for (const SheetScreenTexts& t : catalogue().worksheet.screens) {
+      for (const SheetScreenTexts& t : worksheetTexts().screens) {
         if (t.screen != s.name) continue;
         for (const SheetQuestion& q : t.questions)
           for (std::string_view line : {q.question, q.answer})

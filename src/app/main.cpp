@@ -20,6 +20,7 @@
 #include "platform/user_message.h"
 #include "text/catalogue.h"
 #include "text/command_line_texts.h"
+#include "text/worksheet_texts.h"
 #ifdef ORVELT_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #endif
@@ -83,7 +84,7 @@ int runHeadless(const std::string& program, const Options& options) {
     backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
     if (sheet)
       sheet->commit([&](std::FILE* out) {
-        writeWorksheetPdf(out, record, catalogue().worksheet, {catalogue().programName, ORVELT_VERSION},
+        writeWorksheetPdf(out, record, worksheetTexts(), {catalogue().programName, ORVELT_VERSION},
                           options.letterPaper ? Paper::Letter : Paper::A4);
       });
     if (end == ProgramEnd::Exit) return kExitOk;

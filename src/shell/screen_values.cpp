@@ -5,6 +5,7 @@
 
 #include "shell/services.h"
 
+#ifndef ORVELT_NO_SCREEN_VALUES
 namespace orvelt {
 
 namespace {
@@ -27,3 +28,4 @@ void PublishDrawnLength(std::string_view name, double length, DrawnAlong along) 
 }
 
 }  // namespace orvelt
+#endif

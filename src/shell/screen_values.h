@@ -5,6 +5,10 @@
 
 namespace orvelt {
 
+enum class ScreenEnds { AtWait, AnimationLeftByKey };
+enum class DrawnAlong { X, Ct };
+
+#ifndef ORVELT_NO_SCREEN_VALUES
 // The item chosen at the menu: a new part of the handout; 0 when the menu is shown.
 void PublishItem(int item);
 // An input of the item's run (the velocity typed, item 9's length and trail). An input that
@@ -13,7 +17,6 @@ void PublishInput(std::string_view name, double value);
 // The screen that is now drawn, named for what it shows; its values follow. Its picture is the
 // screen at its wait for the space bar, or for an animation that a key leaves without a wait,
 // the animation's last frame.
-enum class ScreenEnds { AtWait, AnimationLeftByKey };
 void PublishScreen(std::string_view name, ScreenEnds ends = ScreenEnds::AtWait);
 // A value the current screen is built from, in the diagram's units.
 void PublishValue(std::string_view name, double value);
@@ -22,7 +25,17 @@ void PublishValue(std::string_view name, double value);
 void PublishPicture();
 // A length drawn on the current screen, given in the diagram's units along x or along ct: its value,
 // and as "<name> px" the same length in pixels of the picture through the current window.
-enum class DrawnAlong { X, Ct };
 void PublishDrawnLength(std::string_view name, double length, DrawnAlong along);
+
+#else
+// The browser edition prints no handout: there the calls are empty, and they and the values they
+// would tell leave its download.
+inline void PublishItem(int) {}
+inline void PublishInput(std::string_view, double) {}
+inline void PublishScreen(std::string_view, ScreenEnds = ScreenEnds::AtWait) {}
+inline void PublishValue(std::string_view, double) {}
+inline void PublishPicture() {}
+inline void PublishDrawnLength(std::string_view, double, DrawnAlong) {}
+#endif
 
 }  // namespace orvelt

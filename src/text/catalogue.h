@@ -11,7 +11,6 @@
 #include "text/spacetime_texts.h"
 #include "text/twin_texts.h"
 #include "text/watching_texts.h"
-#include "text/worksheet_texts.h"
 
 namespace orvelt {
 
@@ -26,7 +25,6 @@ struct TextCatalogue {
   const WatchingTexts& watching;
   const TwinTexts& twins;
   const CommandLineTexts& commandLine;
-  const SheetTexts& worksheet;
 };
 
 // The catalogue of the edition this program was built as.

@@ -5,7 +5,7 @@ namespace orvelt {
 const TextCatalogue& catalogue() {
   static const TextCatalogue english{"orvelten", "English", shellTextsEn, pageTextsEn, spacetimeTextsEn,
                                      lightClockTextsEn, dilatationTextsEn, watchingTextsEn, twinTextsEn,
-                                     commandLineTextsEn, worksheetTextsEn};
+                                     commandLineTextsEn};
   return english;
 }
 

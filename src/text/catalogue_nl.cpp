@@ -5,7 +5,7 @@ namespace orvelt {
 const TextCatalogue& catalogue() {
   static const TextCatalogue dutch{"orveltnl", "Nederlands", shellTextsNl, pageTextsNl, spacetimeTextsNl,
                                    lightClockTextsNl, dilatationTextsNl, watchingTextsNl, twinTextsNl,
-                                     commandLineTextsNl, worksheetTextsNl};
+                                     commandLineTextsNl};
   return dutch;
 }
 

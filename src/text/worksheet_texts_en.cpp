@@ -342,4 +342,6 @@ const SheetTexts worksheetTextsEn{
         },
 };
 
+const SheetTexts& worksheetTexts() { return worksheetTextsEn; }
+
 }  // namespace orvelt

@@ -355,4 +355,6 @@ const SheetTexts worksheetTextsNl{
         },
 };
 
+const SheetTexts& worksheetTexts() { return worksheetTextsNl; }
+
 }  // namespace orvelt
