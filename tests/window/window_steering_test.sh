@@ -10,29 +10,8 @@
 set -euo pipefail
 program=$1
 probe=$2
-for tool in Xvfb openbox xdotool import convert compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (tools/install-deps.sh --test installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-finish() {
-  local status=$?
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "screenshots and expected pictures kept in $work"; fi
-}
-trap finish EXIT
-trap 'echo "failed: $BASH_COMMAND (line $LINENO)"' ERR
-
-# Nothing of the caller's session reaches the programs started here: no Wayland, a session bus
-# that is not there (so none is started for the display either), a runtime folder and home of our own.
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$work/runtime" "$work/home"
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+. "$(dirname "$0")/window_session.sh"
+window_session_begin Xvfb openbox xdotool import convert compare
 
 # The dumps of the same keys: 0003 and 0004 the waits after the first two animations, 0005 the
 # first again after Page Up, 0006 the second after a click, 0007 the menu after Escape.
@@ -42,53 +21,12 @@ for pair in 0003:0005 0004:0006; do
   cmp -s "$work/dump/${pair%:*}.png" "$work/dump/${pair#*:}.png" || { echo "the dump after back differs"; exit 1; }
 done
 
-# An X server of our own on a free display, never the caller's.
-Xvfb -displayfd 3 -screen 0 2000x1500x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-# A window manager, which full screen needs, running before the window is made.
-openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
-[ -e "$work/wm-ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
-
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scale 2 --trace "$work/trace" >"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
-windows=
-for _ in $(seq 300); do
-  windows=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null) && break
-  sleep 0.2
-done
-[ -n "$windows" ] || { echo "the program's window did not appear"; cat "$work/program.log"; exit 1; }
-window=${windows%%$'\n'*}
-# The keys go to the window that has the focus: make sure it is this one.
-for _ in $(seq 100); do
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-  xdotool windowactivate "$window" 2>/dev/null || true
-  sleep 0.1
-done
-[ "$(xdotool getwindowfocus)" = "$window" ] || { echo "the program's window did not get the focus"; exit 1; }
+start_display 2000x1500
+start_window --scale 2
 
 expected() {
   convert "$work/${2:-dump}/$1.png" -scale 200% -type TrueColor "$work/expected-${2:-dump}-$1.png"
 }
-# Waits until the window shows the expected picture (an animation runs for some seconds first).
-shows() {
-  local picture=$1 differing=unknown
-  for _ in $(seq 150); do
-    import -window "$window" "$work/shot.png"
-    differing=$(compare -metric AE "$work/shot.png" "$picture" null: 2>&1 || true)
-    [ "$differing" = 0 ] && return 0
-    sleep 0.2
-  done
-  cp "$work/shot.png" "$work/failed-$(basename "$picture")"
-  echo "the window does not show $(basename "$picture"): $differing pixels differ"
-  return 1
-}
-
 # pointer_is STATE WHY [TENTHS]: the pointer is in STATE within TENTHS tenths of a second (30).
 pointer_is() {
   local seen=
@@ -128,7 +66,7 @@ pointer_is hidden "two seconds without moving"
 # Frozen in the middle of an animation: nothing moves, and let go it ends as it would have.
 xdotool key Prior
 shows "$work/expected-dump-0003.png"
-sleep 0.5  # a space during the wait's beep would stay in the buffer until the next key
+at_pause 0007  # a space during the wait's beep would stay in the buffer until the next key
 xdotool key space
 sleep 1
 xdotool key Pause
