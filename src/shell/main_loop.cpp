@@ -97,10 +97,6 @@ bool RunChoice(std::int16_t choice) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The passes of the main loop from where `steering` stands until the exit is confirmed; Escape and
 // the keys of back leave it by throwing. Kept apart from the function that catches them: in the
 // browser edition a call inside a try block goes through the page, and the items would be called so.
