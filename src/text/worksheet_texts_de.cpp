@@ -184,7 +184,7 @@ const SheetTexts worksheetTextsDe{
 
             // Menüpunkt 8
             {"light fabric",
-             "Raumzeit, allein aus Lichtlinien gewebt: die Diagonalen unter 45 Grad, für jeden Beobachter "
+             "Raumzeit, allein aus Lichtlinien gewebt: die Diagonalen unter 45°, für jeden Beobachter "
              "dieselben. Der Lichtkegel durch den Ursprung ist heller gezeichnet.",
              {"Die Lichtlinien liegen längs x {light lines apart:0} Einheiten auseinander ({light lines apart mm} "
               "mm)."},
