@@ -40,14 +40,27 @@ std::optional<VelocityFrame> EnterVelocity() {
   return frame;
 }
 
-void WaitForSpace() {
+void WaitForSpace(const WaitLayer& layer) {
   const ShellTexts& texts = catalogue().shell;
   PublishPicture();
+  std::optional<Screen> plain;  // the screen without the layer, while the layer is shown
+  const Platform::LayerKey toggle = [&](const std::string& key) {
+    if (key != "e" && key != "E") return false;
+    if (plain) {
+      screen().restore(*plain);
+      plain.reset();
+    } else {
+      plain.emplace(screen());
+      layer();
+    }
+    return true;
+  };
   for (bool first = true;; first = false) {
     PrintAt(28, 1, texts.spacePrompt, kLightCyan);
     PlayCue(CueBeep);
-    if (platform().awaitSpace(first)) break;
+    if (platform().awaitSpace(first, layer ? toggle : nullptr)) break;
   }
+  if (plain) screen().restore(*plain);
   PrintAt(28, 1, kSpacePromptEraser, kLightCyan);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The dialogs every item shares: the velocity prompt, the space-bar wait and the caption.
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -14,7 +15,10 @@ std::optional<VelocityFrame> EnterVelocity();
 // " -> SPACE" at row 28 with CueBeep until the space bar (or a key of next) is pressed; then the
 // prompt is blanked and the cursor stands at row 29, column 1. Back and Escape leave it by throwing
 // (the main loop takes them).
-void WaitForSpace();
+// With a layer (the echo layer of items 5, 6, 8 and 10): `e` or `E` draws it over the screen, and
+// again takes it off, the screen and its text grid as before; the space bar goes on without it.
+using WaitLayer = std::function<void()>;
+void WaitForSpace(const WaitLayer& layer = nullptr);
 // `caption` in `color` at row 1, column 1; the cursor then stands at row 2.
 void ShowCaption(std::string_view caption, int color);
 

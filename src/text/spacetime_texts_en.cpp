@@ -25,6 +25,16 @@ const SpacetimeTexts spacetimeTextsEn = {
 
     "Spacetime canonised on xt-axes  ",
     "Spacetime canonised on x't'-axes",
+
+    "Echoes: a ping every T = {T}",
+    "ping sent    t1 = {t1}",
+    "echo back    t2 = {t2}",
+    "radar time (t1+t2)/2 = {time}",
+    "radar distance (t2-t1)/2 = {distance}",
+    "distance/time = {ratio} = |v/c|",
+    "approaching: echoes every T/k² = {interval}",
+    "receding: echoes every k²T = {interval}",
+    "(drawn: one ping in {n})",
 };
 
 }  // namespace orvelt

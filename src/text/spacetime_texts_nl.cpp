@@ -25,6 +25,16 @@ const SpacetimeTexts spacetimeTextsNl = {
 
     "Ruimtetijd volgens canon xt   ",
     "Ruimtetijd volgens canon x't' ",
+
+    "Echo's: om de T = {T} een ping",
+    "ping weg     t1 = {t1}",
+    "echo terug   t2 = {t2}",
+    "radartijd (t1+t2)/2 = {time}",
+    "radarafstand (t2-t1)/2 = {distance}",
+    "afstand/tijd = {ratio} = |v/c|",
+    "naderend: echo's om de T/k² = {interval}",
+    "wijkend: echo's om de k²T = {interval}",
+    "(getekend: één ping op de {n})",
 };
 
 }  // namespace orvelt
