@@ -46,6 +46,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/demos/watching/watch_spaces_diagram.cpp
   ${ORVELT_SRC}/demos/twins/twin_home_view.cpp
   ${ORVELT_SRC}/demos/twins/twin_journey.cpp
+  ${ORVELT_SRC}/demos/twins/twin_flashes.cpp
   ${ORVELT_SRC}/demos/twins/twin_paradox.cpp
   ${ORVELT_SRC}/demos/twins/twin_traveller_view.cpp)
 

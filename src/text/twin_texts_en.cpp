@@ -15,6 +15,17 @@ const TwinTexts twinTextsEn = {
     .travellerComingBack = "Coming back: motion velocity -v                               ",
     .arrival = "Arrival: instant acceleration motion -v -> standstill         ",
     .lostHomeTime = "Proper time of homestayer 'lost' in time-system of traveler    ",
+    .echoFlashes = "Flashes every P = {P} of own time",
+    .echoTravellerGets = "traveller gets home's flashes:",
+    .echoOut = " out:  every kP = {interval}: {count} ({formula})",
+    .echoBack = " back: every P/k = {interval}: {count} ({formula})",
+    .echoHomeGets = "home gets traveller's flashes:",
+    .echoUntilTurnLight = " every kP till ct = {turnLight}: {count} ({formula})",
+    .echoAfterTurnLight = " then every P/k: {count} ({formula})",
+    .echoSent = "sent: home {home}, traveller {traveller} ({formula})",
+    .echoHomeAged = "both agree: home aged {aged}",
+    .echoTravellerAged = "traveller aged {aged} = {factor} x {home}",
+    .echoLastFrame = "arrival ct = {arrival}, last frame {frame}",
 };
 
 }  // namespace orvelt

@@ -15,6 +15,17 @@ const TwinTexts twinTextsNl = {
     .travellerComingBack = "terugreis: beweging snelheid -v                               ",
     .arrival = "aankomst: ogenblikkelijke acceleratie beweging -v -> rust     ",
     .lostHomeTime = "eigentijd thuisblijver 'verloren' in tijdsbeschrijving reiziger",
+    .echoFlashes = "Flitsen om de P = {P} eigen tijd",
+    .echoTravellerGets = "reiziger ontvangt flitsen van thuis:",
+    .echoOut = " heen: om de kP = {interval}: {count} ({formula})",
+    .echoBack = " terug: om de P/k = {interval}: {count} ({formula})",
+    .echoHomeGets = "thuis ontvangt flitsen van reiziger:",
+    .echoUntilTurnLight = " om de kP tot ct = {turnLight}: {count} ({formula})",
+    .echoAfterTurnLight = " dan om de P/k: {count} ({formula})",
+    .echoSent = "verstuurd: thuis {home}, reiziger {traveller} ({formula})",
+    .echoHomeAged = "beiden eens: thuis {aged} ouder",
+    .echoTravellerAged = "reiziger {aged} ouder = {factor} x {home}",
+    .echoLastFrame = "aankomst {arrival}, laatste beeld {frame}",
 };
 
 }  // namespace orvelt
