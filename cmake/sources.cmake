@@ -33,6 +33,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/demos/spacetime/gauging_demo.cpp
   ${ORVELT_SRC}/demos/spacetime/world_lines_demo.cpp
   ${ORVELT_SRC}/demos/spacetime/world_line_echoes.cpp
+  ${ORVELT_SRC}/demos/spacetime/unit_event_echoes.cpp
   ${ORVELT_SRC}/demos/lightclocks/clock_diagram.cpp
   ${ORVELT_SRC}/demos/lightclocks/clocks_seen_from_other_frame.cpp
   ${ORVELT_SRC}/demos/lightclocks/moving_axis_labels.cpp

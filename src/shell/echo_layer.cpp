@@ -33,7 +33,9 @@ std::string FillWording(std::string_view wording, std::initializer_list<EchoValu
     const EchoValue* found = nullptr;
     for (const EchoValue& v : values)
       if (v.name == name) found = &v;
-    if (found) {
+    if (found && !found->text.empty()) {
+      out.append(found->text);
+    } else if (found) {
       char number[64];
       // A value that rounds to zero is written without a sign.
       const double value = std::fabs(found->value) < 0.5 * std::pow(10.0, -found->decimals) ? 0.0 : found->value;

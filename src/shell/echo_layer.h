@@ -28,14 +28,16 @@ double EchoFactor(double beta);
 void DrawLight(double x1, double y1, double x2, double y2);
 void MarkEvent(double x, double y);
 
-// One value for a wording: its {name} in the wording, the number, and its decimals.
+// One value for a wording: its {name} in the wording, the number, and its decimals; or, where
+// `text` is given, that text (an axis's name).
 struct EchoValue {
   std::string_view name;
   double value;
   int decimals;
+  std::string_view text = {};
 };
-// `wording` with each {name} replaced by its value, written with a point and the given decimals;
-// a name without a value stays as it is.
+// `wording` with each {name} replaced by its value, a number written with a point and the given
+// decimals; a name without a value stays as it is.
 std::string FillWording(std::string_view wording, std::initializer_list<EchoValue> values);
 // Prints at row and column in the layer's colour and leaves the cursor where the text ends: row 30
 // does not scroll.

@@ -37,6 +37,14 @@ struct SpacetimeTexts {
   std::string_view echoComing;         // the echoes' interval T/k² while the point approaches
   std::string_view echoGoing;          // and k²T once it recedes
   std::string_view echoDrawnEvery;     // where echoes stand too close: one ping in n drawn
+
+  // The echo layer of the gauging and canonised screens of item 8: the unit events' echoes on the
+  // upright time axis. {upright} and {tilted} name the axes; each fits 70 columns filled.
+  std::string_view echoHyperbola;      // heading of the sweep's events on the hyperbola, unit U
+  std::string_view echoHyperbolaEvent; // one event of velocity v: t1, t2 and their product
+  std::string_view echoUnitEvent;      // heading: the unit event of the tilted time axis, unit U
+  std::string_view echoUprightTimes;   // its radar times on the upright axis, U/k and Uk, product
+  std::string_view echoTiltedTimes;    // the tilted observer's radar times of it: t1*k, t2/k
 };
 
 extern const SpacetimeTexts spacetimeTextsEn;

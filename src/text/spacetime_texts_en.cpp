@@ -35,6 +35,12 @@ const SpacetimeTexts spacetimeTextsEn = {
     "approaching: echoes every T/k² = {interval}",
     "receding: echoes every k²T = {interval}",
     "(drawn: one ping in {n})",
+
+    "Echoes of unit events on the hyperbola, U = {U}:",
+    "v = {v}: t1 = {t1}, t2 = {t2}, t1*t2 = {product} = U²",
+    "Radar times of the unit event of {tilted}, U = {U}:",
+    "on {upright}: t1 = U/k = {t1}, t2 = Uk = {t2}, t1*t2 = {product}",
+    "on {tilted}: t1*k = {t1}, t2/k = {t2}, product {product}",
 };
 
 }  // namespace orvelt

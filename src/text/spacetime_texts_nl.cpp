@@ -35,6 +35,12 @@ const SpacetimeTexts spacetimeTextsNl = {
     "naderend: echo's om de T/k² = {interval}",
     "wijkend: echo's om de k²T = {interval}",
     "(getekend: één ping op de {n})",
+
+    "Echo's van eenheden op de hyperbool, U = {U}:",
+    "v = {v}: t1 = {t1}, t2 = {t2}, t1*t2 = {product} = U²",
+    "Radartijden van de eenheid op {tilted}, U = {U}:",
+    "op {upright}: t1 = U/k = {t1}, t2 = Uk = {t2}, t1*t2 = {product}",
+    "op {tilted}: t1*k = {t1}, t2/k = {t2}, product {product}",
 };
 
 }  // namespace orvelt
