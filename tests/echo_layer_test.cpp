@@ -87,10 +87,11 @@ std::vector<std::string> LayerNumbers(const Dump& plain, const Dump& layered) {
   return found;
 }
 
+// A number as a teacher writes it: to `decimals` places, a half away from zero, no "-0".
 std::string Fixed(double value, int decimals) {
-  if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+  const double scale = std::pow(10.0, decimals), scaled = std::floor(std::fabs(value) * scale + 0.5);
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::snprintf(text, sizeof text, "%s%.*f", value < 0 && scaled > 0 ? "-" : "", decimals, scaled / scale);
   return text;
 }
 

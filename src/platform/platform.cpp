@@ -59,12 +59,12 @@ void Platform::waitForKeyPress() {
   while (keyboard.presses() == before) backend.waitForKey();
 }
 
-bool Platform::awaitSpace(bool first, const LayerKey& layerKey) {
+bool Platform::awaitSpace(bool first, LayerKey* layer) {
   if (first) beginWait();
   if (replaying()) {
     while (true) {
       const std::string key = journal_.nextTaken();
-      if (!(layerKey && layerKey(key))) return key == " ";
+      if (!(layer && layer->take(key))) return key == " ";
     }
   }
   std::uint64_t before = keyboard.presses();
@@ -80,7 +80,7 @@ bool Platform::awaitSpace(bool first, const LayerKey& layerKey) {
     if (keyboard.presses() != before) {
       std::string key = takeKey();
       journal_.taken(key);
-      if (!(layerKey && layerKey(key))) return key == " ";
+      if (!(layer && layer->take(key))) return key == " ";
       before = keyboard.presses();
       continue;
     }

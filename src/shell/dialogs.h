@@ -1,6 +1,5 @@
 #pragma once
 // The dialogs every item shares: the velocity prompt, the space-bar wait and the caption.
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -17,8 +16,24 @@ std::optional<VelocityFrame> EnterVelocity();
 // (the main loop takes them).
 // With a layer (the echo layer of items 5, 6, 8 and 10): `e` or `E` draws it over the screen, and
 // again takes it off, the screen and its text grid as before; the space bar goes on without it.
-using WaitLayer = std::function<void()>;
-void WaitForSpace(const WaitLayer& layer = nullptr);
+// A layer is a drawing function and what it draws from, which lives as long as the wait.
+class WaitLayer {
+ public:
+  WaitLayer() = default;
+  WaitLayer(void (*draw)(const void*), const void* on) : draw_(draw), on_(on) {}
+  explicit operator bool() const { return draw_ != nullptr; }
+  void operator()() const { draw_(on_); }
+
+ private:
+  void (*draw_)(const void*) = nullptr;
+  const void* on_ = nullptr;
+};
+// The layer that `Draw(on)` draws: EchoLayer<DrawWorldLineEchoes>(frame).
+template <auto Draw, typename T>
+WaitLayer EchoLayer(const T& on) {
+  return WaitLayer([](const void* p) { Draw(*static_cast<const T*>(p)); }, &on);
+}
+void WaitForSpace(WaitLayer layer = {});
 // `caption` in `color` at row 1, column 1; the cursor then stands at row 2.
 void ShowCaption(std::string_view caption, int color);
 

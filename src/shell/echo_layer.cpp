@@ -1,8 +1,9 @@
 #include "shell/echo_layer.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
+#include "platform/picture_format.h"
 #include "shell/services.h"
 
 namespace orvelt {
@@ -21,39 +22,47 @@ void MarkEvent(double x, double y) {
   screen().circle(static_cast<float>(x), static_cast<float>(y), kEchoEventRadius, kEchoEventColor);
 }
 
-std::string FillWording(std::string_view wording, std::initializer_list<EchoValue> values) {
-  std::string out;
+namespace {
+
+void PrintFilled(std::string_view wording, std::span<const EchoSlot> slots, std::span<const double> values,
+                 std::span<const std::string_view> words) {
+  Screen& out = screen();
+  // Piece by piece, so that nothing is kept: the wording up to a {name}, then its value.
   std::size_t at = 0;
   while (at < wording.size()) {
     const std::size_t open = wording.find('{', at);
     const std::size_t close = open == std::string_view::npos ? open : wording.find('}', open);
     if (close == std::string_view::npos) break;
-    out.append(wording.substr(at, open - at));
+    out.print(wording.substr(at, open - at), false);
     const std::string_view name = wording.substr(open + 1, close - open - 1);
-    const EchoValue* found = nullptr;
-    for (const EchoValue& v : values)
-      if (v.name == name) found = &v;
-    if (found && !found->text.empty()) {
-      out.append(found->text);
-    } else if (found) {
-      char number[64];
-      // A value that rounds to zero is written without a sign.
-      const double value = std::fabs(found->value) < 0.5 * std::pow(10.0, -found->decimals) ? 0.0 : found->value;
-      std::snprintf(number, sizeof number, "%.*f", found->decimals, value);
-      out += number;
+    std::size_t slot = 0;
+    while (slot < slots.size() && slots[slot].name != name) ++slot;
+    if (slot == slots.size() || slot >= values.size()) {
+      out.print(wording.substr(open, close - open + 1), false);
+    } else if (slots[slot].decimals == kEchoWord) {
+      const std::size_t word = static_cast<std::size_t>(values[slot]);
+      if (word < words.size()) out.print(words[word], false);
     } else {
-      out.append(wording.substr(open, close - open + 1));
+      // Through the program's own number pictures: rounded half away from zero, no "-0".
+      const int decimals = slots[slot].decimals < 4 ? slots[slot].decimals : 4;
+      constexpr std::string_view kPicture = "########.####";
+      const std::string text = formatPicture(kPicture.substr(0, decimals > 0 ? 9 + decimals : 8), values[slot]);
+      out.print(std::string_view(text).substr(text.find_first_not_of(' ')), false);
     }
     at = close + 1;
   }
-  if (at < wording.size()) out.append(wording.substr(at));
-  return out;
+  if (at < wording.size()) out.print(wording.substr(at), false);
 }
 
-void PrintEchoText(int row, int column, std::string_view text) {
+}  // namespace
+
+void PrintEchoRows(int row, int column, std::span<const std::string_view> wordings, std::span<const EchoSlot> slots,
+                   std::span<const double> values, std::span<const std::string_view> words) {
   screen().setTextColor(kEchoTextColor);
-  screen().locate(row, column);
-  screen().print(text, false);
+  for (const std::string_view wording : wordings) {
+    screen().locate(row++, column);
+    PrintFilled(wording, slots, values, words);
+  }
 }
 
 }  // namespace orvelt

@@ -3,8 +3,7 @@
 // signals drawn as light from event to event, the events marked, and the numbers filled into the
 // edition's wordings and printed in free rows of the text grid. A layer is drawn at a wait for the
 // space bar (WaitForSpace) and taken off again by restoring the screen it was drawn over.
-#include <initializer_list>
-#include <string>
+#include <span>
 #include <string_view>
 
 #include "platform/colors.h"
@@ -28,19 +27,17 @@ double EchoFactor(double beta);
 void DrawLight(double x1, double y1, double x2, double y2);
 void MarkEvent(double x, double y);
 
-// One value for a wording: its {name} in the wording, the number, and its decimals; or, where
-// `text` is given, that text (an axis's name).
-struct EchoValue {
+// A number of the layer's wordings: its {name} and its decimals (0: a whole number). With
+// kEchoWord for decimals, its value is the index of a word instead (an axis's name).
+struct EchoSlot {
   std::string_view name;
-  double value;
   int decimals;
-  std::string_view text = {};
 };
-// `wording` with each {name} replaced by its value, a number written with a point and the given
-// decimals; a name without a value stays as it is.
-std::string FillWording(std::string_view wording, std::initializer_list<EchoValue> values);
-// Prints at row and column in the layer's colour and leaves the cursor where the text ends: row 30
-// does not scroll.
-void PrintEchoText(int row, int column, std::string_view text);
+inline constexpr int kEchoWord = -1;
+// Prints each wording on a row of its own, from `row` on, at `column`, in the layer's colour; each
+// {name} is replaced by the value of the slot of that name (a number with a point and the slot's
+// decimals; a name without a slot stays as it is). Row 30 does not scroll.
+void PrintEchoRows(int row, int column, std::span<const std::string_view> wordings, std::span<const EchoSlot> slots,
+                   std::span<const double> values, std::span<const std::string_view> words = {});
 
 }  // namespace orvelt

@@ -18,8 +18,8 @@ const LightClockTexts lightClockTextsEn = {
     .echoBack = "echo back     t2' = {t2}",
     .echoRadarTime = "radar time (t1'+t2')/2 = {time}",
     .echoRadarDistance = "radar distance (t2'-t1')/2 = {distance}",
-    .echoEvent = "event:    x = {x}, ct = {ct}",
-    .echoMidpoint = "midpoint: x = {x}, ct = {ct}",
+    .echoEvent = "event:    x = {eventX}, ct = {eventCt}",
+    .echoMidpoint = "midpoint: x = {midX}, ct = {midCt}",
     .echoSlope = "slope = {slope} = v/c: simultaneous",
 };
 

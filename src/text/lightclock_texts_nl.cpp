@@ -18,8 +18,8 @@ const LightClockTexts lightClockTextsNl = {
     .echoBack = "echo terug    t2' = {t2}",
     .echoRadarTime = "radartijd (t1'+t2')/2 = {time}",
     .echoRadarDistance = "radarafstand (t2'-t1')/2 = {distance}",
-    .echoEvent = "gebeurtenis: x = {x}, ct = {ct}",
-    .echoMidpoint = "midden:      x = {x}, ct = {ct}",
+    .echoEvent = "gebeurtenis: x = {eventX}, ct = {eventCt}",
+    .echoMidpoint = "midden:      x = {midX}, ct = {midCt}",
     .echoSlope = "helling = {slope} = v/c: gelijktijdig",
 };
 

@@ -32,15 +32,15 @@ const SpacetimeTexts spacetimeTextsEn = {
     "radar time (t1+t2)/2 = {time}",
     "radar distance (t2-t1)/2 = {distance}",
     "distance/time = {ratio} = |v/c|",
-    "approaching: echoes every T/k² = {interval}",
-    "receding: echoes every k²T = {interval}",
+    "approaching: echoes every T/k² = {coming}",
+    "receding: echoes every k²T = {going}",
     "(drawn: one ping in {n})",
 
     "Echoes of unit events on the hyperbola, U = {U}:",
     "v = {v}: t1 = {t1}, t2 = {t2}, t1*t2 = {product} = U²",
     "Radar times of the unit event of {tilted}, U = {U}:",
     "on {upright}: t1 = U/k = {t1}, t2 = Uk = {t2}, t1*t2 = {product}",
-    "on {tilted}: t1*k = {t1}, t2/k = {t2}, product {product}",
+    "on {tilted}: t1*k = {own1}, t2/k = {own2}, product {ownProduct}",
 };
 
 }  // namespace orvelt

@@ -32,15 +32,15 @@ const SpacetimeTexts spacetimeTextsNl = {
     "radartijd (t1+t2)/2 = {time}",
     "radarafstand (t2-t1)/2 = {distance}",
     "afstand/tijd = {ratio} = |v/c|",
-    "naderend: echo's om de T/k² = {interval}",
-    "wijkend: echo's om de k²T = {interval}",
+    "naderend: echo's om de T/k² = {coming}",
+    "wijkend: echo's om de k²T = {going}",
     "(getekend: één ping op de {n})",
 
     "Echo's van eenheden op de hyperbool, U = {U}:",
     "v = {v}: t1 = {t1}, t2 = {t2}, t1*t2 = {product} = U²",
     "Radartijden van de eenheid op {tilted}, U = {U}:",
     "op {upright}: t1 = U/k = {t1}, t2 = Uk = {t2}, t1*t2 = {product}",
-    "op {tilted}: t1*k = {t1}, t2/k = {t2}, product {product}",
+    "op {tilted}: t1*k = {own1}, t2/k = {own2}, product {ownProduct}",
 };
 
 }  // namespace orvelt

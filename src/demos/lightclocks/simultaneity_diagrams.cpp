@@ -129,16 +129,15 @@ void DrawSimultaneityEcho(const VelocityFrame& frame) {
 
   // The numbers in the upper quarter on the side the moving clock leans away from.
   const int column = beta > 0 ? 1 : 43;
-  int row = 3;
-  PrintEchoText(row++, column, texts.echoOwnTime);
-  PrintEchoText(row++, column, FillWording(texts.echoSent, {{"t1", t1, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoBack, {{"t2", t2, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoRadarTime, {{"time", (t1 + t2) / 2, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoRadarDistance, {{"distance", (t2 - t1) / 2, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoEvent, {{"x", eventX, 2}, {"ct", eventCt, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoMidpoint, {{"x", midX, 2}, {"ct", midCt, 2}}));
-  PrintEchoText(row++, column,
-                FillWording(texts.echoSlope, {{"slope", (eventCt - midCt) / (eventX - midX), 3}}));
+  const std::string_view rows[] = {texts.echoOwnTime,       texts.echoSent,  texts.echoBack,
+                                   texts.echoRadarTime,     texts.echoRadarDistance, texts.echoEvent,
+                                   texts.echoMidpoint,      texts.echoSlope};
+  static constexpr EchoSlot kSlots[] = {{"t1", 2},     {"t2", 2},      {"time", 2},  {"distance", 2},
+                                        {"eventX", 2}, {"eventCt", 2}, {"midX", 2},  {"midCt", 2},
+                                        {"slope", 3}};
+  const double values[] = {t1, t2, (t1 + t2) / 2, (t2 - t1) / 2, eventX, eventCt, midX, midCt,
+                           (eventCt - midCt) / (eventX - midX)};
+  PrintEchoRows(3, column, rows, kSlots, values);
 }
 
 }  // namespace
@@ -195,7 +194,7 @@ void SimultaneityDemo(const VelocityFrame& frame) {
   PublishValue("rest tick", z.restPeriod());
   PublishValue("tick ratio", static_cast<double>(z.movingPeriod()) / z.restPeriod());
   PublishValue("line half-width", h);
-  WaitForSpace([&] { DrawSimultaneityEcho(frame); });
+  WaitForSpace(EchoLayer<DrawSimultaneityEcho>(frame));
 }
 
 void MutualClocksDemo(const VelocityFrame& frame) {

@@ -81,7 +81,8 @@ void CanonisedAxesDemo(const VelocityFrame& frame) {
   PublishValue("unit radius", unitRadius);
   PublishDrawnLength("unit tip", unitTip, DrawnAlong::Ct);
   PublishValue("gamma", unitTip / static_cast<double>(unitRadius));
-  WaitForSpace([&] { DrawUnitEventEchoes(beta, unitRadius, kTimeLabel, kMovingTimeLabel); });
+  const UnitEventEchoes restEchoes{beta, unitRadius, kTimeLabel, kMovingTimeLabel};
+  WaitForSpace(EchoLayer<DrawUnitEventEchoes>(restEchoes));
 
   // Blank the caption, the labels and the marks before the picture turns.
   PrintAt(1, 1, texts.canonisedRest, kErase);
@@ -115,7 +116,8 @@ void CanonisedAxesDemo(const VelocityFrame& frame) {
   PublishDrawnLength("unit tip", unitTip, DrawnAlong::Ct);
   PublishValue("rest axes slope", -b);
   // Now the moving observer stands upright, and the one at rest moves with -beta.
-  WaitForSpace([&] { DrawUnitEventEchoes(-b, unitRadius, kMovingTimeLabel, kTimeLabel); });
+  const UnitEventEchoes movingEchoes{-b, unitRadius, kMovingTimeLabel, kTimeLabel};
+  WaitForSpace(EchoLayer<DrawUnitEventEchoes>(movingEchoes));
 }
 
 }  // namespace orvelt

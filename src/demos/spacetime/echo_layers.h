@@ -11,9 +11,14 @@ void DrawWorldLineEchoes(const VelocityFrame& frame);
 
 // Item 8's gauging sweep: the unit events of a few velocities on the calibration hyperbola of
 // unit U, each with its two light signals to the upright time axis and their times' product U².
-void DrawHyperbolaEchoes(double unit);
+void DrawHyperbolaEchoes(const float& unit);
 // Item 8's frames: the unit event of the time axis of `velocity` (named `tilted`) and its light
 // signals to the upright time axis (named `upright`), with both observers' radar times.
-void DrawUnitEventEchoes(double velocity, double unit, std::string_view upright, std::string_view tilted);
+struct UnitEventEchoes {
+  double velocity;
+  double unit;
+  std::string_view upright, tilted;
+};
+void DrawUnitEventEchoes(const UnitEventEchoes& echoes);
 
 }  // namespace orvelt

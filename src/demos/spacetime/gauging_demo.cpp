@@ -93,10 +93,11 @@ void GaugingDemo(const VelocityFrame& frame) {
   DrawUnitVectors(prevTipT, prevTipX, kErase);  // the last tips get no dot
   PublishScreen("gauging sweep");
   PublishDrawnLength("unit", unitCt, DrawnAlong::Ct);
-  WaitForSpace([&] { DrawHyperbolaEchoes(unitCt); });
+  WaitForSpace(EchoLayer<DrawHyperbolaEchoes>(unitCt));
 
   // From the second stage on, both frames are shown: the moving unit event's echoes.
-  const WaitLayer unitEventEchoes = [&] { DrawUnitEventEchoes(beta, unitCt, kTimeLabel, kMovingTimeLabel); };
+  const UnitEventEchoes unitEchoes{beta, unitCt, kTimeLabel, kMovingTimeLabel};
+  const WaitLayer unitEventEchoes = EchoLayer<DrawUnitEventEchoes>(unitEchoes);
 
   // Stage 2: the units of both frames for the entered beta.
   PrintAt(17, 52, kMovingUnitXLabel, kErase);

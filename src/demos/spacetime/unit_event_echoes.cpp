@@ -39,33 +39,37 @@ void DrawEcho(const UnitEcho& e) {
 
 }  // namespace
 
-void DrawHyperbolaEchoes(double unit) {
+void DrawHyperbolaEchoes(const float& unit) {
   const SpacetimeTexts& texts = catalogue().spacetime;
   int row = kFirstRow;
-  PrintEchoText(row++, 1, FillWording(texts.echoHyperbola, {{"U", unit, 2}}));
+  static constexpr EchoSlot kHeading[] = {{"U", 2}};
+  const double heading[] = {unit};
+  PrintEchoRows(row++, 1, std::span(&texts.echoHyperbola, 1), kHeading, heading);
+  static constexpr EchoSlot kEvent[] = {{"v", 2}, {"t1", 2}, {"t2", 2}, {"product", 2}};
   for (double v : kHyperbolaVelocities) {
     const UnitEcho e = EchoOfUnit(v, unit);
     DrawEcho(e);
-    PrintEchoText(row++, 1, FillWording(texts.echoHyperbolaEvent, {{"v", v, 2}, {"t1", e.t1, 2}, {"t2", e.t2, 2},
-                                                                    {"product", e.t1 * e.t2, 2}}));
+    const double values[] = {v, e.t1, e.t2, e.t1 * e.t2};
+    PrintEchoRows(row++, 1, std::span(&texts.echoHyperbolaEvent, 1), kEvent, values);
   }
 }
 
-void DrawUnitEventEchoes(double velocity, double unit, std::string_view upright, std::string_view tilted) {
+void DrawUnitEventEchoes(const UnitEventEchoes& echoes) {
   const SpacetimeTexts& texts = catalogue().spacetime;
-  const UnitEcho e = EchoOfUnit(velocity, unit);
-  const double k = EchoFactor(velocity);
+  const UnitEcho e = EchoOfUnit(echoes.velocity, echoes.unit);
+  const double k = EchoFactor(echoes.velocity);
   DrawEcho(e);
-  int row = kFirstRow;
-  PrintEchoText(row++, 1, FillWording(texts.echoUnitEvent, {{"tilted", 0, 0, tilted}, {"U", unit, 2}}));
-  PrintEchoText(row++, 1, FillWording(kEchoFactorWording, {{"k", k, 3}, {"k2", k * k, 3}}));
-  PrintEchoText(row++, 1, FillWording(texts.echoUprightTimes, {{"upright", 0, 0, upright}, {"t1", e.t1, 2},
-                                                                {"t2", e.t2, 2}, {"product", e.t1 * e.t2, 2}}));
   // The tilted observer carries the event on its own time axis: its radar times are the upright
   // ones multiplied and divided by k, and their product is the same.
   const double own1 = e.t1 * k, own2 = e.t2 / k;
-  PrintEchoText(row++, 1, FillWording(texts.echoTiltedTimes, {{"tilted", 0, 0, tilted}, {"t1", own1, 2},
-                                                               {"t2", own2, 2}, {"product", own1 * own2, 2}}));
+  const std::string_view rows[] = {texts.echoUnitEvent, kEchoFactorWording, texts.echoUprightTimes,
+                                   texts.echoTiltedTimes};
+  static constexpr EchoSlot kSlots[] = {{"upright", kEchoWord}, {"tilted", kEchoWord}, {"U", 2},  {"k", 3},
+                                        {"k2", 3},  {"t1", 2},   {"t2", 2},   {"product", 2}, {"own1", 2},
+                                        {"own2", 2}, {"ownProduct", 2}};
+  const double values[] = {0, 1, echoes.unit, k, k * k, e.t1, e.t2, e.t1 * e.t2, own1, own2, own1 * own2};
+  const std::string_view words[] = {echoes.upright, echoes.tilted};
+  PrintEchoRows(kFirstRow, 1, rows, kSlots, values, words);
 }
 
 }  // namespace orvelt

@@ -77,17 +77,17 @@ void DrawWorldLineEchoes(const VelocityFrame& frame) {
   // The numbers stand in the upper quarter away from the moving world line.
   const int column = beta > 0 ? 1 : 43;
   const double time = (told.sent + told.back) / 2, distance = (told.back - told.sent) / 2;
-  int row = 4;
-  PrintEchoText(row++, column, FillWording(texts.echoPings, {{"T", T, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoSent, {{"t1", told.sent, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoBack, {{"t2", told.back, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoRadarTime, {{"time", time, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoRadarDistance, {{"distance", distance, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoRatio, {{"ratio", distance / time, 3}}));
-  PrintEchoText(row++, column, FillWording(kEchoFactorWording, {{"k", k, 3}, {"k2", k2, 3}}));
-  PrintEchoText(row++, column, FillWording(texts.echoComing, {{"interval", T / k2, 2}}));
-  PrintEchoText(row++, column, FillWording(texts.echoGoing, {{"interval", T * k2, 2}}));
-  if (every > 1) PrintEchoText(row++, column, FillWording(texts.echoDrawnEvery, {{"n", static_cast<double>(every), 0}}));
+  const std::string_view rows[] = {texts.echoPings,      texts.echoSent,   texts.echoBack,
+                                   texts.echoRadarTime,  texts.echoRadarDistance, texts.echoRatio,
+                                   kEchoFactorWording,   texts.echoComing, texts.echoGoing,
+                                   texts.echoDrawnEvery};
+  static constexpr EchoSlot kSlots[] = {{"T", 2},    {"t1", 2}, {"t2", 2},     {"time", 2},  {"distance", 2},
+                                        {"ratio", 3}, {"k", 3},  {"k2", 3},     {"coming", 2}, {"going", 2},
+                                        {"n", 0}};
+  const double values[] = {T, told.sent, told.back, time, distance, distance / time, k, k2, T / k2, T * k2,
+                           static_cast<double>(every)};
+  // The last row only where one ping in n is drawn.
+  PrintEchoRows(4, column, std::span(rows).first(every > 1 ? 10 : 9), kSlots, values);
 }
 
 }  // namespace orvelt

@@ -78,7 +78,7 @@ void WorldLinesDemo(const VelocityFrame& frame) {
   PublishDrawnLength("ct top", scale, DrawnAlong::Ct);
   PublishDrawnLength("x at top", b * s, DrawnAlong::X);
   PublishValue("slope", b);
-  WaitForSpace([&] { DrawWorldLineEchoes(frame); });
+  WaitForSpace(EchoLayer<DrawWorldLineEchoes>(frame));
 
   screen().circle(static_cast<float>(b * s), baselineY, kMarkRadius, kErase);  // the last mark; its track stays
   ShowCaption(texts.worldLinesLight, kLightColor);

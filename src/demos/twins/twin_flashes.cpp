@@ -57,29 +57,40 @@ void DrawTwinFlashes(const TwinJourney& journey) {
   MarkEvent(journey.turnX, turnCt);
   MarkEvent(0, turnLight);
 
-  const int column = beta > 0 ? 1 : 42;
-  int row = 3;
-  const auto print = [&](std::string_view wording, std::initializer_list<EchoValue> values) {
-    PrintEchoText(row++, column, FillWording(wording, values));
-  };
-  print(texts.echoFlashes, {{"P", P, 2}});
-  print(kEchoFactorWording, {{"k", k, 3}, {"k2", k * k, 3}});
-  print(texts.echoTravellerGets, {});
-  print(texts.echoOut, {{"interval", k * P, 2}, {"count", double(travellerGotOut), 0},
-                        {"formula", turnCt / gamma / (k * P), 2}});
-  print(texts.echoBack, {{"interval", P / k, 2}, {"count", double(travellerGotBack), 0},
-                         {"formula", turnCt / gamma / (P / k), 2}});
-  print(texts.echoHomeGets, {});
-  print(texts.echoUntilTurnLight, {{"turnLight", turnLight, 2}, {"count", double(homeGotBeforeTurnLight), 0},
-                                   {"formula", turnLight / (k * P), 2}});
-  print(texts.echoAfterTurnLight, {{"count", double(travellerSent - homeGotBeforeTurnLight), 0},
-                                   {"formula", (arrival - turnLight) / (P / k), 2}});
-  print(texts.echoSent, {{"home", kHomeFlashes, 0}, {"traveller", double(travellerSent), 0},
-                         {"formula", travellerAged / P, 2}});
-  print(texts.echoHomeAged, {{"aged", arrival, 2}});
-  print(texts.echoTravellerAged, {{"aged", travellerAged, 2}, {"factor", 1 / gamma, 3}, {"home", arrival, 2}});
-  // The return leg's frames stop half a unit before the arrival.
-  print(texts.echoLastFrame, {{"arrival", arrival, 2}, {"frame", turnCt + std::floor(turnCt), 2}});
+  const std::string_view rows[] = {
+      texts.echoFlashes,        kEchoFactorWording,       texts.echoTravellerGets, texts.echoOut,
+      texts.echoBack,           texts.echoHomeGets,       texts.echoUntilTurnLight, texts.echoAfterTurnLight,
+      texts.echoSent,           texts.echoHomeAged,       texts.echoTravellerAged,  texts.echoLastFrame};
+  static constexpr EchoSlot kSlots[] = {
+      {"P", 2},           {"k", 3},           {"k2", 3},          {"outInterval", 2},   {"outCount", 0},
+      {"outFormula", 2},  {"backInterval", 2}, {"backCount", 0},   {"backFormula", 2},   {"turnLight", 2},
+      {"beforeCount", 0}, {"beforeFormula", 2}, {"afterCount", 0}, {"afterFormula", 2},  {"homeSent", 0},
+      {"travellerSent", 0}, {"sentFormula", 2}, {"homeAged", 2},   {"travellerAged", 2}, {"factor", 3},
+      {"arrival", 2},     {"frame", 2}};
+  const double values[] = {P,
+                           k,
+                           k * k,
+                           k * P,
+                           static_cast<double>(travellerGotOut),
+                           turnCt / gamma / (k * P),
+                           P / k,
+                           static_cast<double>(travellerGotBack),
+                           turnCt / gamma / (P / k),
+                           turnLight,
+                           static_cast<double>(homeGotBeforeTurnLight),
+                           turnLight / (k * P),
+                           static_cast<double>(travellerSent - homeGotBeforeTurnLight),
+                           (arrival - turnLight) / (P / k),
+                           kHomeFlashes,
+                           static_cast<double>(travellerSent),
+                           travellerAged / P,
+                           arrival,
+                           travellerAged,
+                           1 / gamma,
+                           arrival,
+                           // The return leg's frames stop half a unit before the arrival.
+                           turnCt + std::floor(turnCt)};
+  PrintEchoRows(3, beta > 0 ? 1 : 42, rows, kSlots, values);
 }
 
 }  // namespace orvelt
