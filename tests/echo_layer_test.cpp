@@ -156,7 +156,7 @@ TEST_F(EchoLayer, WorldLineEchoesGiveRadarTimeDistanceAndTheEchoIntervals) {
       const double t1 = T, t2 = k2 * T;
       std::vector<std::string> expected = {Fixed(T, 2), Fixed(t1, 2), Fixed(t2, 2), Fixed((t1 + t2) / 2, 2),
                                            Fixed((t2 - t1) / 2, 2), Fixed(a, 3), Fixed(k, 3), Fixed(k2, 3),
-                                           Fixed(T / k2, 2), Fixed(k2 * T, 2)};
+                                           Fixed(T / k2, 2), Fixed(k2 * T, 2), Fixed(-120, 2)};
       // Echoes of the approaching point 1.6 pixels per unit apart: drawn one in n below 3 pixels.
       const double gap = T / k2 * 1.6;
       const int every = gap < 3 ? static_cast<int>(std::ceil(3 / gap)) : 1;
@@ -170,8 +170,8 @@ TEST_F(EchoLayer, WorldLineEchoesGiveRadarTimeDistanceAndTheEchoIntervals) {
       const double s1 = -every * T, sct = s1 / (1 + a), sx = b * sct;
       ExpectLight(layer, w, 0, s1, sx, sct, true);
       ExpectLight(layer, w, sx, sct, 0, s1 / k2);
-      // The numbers stand in rows 4 to 13, in 38 columns on the side away from the world line.
-      for (int row = 4; row <= 13; ++row) {
+      // The numbers stand in rows 3 to 13, in 38 columns on the side away from the world line.
+      for (int row = 3; row <= 13; ++row) {
         const std::string& text = layer.rows[row - 1];
         if (text == plain.rows[row - 1]) continue;
         const std::size_t first = text.find_first_not_of(' ');

@@ -36,6 +36,7 @@ struct SpacetimeTexts {
   std::string_view echoRatio;          // their ratio, the velocity
   std::string_view echoComing;         // the echoes' interval T/k² while the point approaches
   std::string_view echoGoing;          // and k²T once it recedes
+  std::string_view echoWorldLineStart; // where the drawn world line starts (no echo before it)
   std::string_view echoDrawnEvery;     // where echoes stand too close: one ping in n drawn
 
   // The echo layer of the gauging and canonised screens of item 8: the unit events' echoes on the

@@ -34,6 +34,7 @@ const SpacetimeTexts spacetimeTextsEn = {
     "distance/time = {ratio} = |v/c|",
     "approaching: echoes every T/k² = {coming}",
     "receding: echoes every k²T = {going}",
+    "world line drawn from ct = {start}",
     "(drawn: one ping in {n})",
 
     "Echoes of unit events on the hyperbola, U = {U}:",

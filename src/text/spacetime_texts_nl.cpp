@@ -34,6 +34,7 @@ const SpacetimeTexts spacetimeTextsNl = {
     "afstand/tijd = {ratio} = |v/c|",
     "naderend: echo's om de T/k² = {coming}",
     "wijkend: echo's om de k²T = {going}",
+    "wereldlijn getekend vanaf ct = {start}",
     "(getekend: één ping op de {n})",
 
     "Echo's van eenheden op de hyperbool, U = {U}:",

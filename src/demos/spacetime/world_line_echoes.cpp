@@ -74,20 +74,20 @@ void DrawWorldLineEchoes(const VelocityFrame& frame) {
   MarkEvent(told.reflectedX, told.reflectedCt);
   MarkEvent(0, told.back);
 
-  // The numbers stand in the upper quarter away from the moving world line.
+  // The numbers stand in rows 3 to 13, in the upper quarter away from the moving world line.
   const int column = beta > 0 ? 1 : 43;
   const double time = (told.sent + told.back) / 2, distance = (told.back - told.sent) / 2;
   const std::string_view rows[] = {texts.echoPings,      texts.echoSent,   texts.echoBack,
                                    texts.echoRadarTime,  texts.echoRadarDistance, texts.echoRatio,
                                    kEchoFactorWording,   texts.echoComing, texts.echoGoing,
-                                   texts.echoDrawnEvery};
-  static constexpr EchoSlot kSlots[] = {{"T", 2},    {"t1", 2}, {"t2", 2},     {"time", 2},  {"distance", 2},
+                                   texts.echoWorldLineStart, texts.echoDrawnEvery};
+  static constexpr EchoSlot kSlots[] = {{"T", 2},    {"t1", 2}, {"t2", 2},     {"time", 2},   {"distance", 2},
                                         {"ratio", 3}, {"k", 3},  {"k2", 3},     {"coming", 2}, {"going", 2},
-                                        {"n", 0}};
-  const double values[] = {T, told.sent, told.back, time, distance, distance / time, k, k2, T / k2, T * k2,
-                           static_cast<double>(every)};
+                                        {"start", 2}, {"n", 0}};
+  const double values[] = {T,      told.sent, told.back, time, distance, distance / time, k, k2, T / k2, T * k2,
+                           kWorldLineStart * s, static_cast<double>(every)};
   // The last row only where one ping in n is drawn.
-  PrintEchoRows(4, column, std::span(rows).first(every > 1 ? 10 : 9), kSlots, values);
+  PrintEchoRows(3, column, std::span(rows).first(every > 1 ? 11 : 10), kSlots, values);
 }
 
 }  // namespace orvelt
