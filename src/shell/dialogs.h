@@ -11,12 +11,7 @@ namespace orvelt {
 // standard window on a cleared screen and CueGo, and the frame. On any other entry nothing more:
 // the banner and the prompt stay, and there is no frame.
 std::optional<VelocityFrame> EnterVelocity();
-// " -> SPACE" at row 28 with CueBeep until the space bar (or a key of next) is pressed; then the
-// prompt is blanked and the cursor stands at row 29, column 1. Back and Escape leave it by throwing
-// (the main loop takes them).
-// With a layer (the echo layer of items 5, 6, 8 and 10): `e` or `E` draws it over the screen, and
-// again takes it off, the screen and its text grid as before; the space bar goes on without it.
-// A layer is a drawing function and what it draws from, which lives as long as the wait.
+// A layer: a drawing function and what it draws from, which lives as long as the wait.
 class WaitLayer {
  public:
   WaitLayer() = default;
@@ -33,6 +28,12 @@ template <auto Draw, typename T>
 WaitLayer EchoLayer(const T& on) {
   return WaitLayer([](const void* p) { Draw(*static_cast<const T*>(p)); }, &on);
 }
+
+// " -> SPACE" at row 28 with CueBeep until the space bar (or a key of next) is pressed; then the
+// prompt is blanked and the cursor stands at row 29, column 1. Back and Escape leave it by throwing
+// (the main loop takes them). With a layer (the echo layer of items 5, 6, 8 and 10), `e` or `E`
+// draws it over the screen and again takes it off, the screen and its text grid as before; the
+// space bar goes on without it.
 void WaitForSpace(WaitLayer layer = {});
 // `caption` in `color` at row 1, column 1; the cursor then stands at row 2.
 void ShowCaption(std::string_view caption, int color);

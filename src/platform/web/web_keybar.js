@@ -1,7 +1,7 @@
 // The on-screen keys for phones and tablets: the digits, ".", "-", Backspace, Enter, Space, the
-// keys that steer a lesson (back, next, freeze, the echo layer's e), the menu's Escape and full screen: all a student
-// or a teacher needs to go through every item. They appear on a device whose pointer is coarse,
-// or with the first touch; each tap is one key press, as from a keyboard.
+// keys that steer a lesson (back, next, freeze), the echo layer's e, the menu's Escape and full
+// screen: all a student or a teacher needs to go through every item. They appear on a device
+// whose pointer is coarse, or with the first touch; each tap is one key press, as from a keyboard.
 (function () {
   'use strict';
   // What a key sends: its character, or a key without one by its name on the keyboard.
