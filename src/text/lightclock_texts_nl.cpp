@@ -13,7 +13,7 @@ const LightClockTexts lightClockTextsNl = {
     .simultaneityMoving = "Gelijktijdigheid: beweging   ",
     .movingSeenAtRestColor = palette::kLightGreen,
     .restSeenMovingColor = palette::kLightCyan,
-    .echoOwnTime = "Echo, in de tijd van de bewegende:",
+    .echoOwnTime = "Echo, in eigen tijd van de bewegende:",
     .echoSent = "ping weg      t1' = {t1}",
     .echoBack = "echo terug    t2' = {t2}",
     .echoRadarTime = "radartijd (t1'+t2')/2 = {time}",
