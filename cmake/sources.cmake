@@ -20,6 +20,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/platform/utf8.cpp
   ${ORVELT_SRC}/shell/moving_frame.cpp
   ${ORVELT_SRC}/shell/dialogs.cpp
+  ${ORVELT_SRC}/shell/echo_layer.cpp
   ${ORVELT_SRC}/shell/main_loop.cpp
   ${ORVELT_SRC}/shell/program.cpp
   ${ORVELT_SRC}/shell/screen_values.cpp
@@ -31,6 +32,8 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/demos/spacetime/fabric_demos.cpp
   ${ORVELT_SRC}/demos/spacetime/gauging_demo.cpp
   ${ORVELT_SRC}/demos/spacetime/world_lines_demo.cpp
+  ${ORVELT_SRC}/demos/spacetime/world_line_echoes.cpp
+  ${ORVELT_SRC}/demos/spacetime/unit_event_echoes.cpp
   ${ORVELT_SRC}/demos/lightclocks/clock_diagram.cpp
   ${ORVELT_SRC}/demos/lightclocks/clocks_seen_from_other_frame.cpp
   ${ORVELT_SRC}/demos/lightclocks/moving_axis_labels.cpp
@@ -44,6 +47,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/demos/watching/watch_spaces_diagram.cpp
   ${ORVELT_SRC}/demos/twins/twin_home_view.cpp
   ${ORVELT_SRC}/demos/twins/twin_journey.cpp
+  ${ORVELT_SRC}/demos/twins/twin_flashes.cpp
   ${ORVELT_SRC}/demos/twins/twin_paradox.cpp
   ${ORVELT_SRC}/demos/twins/twin_traveller_view.cpp)
 

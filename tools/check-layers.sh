@@ -20,10 +20,10 @@ allowed() {
     text/*) echo "$platform_core|^text/" ;;               # the catalogue: data only
     shell/main_loop.cpp) echo "$platform_core|^text/|^shell/|^demos/[a-z]+/[a-z]+_demos\.h$" ;;
     shell/program.*) echo "$platform_core|^text/|^shell/" ;;
-    shell/*) echo "$platform_core|^text/|^shell/(cues|dialogs|moving_frame|screen_values|services|velocity_frame)\.h$|^${file%.*}\.h$" ;;
+    shell/*) echo "$platform_core|^text/|^shell/(cues|dialogs|echo_layer|moving_frame|screen_values|services|velocity_frame)\.h$|^${file%.*}\.h$" ;;
     demos/*)
       local item=${file#demos/}
-      echo "$platform_core|^text/|^shell/(cues|dialogs|moving_frame|screen_values|services|velocity_frame)\.h$|^demos/${item%%/*}/" ;;
+      echo "$platform_core|^text/|^shell/(cues|dialogs|echo_layer|moving_frame|screen_values|services|velocity_frame)\.h$|^demos/${item%%/*}/" ;;
     app/*) echo '.' ;;                                   # the entries may use every layer
     *) echo '^$' ;;
   esac

@@ -59,9 +59,14 @@ void Platform::waitForKeyPress() {
   while (keyboard.presses() == before) backend.waitForKey();
 }
 
-bool Platform::awaitSpace(bool first) {
+bool Platform::awaitSpace(bool first, LayerKey* layer) {
   if (first) beginWait();
-  if (replaying()) return journal_.nextTaken() == " ";
+  if (replaying()) {
+    while (true) {
+      const std::string key = journal_.nextTaken();
+      if (!(layer && layer->take(key))) return key == " ";
+    }
+  }
   std::uint64_t before = keyboard.presses();
   backend.pauseBegins(PauseKind::Space);
   // A key that steers acts at once, even one pressed before the wait began (during its cue);
@@ -72,12 +77,15 @@ bool Platform::awaitSpace(bool first) {
       before = keyboard.presses();  // what did nothing was no press either
       continue;
     }
-    if (keyboard.presses() != before) break;
+    if (keyboard.presses() != before) {
+      std::string key = takeKey();
+      journal_.taken(key);
+      if (!(layer && layer->take(key))) return key == " ";
+      before = keyboard.presses();
+      continue;
+    }
     backend.waitForKey();
   }
-  std::string key = takeKey();
-  journal_.taken(key);
-  return key == " ";
 }
 
 bool Platform::steerAtSpaceWait(const std::string& key) {

@@ -37,8 +37,16 @@ class Platform {
   // One prompt of a space wait (`first` for its first, where the wait begins): waits for a key
   // press and takes a key. True for the space bar and the keys of next (they empty the buffer);
   // false for any other key. Back throws StepBack, Escape throws LeaveToMenu; the Pause key does
-  // nothing.
-  bool awaitSpace(bool first);
+  // nothing. A key that `layer` takes (the echo layer's toggle) has done its work there and then:
+  // the wait goes on, with no new prompt and no new pause.
+  struct LayerKey {
+    // True when the key was the layer's.
+    virtual bool take(const std::string& key) = 0;
+
+   protected:
+    ~LayerKey() = default;
+  };
+  bool awaitSpace(bool first, LayerKey* layer = nullptr);
   // Line input: prints the prompt, echoes the typing, ends on Enter and moves to the next row;
   // refuses what is not an entry of the kind with "Redo from start" and asks again.
   std::int16_t inputInteger(std::string_view prompt);

@@ -1,6 +1,8 @@
 #include "shell/dialogs.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/colors.h"
 #include "shell/cues.h"
@@ -40,14 +42,52 @@ std::optional<VelocityFrame> EnterVelocity() {
   return frame;
 }
 
-void WaitForSpace() {
+namespace {
+
+// The screen without the layer while a wait shows its layer: kept here, so that the wait itself
+// holds nothing to clean up; a wait left while its layer was shown leaves it to the next.
+std::optional<Screen> plainScreen;
+std::optional<Screen>& PlainScreen() { return plainScreen; }
+
+// The echo layer's toggle at a wait: e or E draws it, or takes it off by restoring the screen it
+// was drawn over.
+class EchoToggle final : public Platform::LayerKey {
+ public:
+  explicit EchoToggle(WaitLayer layer) : layer_(layer) { PlainScreen().reset(); }
+  bool take(const std::string& key) override {
+    if (key.size() != 1 || (key[0] != 'e' && key[0] != 'E')) return false;
+    std::optional<Screen>& plain = PlainScreen();
+    if (plain) {
+      screen().restore(*plain);
+      plain.reset();
+    } else {
+      plain.emplace(screen());
+      layer_();
+    }
+    return true;
+  }
+  void takeOff() {
+    std::optional<Screen>& plain = PlainScreen();
+    if (plain) screen().restore(*plain);
+    plain.reset();
+  }
+
+ private:
+  WaitLayer layer_;
+};
+
+}  // namespace
+
+void WaitForSpace(WaitLayer layer) {
   const ShellTexts& texts = catalogue().shell;
   PublishPicture();
+  EchoToggle toggle(layer);
   for (bool first = true;; first = false) {
     PrintAt(28, 1, texts.spacePrompt, kLightCyan);
     PlayCue(CueBeep);
-    if (platform().awaitSpace(first)) break;
+    if (platform().awaitSpace(first, layer ? &toggle : nullptr)) break;
   }
+  toggle.takeOff();
   PrintAt(28, 1, kSpacePromptEraser, kLightCyan);
 }
 

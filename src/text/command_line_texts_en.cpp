@@ -34,6 +34,10 @@ const CommandLineTexts commandLineTextsEn{
     "  --paper a4|letter with --worksheet: the paper size (default a4)\n"
     "  --version        print the version\n"
     "\n"
+    "The key e at a \"-> SPACE\" wait of items 5, 6, 8 and 10 shows the echo layer\n"
+    "(light signals, radar times, the factor k) in the window and in key scripts;\n"
+    "e again hides it.\n"
+    "\n"
     "Exit status: 0 after the exit is confirmed, 3 when the key script ran out, 2 for\n"
     "unusable arguments, 1 for any other failure, 130 and 143 when a headless run was\n"
     "stopped by SIGINT or SIGTERM; each but 0 with one line on stderr.\n",

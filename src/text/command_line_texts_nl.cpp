@@ -38,6 +38,10 @@ const CommandLineTexts commandLineTextsNl{
     "  --paper a4|letter met --worksheet: het papierformaat (standaard a4)\n"
     "  --version        toon de versie\n"
     "\n"
+    "De toets e bij een wachtpunt \"-> SPATIE\" van de onderdelen 5, 6, 8 en 10 toont\n"
+    "de echolaag (lichtsignalen, radartijden, de factor k), in het venster en in\n"
+    "toetsenscripts; nog eens e verbergt hem.\n"
+    "\n"
     "Afsluitstatus: 0 na het bevestigde afsluiten, 3 als het toetsenscript op is, 2 bij\n"
     "ongeldige argumenten, 1 bij elke andere fout, 130 en 143 als een headless run door\n"
     "SIGINT of SIGTERM is gestopt; elke behalve 0 met een regel op stderr.\n",

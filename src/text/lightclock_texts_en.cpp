@@ -13,6 +13,14 @@ const LightClockTexts lightClockTextsEn = {
     .simultaneityMoving = "Simultaneity: in motion      ",
     .movingSeenAtRestColor = palette::kCyan,
     .restSeenMovingColor = palette::kGreen,
+    .echoOwnTime = "Echo, in the moving observer's time:",
+    .echoSent = "ping sent     t1' = {t1}",
+    .echoBack = "echo back     t2' = {t2}",
+    .echoRadarTime = "radar time (t1'+t2')/2 = {time}",
+    .echoRadarDistance = "radar distance (t2'-t1')/2 = {distance}",
+    .echoEvent = "event:    x = {eventX}, ct = {eventCt}",
+    .echoMidpoint = "midpoint: x = {midX}, ct = {midCt}",
+    .echoSlope = "slope = {slope} = v/c: simultaneous",
 };
 
 }  // namespace orvelt

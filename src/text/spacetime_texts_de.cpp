@@ -25,6 +25,23 @@ const SpacetimeTexts spacetimeTextsDe = {
 
     "Raumzeit, kanonisch: xt-Achsen  ",
     "Raumzeit, kanonisch: x't'-Achsen",
+
+    "Echos: alle T = {T} ein Ping",
+    "Ping gesendet t1 = {t1}",
+    "Echo zurück   t2 = {t2}",
+    "Radarzeit (t1+t2)/2 = {time}",
+    "Radarabstand (t2-t1)/2 = {distance}",
+    "Abstand/Zeit = {ratio} = |v/c|",
+    "nähernd: Echos alle T/k² = {coming}",
+    "entfernend: Echos alle k²T = {going}",
+    "Weltlinie gezeichnet ab ct = {start}",
+    "(gezeichnet: jeder {n}. Ping)",
+
+    "Echos von Einheiten auf der Hyperbel, U = {U}:",
+    "v = {v}: t1 = {t1}, t2 = {t2}, t1*t2 = {product} = U²",
+    "Radarzeiten der Einheit auf {tilted}, U = {U}:",
+    "auf {upright}: t1 = U/k = {t1}, t2 = Uk = {t2}, t1*t2 = {product}",
+    "auf {tilted}: t1*k = {own1}, t2/k = {own2}, Produkt {ownProduct}",
 };
 
 }  // namespace orvelt

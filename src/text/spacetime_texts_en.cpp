@@ -25,6 +25,23 @@ const SpacetimeTexts spacetimeTextsEn = {
 
     "Spacetime canonised on xt-axes  ",
     "Spacetime canonised on x't'-axes",
+
+    "Echoes: a ping every T = {T}",
+    "ping sent    t1 = {t1}",
+    "echo back    t2 = {t2}",
+    "radar time (t1+t2)/2 = {time}",
+    "radar distance (t2-t1)/2 = {distance}",
+    "distance/time = {ratio} = |v/c|",
+    "approaching: echoes every T/k² = {coming}",
+    "receding: echoes every k²T = {going}",
+    "world line drawn from ct = {start}",
+    "(drawn: one ping in {n})",
+
+    "Echoes of unit events on the hyperbola, U = {U}:",
+    "v = {v}: t1 = {t1}, t2 = {t2}, t1*t2 = {product} = U²",
+    "Radar times of the unit event of {tilted}, U = {U}:",
+    "on {upright}: t1 = U/k = {t1}, t2 = Uk = {t2}, t1*t2 = {product}",
+    "on {tilted}: t1*k = {own1}, t2/k = {own2}, product {ownProduct}",
 };
 
 }  // namespace orvelt

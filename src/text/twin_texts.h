@@ -22,6 +22,21 @@ struct TwinTexts {
   std::string_view travellerComingBack;
   std::string_view arrival;
   std::string_view lostHomeTime;  // the closing caption, in the colour of the skipped stretch
+
+  // The echo layer at the arrival of each standpoint (key e at its wait): each twin flashes at
+  // equal intervals P of its own time. One wording a row, {name} a number, {count} a whole number
+  // received and {formula} the formula's value; each fits 39 columns filled.
+  std::string_view echoFlashes;          // the interval P
+  std::string_view echoTravellerGets;    // heading: the home twin's flashes at the traveller
+  std::string_view echoOut;              // going out: every kP, how many
+  std::string_view echoBack;             // coming back: every P/k, how many
+  std::string_view echoHomeGets;         // heading: the traveller's flashes at home
+  std::string_view echoUntilTurnLight;   // every kP until the light of the turn arrives, how many
+  std::string_view echoAfterTurnLight;   // then every P/k, how many
+  std::string_view echoSent;             // the flashes each twin sent
+  std::string_view echoHomeAged;         // both agree: the home twin aged 2*turnCt
+  std::string_view echoTravellerAged;    // and the traveller 2*turnCt*sqrt(1 - beta^2)
+  std::string_view echoLastFrame;        // the arrival's time and the last frame's, both named
 };
 
 extern const TwinTexts twinTextsEn;

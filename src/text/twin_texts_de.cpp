@@ -15,6 +15,17 @@ const TwinTexts twinTextsDe = {
     .travellerComingBack = "Rückreise: Bewegung mit Geschwindigkeit -v                    ",
     .arrival = "Ankunft: sofortige Beschleunigung Bewegung -v -> Ruhe         ",
     .lostHomeTime = "Eigenzeit des Daheimgebliebenen, für den Reisenden 'verloren'  ",
+    .echoFlashes = "Blitze alle P = {P} Eigenzeit",
+    .echoTravellerGets = "Reisender empfängt Blitze von zu Hause:",
+    .echoOut = " hin:  alle kP = {outInterval}: {outCount} ({outFormula})",
+    .echoBack = " zurück: alle P/k = {backInterval}: {backCount} ({backFormula})",
+    .echoHomeGets = "zu Hause empfängt Blitze des Reisenden:",
+    .echoUntilTurnLight = " alle kP bis ct = {turnLight}: {beforeCount} ({beforeFormula})",
+    .echoAfterTurnLight = " dann alle P/k: {afterCount} ({afterFormula})",
+    .echoSent = "gesendet: daheim {homeSent}, Reisender {travellerSent} ({sentFormula})",
+    .echoHomeAged = "beide einig: zu Hause {homeAged} älter",
+    .echoTravellerAged = "Reisender {travellerAged} älter = {factor} x {homeAged}",
+    .echoLastFrame = "Ankunft ct = {arrival}, Endbild {frame}",
 };
 
 }  // namespace orvelt

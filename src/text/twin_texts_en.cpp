@@ -15,6 +15,17 @@ const TwinTexts twinTextsEn = {
     .travellerComingBack = "Coming back: motion velocity -v                               ",
     .arrival = "Arrival: instant acceleration motion -v -> standstill         ",
     .lostHomeTime = "Proper time of homestayer 'lost' in time-system of traveler    ",
+    .echoFlashes = "Flashes every P = {P} of own time",
+    .echoTravellerGets = "traveller gets home's flashes:",
+    .echoOut = " out:  every kP = {outInterval}: {outCount} ({outFormula})",
+    .echoBack = " back: every P/k = {backInterval}: {backCount} ({backFormula})",
+    .echoHomeGets = "home gets traveller's flashes:",
+    .echoUntilTurnLight = " every kP till ct = {turnLight}: {beforeCount} ({beforeFormula})",
+    .echoAfterTurnLight = " then every P/k: {afterCount} ({afterFormula})",
+    .echoSent = "sent: home {homeSent}, traveller {travellerSent} ({sentFormula})",
+    .echoHomeAged = "both agree: home aged {homeAged}",
+    .echoTravellerAged = "traveller aged {travellerAged} = {factor} x {homeAged}",
+    .echoLastFrame = "arrival ct = {arrival}, last frame {frame}",
 };
 
 }  // namespace orvelt

@@ -119,6 +119,7 @@ async function checkFrame(browser, base) {
 const TAPS_SENT = [
   ['7', 'text "7"'], ['.', 'text "."'], ['-', 'text "-"'], ['Backspace', 'text "\\b"'], ['Enter', 'text "\\r"'],
   ['Space', 'text " "'], ['Escape', 'text "\\u001b"'], ['Back', 'scan 73'], ['Next', 'scan 81'], ['Freeze', 'scan 240'],
+  ['Echo', 'text "e"'],
 ];
 
 async function checkTaps(browser, base) {

@@ -50,6 +50,10 @@ const SESSIONS = [
   { edition: 'en', keys: '6\\n0.5\\n{pgdn}{pgup}{right}{left}{down}{up}{click}\\e', steering: true },
   { edition: 'nl', keys: '6\\n0.5\\n{pgdn}{pgup}{click}{pgdn}\\e', device: PHONE, taps: true, steering: true },
   { edition: 'en', link: '10\\n0.8\\n{pgdn}{pgdn}{pgup}', steering: true },
+  // The echo layer, drawn with the key e and with the Echo button: the picture it leaves, which makes
+  // no pause, against the native run's shot of it (`echo`).
+  { edition: 'en', keys: '5\\n0.5\\n e', echo: true },
+  { edition: 'nl', keys: '10\\n-0.8\\n   e', device: PHONE, taps: true, echo: true },
   // Markup in a link is typed into the program, never read as part of the page.
   { edition: 'en', link: '<img src=x onerror="window.injected=1">\\n' },
 ];
@@ -91,7 +95,10 @@ async function pressKey(frame, page, key) {
 // A key as a tap on the on-screen key of that name, in the edition's words; a click is a tap on
 // the picture.
 async function tapKey(frame, edition, key) {
-  const named = { '\\n': 'Enter', '\\b': 'Backspace', '\\e': 'Escape', ' ': 'Space', '{pgup}': 'Back', '{pgdn}': 'Next', '{freeze}': 'Freeze' };
+  const named = {
+    '\\n': 'Enter', '\\b': 'Backspace', '\\e': 'Escape', ' ': 'Space', '{pgup}': 'Back', '{pgdn}': 'Next', '{freeze}': 'Freeze',
+    e: 'Echo',
+  };
   if (key === '{click}') await frame.locator('#screen').tap();
   else await frame.getByRole('button', { name: LABELS[edition][named[key]] ?? key, exact: true }).tap();
 }
@@ -215,6 +222,18 @@ async function runSession(browsers, base, session, index, failures) {
     const actual = await frame.evaluate(() => Module.orvelt.events.slice());
     if (JSON.stringify(actual) !== JSON.stringify(expected)) {
       failures.push(`${name}: the page went through\n  ${actual.join('\n  ')}\nthe headless run through\n  ${expected.join('\n  ')}`);
+    }
+    if (session.echo) {
+      // The layer makes no pause: wait for the picture to become the shot (a deadline only against a hang).
+      const shot = path.join(folder, 'shot');
+      const shotTrace = runHeadless(programs[session.edition], `${script}{shot}`, shot);
+      const expectedShot = dumpAt(shot, pausesIn(shotTrace));
+      let difference = 'not compared';
+      const deadline = Date.now() + PAUSE_MARGIN_MS;
+      while ((difference = compareScreens(await pictureOf(frame), expectedShot.screen)) && Date.now() < deadline) {
+        await frame.waitForTimeout(50);
+      }
+      if (difference) failures.push(`${name}: the echo layer on the page: ${difference}`);
     }
     if (session.link !== undefined) {
       const page = await frame.evaluate(() => {

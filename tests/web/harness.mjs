@@ -15,9 +15,9 @@ export const HEIGHT = 480;
 // too (the digits, "." and "-" are labelled as they are).
 export const LABELS = {
   en: { Backspace: 'Backspace', Enter: 'Enter', Space: 'Space', Escape: 'Menu (Escape)', Back: 'Back', Next: 'Next',
-        Freeze: 'Freeze', FullScreen: 'Full screen', StartAgain: 'Start again' },
+        Freeze: 'Freeze', Echo: 'Echo', FullScreen: 'Full screen', StartAgain: 'Start again' },
   nl: { Backspace: 'Wissen', Enter: 'Enter', Space: 'Spatie', Escape: 'Menu (Escape)', Back: 'Terug', Next: 'Verder',
-        Freeze: 'Stilzetten', FullScreen: 'Volledig scherm', StartAgain: 'Opnieuw beginnen' },
+        Freeze: 'Stilzetten', Echo: 'Echo', FullScreen: 'Volledig scherm', StartAgain: 'Opnieuw beginnen' },
 };
 
 // The keys of a script, each in the script's own notation ("\\n", "{shift}", "a").

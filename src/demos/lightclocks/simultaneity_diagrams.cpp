@@ -2,10 +2,12 @@
 // crossed by one frame's lines of simultaneity at every half tick: first each clock with its
 // own frame's lines, then each clock with the other frame's.
 #include <cmath>
+#include <utility>
 
 #include "demos/lightclocks/clock_diagram.h"
 #include "demos/lightclocks/lightclock_demos.h"
 #include "shell/dialogs.h"
+#include "shell/echo_layer.h"
 #include "shell/screen_values.h"
 #include "shell/services.h"
 #include "text/catalogue.h"
@@ -92,6 +94,52 @@ void EveryHalfTick(Moment moment, Line line) {
     for (float j = 0; j <= kLastSubStep; j += kHalfTickStep) line(moment(k, j));
 }
 
+// Rounds down to a multiple of 5, so that the chosen times read easily.
+double DownToFive(double value) { return 5 * std::floor(value / 5); }
+
+// The sonar story of simultaneity: the moving observer pings a far event ahead of it and gets the
+// echo; the event is simultaneous, for that observer, with the midpoint of ping and echo on its own
+// world line. The times are chosen in the observer's own time within what the window shows of its
+// world line: the midpoint at a quarter of it, the event's radar distance at 0.65 of it, so that
+// ping, event and echo all lie in the window at every velocity.
+void DrawSimultaneityEcho(const VelocityFrame& frame) {
+  const LightClockTexts& texts = catalogue().lightClocks;
+  const double beta = frame.beta, s = frame.scale;
+  const double gamma = 1 / std::sqrt(1 - beta * beta);
+  const double ownTimeShown = s / gamma;  // the moving observer's own time from the origin to the window's top
+  const double midpoint = DownToFive(0.25 * ownTimeShown), distance = DownToFive(0.65 * ownTimeShown);
+  const double direction = beta < 0 ? -1 : 1;
+  // An event of the moving observer's own time t: on its world line x = beta*ct.
+  const auto own = [&](double t) { return std::pair{gamma * beta * t, gamma * t}; };
+  const double t1 = midpoint - distance, t2 = midpoint + distance;
+  const auto [sentX, sentCt] = own(t1);
+  const auto [backX, backCt] = own(t2);
+  const auto [midX, midCt] = own(midpoint);
+  // The event at the moving frame's x' = distance (ahead) and ct' = midpoint.
+  const double eventX = gamma * (direction * distance + beta * midpoint);
+  const double eventCt = gamma * (midpoint + beta * direction * distance);
+  DrawLight(sentX, sentCt, eventX, eventCt);
+  DrawLight(eventX, eventCt, backX, backCt);
+  screen().line(static_cast<float>(midX), static_cast<float>(midCt), static_cast<float>(eventX),
+                static_cast<float>(eventCt), kEchoEventColor);
+  MarkEvent(sentX, sentCt);
+  MarkEvent(backX, backCt);
+  MarkEvent(midX, midCt);
+  MarkEvent(eventX, eventCt);
+
+  // The numbers in the upper quarter on the side the moving clock leans away from.
+  const int column = beta > 0 ? 1 : 43;
+  const std::string_view rows[] = {texts.echoOwnTime,       texts.echoSent,  texts.echoBack,
+                                   texts.echoRadarTime,     texts.echoRadarDistance, texts.echoEvent,
+                                   texts.echoMidpoint,      texts.echoSlope};
+  static constexpr EchoSlot kSlots[] = {{"t1", 2},     {"t2", 2},      {"time", 2},  {"distance", 2},
+                                        {"eventX", 2}, {"eventCt", 2}, {"midX", 2},  {"midCt", 2},
+                                        {"slope", 3}};
+  const double values[] = {t1, t2, (t1 + t2) / 2, (t2 - t1) / 2, eventX, eventCt, midX, midCt,
+                           (eventCt - midCt) / (eventX - midX)};
+  PrintEchoRows(3, column, rows, kSlots, values);
+}
+
 }  // namespace
 
 void SimultaneityDemo(const VelocityFrame& frame) {
@@ -146,7 +194,7 @@ void SimultaneityDemo(const VelocityFrame& frame) {
   PublishValue("rest tick", z.restPeriod());
   PublishValue("tick ratio", static_cast<double>(z.movingPeriod()) / z.restPeriod());
   PublishValue("line half-width", h);
-  WaitForSpace();
+  WaitForSpace(EchoLayer<DrawSimultaneityEcho>(frame));
 }
 
 void MutualClocksDemo(const VelocityFrame& frame) {

@@ -3,6 +3,7 @@
 // upright; the calibration hyperbolae and the unit marks show the same units in both.
 #include <cmath>
 
+#include "demos/spacetime/echo_layers.h"
 #include "demos/spacetime/spacetime_demos.h"
 #include "platform/colors.h"
 #include "shell/dialogs.h"
@@ -80,7 +81,8 @@ void CanonisedAxesDemo(const VelocityFrame& frame) {
   PublishValue("unit radius", unitRadius);
   PublishDrawnLength("unit tip", unitTip, DrawnAlong::Ct);
   PublishValue("gamma", unitTip / static_cast<double>(unitRadius));
-  WaitForSpace();
+  const UnitEventEchoes restEchoes{beta, unitRadius, kTimeLabel, kMovingTimeLabel};
+  WaitForSpace(EchoLayer<DrawUnitEventEchoes>(restEchoes));
 
   // Blank the caption, the labels and the marks before the picture turns.
   PrintAt(1, 1, texts.canonisedRest, kErase);
@@ -113,7 +115,9 @@ void CanonisedAxesDemo(const VelocityFrame& frame) {
   PublishValue("unit radius", unitRadius);
   PublishDrawnLength("unit tip", unitTip, DrawnAlong::Ct);
   PublishValue("rest axes slope", -b);
-  WaitForSpace();
+  // Now the moving observer stands upright, and the one at rest moves with -beta.
+  const UnitEventEchoes movingEchoes{-b, unitRadius, kMovingTimeLabel, kTimeLabel};
+  WaitForSpace(EchoLayer<DrawUnitEventEchoes>(movingEchoes));
 }
 
 }  // namespace orvelt

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "demos/spacetime/echo_layers.h"
 #include "demos/spacetime/spacetime_demos.h"
 #include "platform/colors.h"
 #include "shell/dialogs.h"
@@ -92,7 +93,11 @@ void GaugingDemo(const VelocityFrame& frame) {
   DrawUnitVectors(prevTipT, prevTipX, kErase);  // the last tips get no dot
   PublishScreen("gauging sweep");
   PublishDrawnLength("unit", unitCt, DrawnAlong::Ct);
-  WaitForSpace();
+  WaitForSpace(EchoLayer<DrawHyperbolaEchoes>(unitCt));
+
+  // From the second stage on, both frames are shown: the moving unit event's echoes.
+  const UnitEventEchoes unitEchoes{beta, unitCt, kTimeLabel, kMovingTimeLabel};
+  const WaitLayer unitEventEchoes = EchoLayer<DrawUnitEventEchoes>(unitEchoes);
 
   // Stage 2: the units of both frames for the entered beta.
   PrintAt(17, 52, kMovingUnitXLabel, kErase);
@@ -119,7 +124,7 @@ void GaugingDemo(const VelocityFrame& frame) {
   PublishDrawnLength("unit", unitCt, DrawnAlong::Ct);
   PublishDrawnLength("tip ct", tipT, DrawnAlong::Ct);
   PublishDrawnLength("tip x", tipX, DrawnAlong::X);
-  WaitForSpace();
+  WaitForSpace(unitEventEchoes);
 
   // Stage 3: the world line of the rest frame's point x = 1, and the rest units.
   ShowCaption(texts.gauging[2], kWorldLineColor);
@@ -128,7 +133,7 @@ void GaugingDemo(const VelocityFrame& frame) {
   screen().circle(unitX, 0, kMarkRadius, kRestUnitColor);
   PublishScreen("gauging rest point");
   PublishDrawnLength("x unit", unitX, DrawnAlong::X);
-  WaitForSpace();
+  WaitForSpace(unitEventEchoes);
 
   // Stage 4: the world line of the moving point x' = 1, parallel to ct' through the x' unit tip.
   ShowCaption(texts.gauging[3], kMovingWorldLineColor);
@@ -139,7 +144,7 @@ void GaugingDemo(const VelocityFrame& frame) {
   PublishScreen("gauging moving point");
   PublishDrawnLength("crossing", contractedUnit, DrawnAlong::X);
   PublishValue("1/gamma", std::sqrt(1 - b * b));
-  WaitForSpace();
+  WaitForSpace(unitEventEchoes);
 
   // Stage 5: the rest frame's line of simultaneity through ct' = 1 meets the ct axis above ct = 1.
   ShowCaption(texts.gauging[4], kDilatationColor);
@@ -149,7 +154,7 @@ void GaugingDemo(const VelocityFrame& frame) {
   PublishDrawnLength("tip ct", tipT, DrawnAlong::Ct);
   PublishDrawnLength("stretch", static_cast<double>(tipT) - unitCt, DrawnAlong::Ct);
   PublishValue("gamma", 1 / std::sqrt(1 - b * b));
-  WaitForSpace();
+  WaitForSpace(unitEventEchoes);
 
   // Stage 6: the moving unit rod covers only contractedUnit of the x axis.
   ShowCaption(texts.gauging[5], kContractionColor);
@@ -157,7 +162,7 @@ void GaugingDemo(const VelocityFrame& frame) {
   PublishScreen("gauging rest contraction");
   PublishDrawnLength("contracted unit", contractedUnit, DrawnAlong::X);
   PublishDrawnLength("shortfall", static_cast<double>(unitX) - contractedUnit, DrawnAlong::X);
-  WaitForSpace();
+  WaitForSpace(unitEventEchoes);
 
   // Stage 7: the moving frame's line of simultaneity through ct = 1 meets ct' at ct' = gamma.
   ShowCaption(texts.gauging[6], kDilatationColor);
@@ -169,7 +174,7 @@ void GaugingDemo(const VelocityFrame& frame) {
   PublishScreen("gauging moving dilatation");
   PublishValue("gamma", gamma);
   PublishDrawnLength("dilated ct", dilatedT, DrawnAlong::Ct);
-  WaitForSpace();
+  WaitForSpace(unitEventEchoes);
 
   // Stage 8: the world line of x = 1 meets x' at 1/gamma of the x' unit.
   ShowCaption(texts.gauging[7], kContractionColor);
@@ -177,7 +182,7 @@ void GaugingDemo(const VelocityFrame& frame) {
   PublishScreen("gauging moving contraction");
   PublishValue("1/gamma", 1 / g);
   PublishDrawnLength("crossing ct", tipX / g, DrawnAlong::Ct);
-  WaitForSpace();
+  WaitForSpace(unitEventEchoes);
 }
 
 }  // namespace orvelt

@@ -1,5 +1,6 @@
 // Item 5: how a world line arises. The present moment ctNow runs up the diagram while the
 // object's mark moves along the space line near the bottom; its world line grows behind it.
+#include "demos/spacetime/echo_layers.h"
 #include "demos/spacetime/spacetime_demos.h"
 #include "platform/colors.h"
 #include "shell/dialogs.h"
@@ -77,7 +78,7 @@ void WorldLinesDemo(const VelocityFrame& frame) {
   PublishDrawnLength("ct top", scale, DrawnAlong::Ct);
   PublishDrawnLength("x at top", b * s, DrawnAlong::X);
   PublishValue("slope", b);
-  WaitForSpace();
+  WaitForSpace(EchoLayer<DrawWorldLineEchoes>(frame));
 
   screen().circle(static_cast<float>(b * s), baselineY, kMarkRadius, kErase);  // the last mark; its track stays
   ShowCaption(texts.worldLinesLight, kLightColor);

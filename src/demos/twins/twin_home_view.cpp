@@ -86,7 +86,7 @@ void StayAtHomeStandpoint(TwinJourney& journey) {
   // The last line of simultaneity and the marks stay.
   ShowCaption(texts.homeArrived, kCaptionColor);
   PublishJourneyScreen("twins home arrived", journey, beta);
-  WaitForSpace();
+  WaitForSpace(EchoLayer<DrawTwinFlashes>(journey));
 }
 
 }  // namespace orvelt

@@ -41,6 +41,10 @@ inline bool NotPast(float value, float end, float step) { return step > 0 ? !(va
 // Tells the handout that screen `name` of the journey is shown, with the journey's figures.
 void PublishJourneyScreen(std::string_view name, const TwinJourney& journey, double beta);
 
+// The echo layer at each arrival: the flashes both twins send at equal intervals of their own
+// time, drawn as light to the other twin, and what each counts.
+void DrawTwinFlashes(const TwinJourney& journey);
+
 // The two halves of the demonstration, in the order they run.
 void StayAtHomeStandpoint(TwinJourney& journey);
 void TravellerStandpoint(TwinJourney& journey);

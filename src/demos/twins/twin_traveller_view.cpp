@@ -231,7 +231,7 @@ void TravellerStandpoint(TwinJourney& journey) {
 
   ShowCaption(texts.arrival, kCaptionColor);
   PublishJourneyScreen("twins arrival", journey, beta);
-  WaitForSpace();
+  WaitForSpace(EchoLayer<DrawTwinFlashes>(journey));
   SwingAtArrival(journey, homeResumeCt);
 
   ShowCaption(texts.lostHomeTime, kSkippedColor);

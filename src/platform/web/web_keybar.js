@@ -1,13 +1,13 @@
 // The on-screen keys for phones and tablets: the digits, ".", "-", Backspace, Enter, Space, the
-// keys that steer a lesson (back, next, freeze), the menu's Escape and full screen: all a student
-// or a teacher needs to go through every item. They appear on a device whose pointer is coarse,
-// or with the first touch; each tap is one key press, as from a keyboard.
+// keys that steer a lesson (back, next, freeze), the echo layer's e, the menu's Escape and full
+// screen: all a student or a teacher needs to go through every item. They appear on a device
+// whose pointer is coarse, or with the first touch; each tap is one key press, as from a keyboard.
 (function () {
   'use strict';
   // What a key sends: its character, or a key without one by its name on the keyboard.
   const SENDS = {
     Backspace: { text: '\b' }, Enter: { text: '\r' }, Space: { text: ' ' }, Escape: { text: '\x1b' },
-    Back: { named: 'PageUp' }, Next: { named: 'PageDown' }, Freeze: { named: 'Pause' },
+    Back: { named: 'PageUp' }, Next: { named: 'PageDown' }, Freeze: { named: 'Pause' }, Echo: { text: 'e' },
   };
   // The bar row by row, in a grid of four columns (the last twice as wide); a key may span columns.
   const ROWS = [
@@ -16,7 +16,7 @@
     ['1', '2', '3', 'Enter'],
     ['0', '.', '-', 'Space'],
     [['Back', 2], ['Next', 2]],
-    [['Freeze', 3], 'FullScreen'],
+    [['Freeze', 2], 'Echo', 'FullScreen'],
   ];
   const keybar = document.getElementById('keys');
   // Each key's label in the edition's words, from the page (data-label-full-screen for FullScreen);
@@ -46,7 +46,7 @@
     pressed();
   } else {
     fullScreenButton.remove();
-    keybar.querySelector('[data-key="Freeze"]').style.gridColumn = 'span 4';
+    keybar.querySelector('[data-key="Freeze"]').style.gridColumn = 'span 3';
   }
 
   function show() {
