@@ -14,7 +14,7 @@
 #                                                      differing pixels, side by side; for a text, a diff
 #
 # BUILD_DIR holds orvelten, orveltnl and tests/golden_digest (GOLDEN_DIGEST names another);
-# GOLDEN_JOBS sets the number of runs at a time (default: every core); GOLDEN_RUNS and GOLDEN_RECORD
+# GOLDEN_JOBS sets the number of runs at a time (default: ORVELT_JOBS, else every core); GOLDEN_RUNS and GOLDEN_RECORD
 # name other files than tests/golden/runs.txt and record.txt.
 set -euo pipefail
 
@@ -103,7 +103,7 @@ make_digests() {
   done
   mkdir -p "$out/digests" "$out/errors" "$out/logs" "$out/dumps"
   list_runs "$part" >"$out/runs"
-  xargs -d '\n' -P "${GOLDEN_JOBS:-$(nproc)}" -n 1 bash "$0" _one "$build" "$digest" "$out" <"$out/runs"
+  xargs -d '\n' -P "${GOLDEN_JOBS:-${ORVELT_JOBS:-$(nproc)}}" -n 1 bash "$0" _one "$build" "$digest" "$out" <"$out/runs"
   if compgen -G "$out/errors/*" >/dev/null; then
     echo "golden-record: these runs of the record went wrong:" >&2
     local error edition name keys
@@ -223,7 +223,7 @@ old_programs() {
     cmake -S "$dir/src" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELT_TESTS=OFF \
       -DORVELT_SDL=OFF -DORVELT_SANITIZE=OFF -DORVELT_FUZZ=OFF >"$dir/configure.log" 2>&1 ||
       fail "cannot configure $commit: see $dir/configure.log"
-    cmake --build "$dir/build" -j "${GOLDEN_JOBS:-$(nproc)}" --target orvelten orveltnl >"$dir/build.log" 2>&1 ||
+    cmake --build "$dir/build" -j "${GOLDEN_JOBS:-${ORVELT_JOBS:-$(nproc)}}" --target orvelten orveltnl >"$dir/build.log" 2>&1 ||
       fail "cannot build $commit: see $dir/build.log"
     touch "$dir/built"
   fi
