@@ -25,8 +25,9 @@ inline void PrintTo(const SteeredRun& run, std::ostream* out) {
   for (std::size_t k = 0; k < run.answers.size();) {
     std::size_t same = 1;
     while (k + same < run.answers.size() && run.answers[k + same] == run.answers[k]) ++same;
-    std::string shown;
-    for (const char c : run.answers[k]) shown += c == '\n' ? " Enter" : c == ' ' ? "space" : std::string(1, c);
+    std::string shown = run.answers[k] == " " ? "space" : "";
+    if (shown.empty())
+      for (const char c : run.answers[k]) shown += c == '\n' ? std::string(" Enter") : std::string(1, c);
     *out << (k ? ", " : " ");
     if (same > 1) *out << same << " x ";
     *out << shown;

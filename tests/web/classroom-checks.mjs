@@ -288,11 +288,12 @@ async function checkOffline(edition) {
     await page.goto(`${base}/${edition}/`);
     check(await rebuilt(), `${edition}: the first reload after a rebuild shows the old page`);
     // The browser looks for a new worker at the visit; it installs its files and drops the old cache.
-    await page.waitForFunction(async (old) => {
-      const now = await caches.keys();
-      return now.length === 1 && !old.includes(now[0]);
-    }, before, { timeout: WAIT_MS, polling: 100 }).catch(() => {});
-    const names = await cacheNames(page);
+    // Looked at again at each of the page's frames, with a deadline against a hang.
+    let names = before;
+    for (const started = Date.now(); (names.length !== 1 || before.includes(names[0])) && Date.now() - started < WAIT_MS;) {
+      await page.evaluate(() => new Promise((frame) => requestAnimationFrame(frame)));
+      names = await cacheNames(page);
+    }
     check(names.length === 1 && !before.includes(names[0]), `${edition}: after a rebuild the caches are ${names.join(', ')}`);
     await context.setOffline(true);
     await page.reload();
