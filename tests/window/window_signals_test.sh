@@ -70,14 +70,15 @@ traced() {
 # ended: waits for the program to end and gives its status; a deadline against a hang only: a
 # minute, then the program is killed.
 ended() {
-  ( trap 'kill "$timer" 2>/dev/null; exit' TERM
-    sleep 60 & timer=$!
-    wait "$timer" && kill -KILL "$program_pid" 2>/dev/null ) &
-  local guard=$! status
+  local status state
+  for _ in $(seq 6000); do
+    state=$(awk '{ print $3 }' "/proc/$program_pid/stat" 2>/dev/null || true)
+    [ -z "$state" ] || [ "$state" = Z ] && break
+    sleep 0.01
+  done
+  kill -KILL "$program_pid" 2>/dev/null
   wait "$program_pid"
   status=$?
-  kill "$guard" 2>/dev/null
-  wait "$guard" 2>/dev/null
   program_pid=
   return "$status"
 }
