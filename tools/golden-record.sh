@@ -71,6 +71,57 @@ remake_command() {
   printf "%s/orvelt%s --headless --animations --keys '%s' --dump %s\n" "$build" "$edition" "${keys//\'/\'\\\'\'}" "$out"
 }
 
+# A run whose keys begin with {refused SITUATION} meets a dump writer's refusal or failure: the
+# situation is made in a folder of its own, the run dumps into FOLDER/dump there, in the C locale,
+# and what the record holds is the outcome (outcome.txt: the status, what the program wrote with
+# the folder's path as FOLDER, and every name left in the dump folder) and the files left, digested
+# as any dump's. The situations:
+#   link-at-a-dump-name   dump/0002.png is a link to a file that is not there
+#   link-at-the-trace     dump/trace.txt is a link to another file
+#   dump-is-a-file        dump is a regular file
+#   file-size-limit       every file the run writes (at --dump-scale 2) is limited to 100 KiB (ulimit
+#                         -f), SIGXFSZ ignored
+#   earlier-dump          dump holds an earlier run's dumps (item 6, its GIFs too), the user's notes
+#                         and a picture that no trace names
+#   unusable-scale        --dump-scale 0 is given too
+refused_run() {
+  local build=$1 edition=$2 situation=$3 keys=$4 dumps=$5 folder
+  folder=$(mktemp -d "${TMPDIR:-/tmp}/golden-refused.XXXXXX")
+  local dump=$folder/dump extra=() limit=
+  case $situation in
+    link-at-a-dump-name) mkdir "$dump"; ln -s ../not-there.png "$dump/0002.png" ;;
+    link-at-the-trace) mkdir "$dump"; echo 'pause 0001 int frames=0' >"$folder/their-trace"; ln -s ../their-trace "$dump/trace.txt" ;;
+    dump-is-a-file) echo 'my notes' >"$dump" ;;
+    file-size-limit) limit=100; extra=(--dump-scale 2) ;;  # KiB
+    earlier-dump)
+      LC_ALL=C "$build/orvelt$edition" --headless --animations --keys '6\n0.5\n        0\n\n' --dump "$dump" >/dev/null 2>&1 ||
+        fail "$edition: the earlier dump of the situation earlier-dump failed"
+      echo 'my notes' >"$dump/notes.txt"; cp "$dump/0001.png" "$dump/0099.png" ;;
+    unusable-scale) extra=(--dump-scale 0) ;;
+    *) rm -rf "$folder"; echo "no situation '$situation'"; return 1 ;;
+  esac
+  local status=0
+  ( [[ -z $limit ]] || { trap '' XFSZ; ulimit -f "$limit"; }
+    exec env LC_ALL=C "$build/orvelt$edition" --headless --animations --keys "$keys" --dump "$dump" "${extra[@]}" \
+      >"$folder/out" 2>"$folder/err" ) || status=$?
+  {
+    echo "status $status"
+    sed "s|$folder|FOLDER|g" "$folder/out" "$folder/err"
+    if [[ -d $dump ]]; then
+      echo "left in the dump folder:"
+      ( cd "$dump" && LC_ALL=C ls -A | while IFS= read -r f; do
+          if [[ -L $f ]]; then echo "  $f (a link)"; else echo "  $f"; fi
+        done )
+    elif [[ -e $dump ]]; then
+      echo "the dump folder is a file: $(cat "$dump")"
+    fi
+  } >"$dumps/outcome.txt"
+  if [[ -d $dump ]]; then
+    find "$dump" -maxdepth 1 -type f ! -name '.*' -exec cp {} "$dumps/" \;
+  fi
+  rm -rf "$folder"
+}
+
 # One run (called through xargs): its dumps, then their digests in OUT/digests; what went wrong in
 # OUT/errors.
 one_run() {
@@ -78,6 +129,14 @@ one_run() {
   IFS=$tab read -r edition name keys <<<"$4"
   local dumps=$out/dumps/$edition/$name error=$out/errors/$edition-$name
   mkdir -p "$dumps"
+  if [[ $keys =~ ^\{refused\ ([a-z-]+)\}(.*)$ ]]; then
+    refused_run "$build" "$edition" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$dumps" >"$error" 2>&1 && rm -f "$error"
+    if ! "$digest" "$dumps" "$edition/$name" >"$out/digests/$edition-$name" 2>"$out/logs/$edition-$name.digest"; then
+      { echo "$edition/$name: its files cannot be digested"; cat "$out/logs/$edition-$name.digest"; } >>"$error"
+    fi
+    [[ -n ${GOLDEN_KEEP_DUMPS:-} ]] || rm -rf "$dumps"
+    return 0
+  fi
   "$build/orvelt$edition" --headless --animations --keys "$keys" --dump "$dumps" \
     >"$out/logs/$edition-$name.out" 2>"$out/logs/$edition-$name.err" || status=$?
   if [[ $status -ne 0 ]]; then
