@@ -68,6 +68,10 @@ list_runs() {
 # The command that makes one run's dumps, to copy into a terminal.
 remake_command() {
   local build=$1 edition=$2 name=$3 keys=$4 out=$5
+  if [[ $keys =~ ^\{refused\ ([a-z-]+)\}(.*)$ ]]; then
+    printf "%s show %s %s/%s outcome.txt (a run in the situation %s)\n" "$0" "$build" "$edition" "$name" "${BASH_REMATCH[1]}"
+    return
+  fi
   printf "%s/orvelt%s --headless --animations --keys '%s' --dump %s\n" "$build" "$edition" "${keys//\'/\'\\\'\'}" "$out"
 }
 
@@ -310,7 +314,12 @@ show() {
     local programs=$build
     [[ $side == old ]] && programs=$old
     status=0
-    "$programs/orvelt$edition" --headless --animations --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
+    if [[ $keys =~ ^\{refused\ ([a-z-]+)\}(.*)$ ]]; then
+      mkdir -p "$here/$side"
+      refused_run "$programs" "$edition" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$here/$side" || status=$?
+    else
+      "$programs/orvelt$edition" --headless --animations --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
+    fi
     [[ $status -eq 0 ]] || echo "golden-record: the $side program ended $run with status $status" >&2
   done
   local before=$here/old/$file after=$here/new/$file
