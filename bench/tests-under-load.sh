@@ -6,7 +6,8 @@
 #
 #   bench/tests-under-load.sh [ROUNDS]      ORVELT_LOAD_CORES picks the two cores (default 0,1)
 #
-# A round builds three trees on what is left of two cores: expect well over an hour.
+# A round builds three trees on what is left of two cores: one took 1181 s (about 20 minutes) on
+# two cores of a 15-core machine, the browser test skipped (no tests/web/node_modules).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds="${1:-3}"
