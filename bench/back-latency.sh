@@ -13,7 +13,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-test}"
-cmake --build "$build" --target orvelt_back_latency >/dev/null
+cmake --build "$build" -j "${ORVELT_JOBS:-$(nproc)}" --target orvelt_back_latency >/dev/null
 for run in 1 2 3; do
   echo "walk, run $run: $("$build/bench/orvelt_back_latency" "$root/bench/walk-en.keys" | tail -1)"
 done

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
 seconds=${1:-600}
 tolerance_kb=${TOLERANCE_KB:-2048}
-[ -x build/orvelten ] || { cmake -S . -B build -G Ninja && cmake --build build -j 6; }
+[ -x build/orvelten ] || { cmake -S . -B build -G Ninja && cmake --build build -j "${ORVELT_JOBS:-$(nproc)}"; }
 
 work=$(mktemp -d)
 pids=()

@@ -19,7 +19,7 @@ generator=()
 [[ -f build-bench/CMakeCache.txt ]] || generator=(-G Ninja)
 cmake -S . -B build-bench "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DORVELT_SDL=ON -DORVELT_TESTS=OFF \
   -DORVELT_WERROR=OFF -DORVELT_SANITIZE=OFF >/dev/null
-cmake --build build-bench --target orvelten
+cmake --build build-bench -j "${ORVELT_JOBS:-$(nproc)}" --target orvelten
 
 work=$(mktemp -d)
 pids=()

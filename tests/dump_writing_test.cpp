@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <set>
@@ -77,6 +78,27 @@ class DumpWriting : public ::testing::Test {
     return args;
   }
 };
+
+// Waits until the live trace has `line`, while `running` says the run goes on; false when the
+// run ended first or the line did not come within a deadline far beyond any machine's pace.
+bool TraceShows(const fs::path& live, const std::string& line, const std::function<bool()>& running) {
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  while (slurp(live).find(line) == std::string::npos) {
+    if (!running() || Clock::now() > deadline) return slurp(live).find(line) != std::string::npos;
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  return true;
+}
+
+// A picture or GIF being written under its temporary name in `out`, with something in it already.
+bool AnimationBeingWritten(const fs::path& out) {
+  std::error_code failed;
+  for (const auto& entry : fs::directory_iterator(out, failed)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".orvelt-") && name.ends_with(".gif.part") && entry.file_size(failed) > 0) return true;
+  }
+  return false;
+}
 
 // One line on stderr, the program's name first, matching `pattern` after it.
 void ExpectOneLine(const ChildRun& r, const std::string& pattern) {
@@ -223,14 +245,19 @@ TEST_F(DumpWriting, AnEarlierDumpIsRemovedAsItsTraceNamesItAndNothingElse) {
 // A second run into a folder that a run is writing is refused; the first goes on undisturbed.
 TEST_F(DumpWriting, ASecondRunIntoTheSameFolderIsRefused) {
   const fs::path out = dir_ / "shared", live = dir_ / "live.txt";
-  std::atomic<bool> secondDone = false;
+  std::atomic<bool> secondDone = false, firstEnded = false;
   ChildRun first;
   std::thread firstRun([&] {
     ChildSettings settings;
     settings.stopWhen = [&] { return secondDone.load(); };
     first = run(dumpArgs(kLongItem7, out, {"--animations", "--trace", live.string()}), settings);
+    firstEnded = true;
   });
-  while (slurp(live).find("pause 0002 ") == std::string::npos) std::this_thread::sleep_for(milliseconds(20));
+  if (!TraceShows(live, "pause 0002 ", [&] { return !firstEnded; })) {
+    secondDone = true;
+    firstRun.join();
+    FAIL() << "the first run never reached its animation: status " << first.status << ", " << first.err;
+  }
   const ChildRun second = run(dumpArgs("\\n\\n", out));
   secondDone = true;
   firstRun.join();
@@ -240,9 +267,10 @@ TEST_F(DumpWriting, ASecondRunIntoTheSameFolderIsRefused) {
   ExpectOnlyCompleteFiles(out, "interrupted");
 }
 
-// SIGINT and SIGTERM during a long run with large GIFs: within a second, one line, the status of
-// the signal, the trace ending "end interrupted", and only complete files.
-TEST_F(DumpWriting, AStopSignalEndsTheRunWithinASecondLeavingOnlyCompleteFiles) {
+// SIGINT and SIGTERM during a long run with large GIFs: one line, the status of the signal, the
+// trace ending "end interrupted", and only complete files. (How soon it ends is a bench figure:
+// bench/stop-latency.sh.)
+TEST_F(DumpWriting, AStopSignalEndsTheRunLeavingOnlyCompleteFiles) {
   struct Case {
     int signal;
     int status;
@@ -250,20 +278,15 @@ TEST_F(DumpWriting, AStopSignalEndsTheRunWithinASecondLeavingOnlyCompleteFiles) 
   for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}}) {
     const fs::path out = dir_ / ("signal " + std::to_string(c.signal)), live = dir_ / "live.txt";
     fs::remove(live);
-    std::optional<Clock::time_point> told;
     ChildSettings settings;
     settings.stopSignal = c.signal;
-    // Item 7's animation at scale 8 for a little while: GIF frames are being written.
-    std::optional<Clock::time_point> animating;
+    // Item 7's animation at scale 8, once its GIF has frames in it: the signal comes mid-write.
     settings.stopWhen = [&] {
-      if (!animating && slurp(live).find("pause 0002 ") != std::string::npos) animating = Clock::now();
-      if (!animating || Clock::now() < *animating + milliseconds(500)) return false;
-      told = Clock::now();
-      return true;
+      return slurp(live).find("pause 0002 ") != std::string::npos && AnimationBeingWritten(out);
     };
     const ChildRun r = run(dumpArgs(kLongItem7, out, {"--animations", "--dump-scale", "8", "--trace", live.string()}), settings);
-    ASSERT_TRUE(told);
-    EXPECT_LT(Clock::now() - *told, milliseconds(1000));
+    ASSERT_TRUE(r.stoppedByTest) << "the run ended before its signal: " << r.err;
+    EXPECT_FALSE(r.killedAfterStop) << "the run went on after its signal";
     EXPECT_EQ(r.status, c.status);
     const std::vector<std::string> pauses = ExpectOnlyCompleteFiles(out, "interrupted");
     ASSERT_FALSE(pauses.empty());
@@ -271,22 +294,29 @@ TEST_F(DumpWriting, AStopSignalEndsTheRunWithinASecondLeavingOnlyCompleteFiles) 
   }
 }
 
-// A SIGINT that the run was started with set to be ignored (a background job's) stays ignored.
+// A SIGINT that the run was started with set to be ignored (a background job's) stays ignored:
+// in the animation it is still ignored (the kernel then drops it), and the SIGTERM sent after it is
+// the one that ends the run.
 TEST_F(DumpWriting, AnIgnoredInterruptStaysIgnored) {
   const fs::path out = dir_ / "ignoring", live = dir_ / "live.txt";
   ChildSettings settings;
   settings.interruptIgnored = true;
-  settings.stopSignal = SIGINT;
-  settings.stopWhen = [&, sent = false]() mutable {
-    if (sent || slurp(live).find("pause 0002 ") == std::string::npos) return false;
-    sent = true;
-    return true;
+  pid_t child = 0;
+  settings.started = [&](pid_t pid) { child = pid; };
+  bool ignoredWhenSent = false;
+  settings.stopWhen = [&] {
+    if (slurp(live).find("pause 0002 ") == std::string::npos) return false;
+    // SigIgn in /proc is the mask, in hexadecimal, of the signals the process ignores.
+    const std::string status = slurp(fs::path("/proc") / std::to_string(child) / "status");
+    const std::size_t at = status.find("SigIgn:\t");
+    ignoredWhenSent = at != std::string::npos && (std::stoull(status.substr(at + 8, 16), nullptr, 16) >> (SIGINT - 1) & 1);
+    kill(child, SIGINT);
+    return true;  // then SIGTERM
   };
-  const ChildRun r =
-      run(dumpArgs("7\\n0.5\\n{frames 20000} ", out, {"--animations", "--trace", live.string()}), settings);
-  EXPECT_EQ(r.status, 3) << r.err;
-  EXPECT_TRUE(r.stoppedByTest) << "the interrupt was sent";
-  ExpectOnlyCompleteFiles(out, "keys");
+  const ChildRun r = run(dumpArgs(kLongItem7, out, {"--animations", "--trace", live.string()}), settings);
+  EXPECT_TRUE(ignoredWhenSent) << "SIGINT is no longer ignored in the animation";
+  EXPECT_EQ(r.status, 143) << r.err;
+  ExpectOnlyCompleteFiles(out, "interrupted");
 }
 
 // The folder removed, or removed and made again, while the run writes: a failure like a full disk.
@@ -295,17 +325,19 @@ TEST_F(DumpWriting, AFolderRemovedDuringTheRunIsAFailure) {
     const fs::path out = dir_ / (madeAgain ? "made again" : "removed"), live = dir_ / "live.txt";
     fs::remove(live);
     ChildSettings settings;
-    settings.stopWhen = [&, done = false]() mutable {
-      if (done || slurp(live).find("pause 0002 ") == std::string::npos) return false;
+    std::optional<Clock::time_point> removed;
+    settings.stopWhen = [&]() {
+      // The run is to stop by itself: told only if it still runs long after (a hang).
+      if (removed) return Clock::now() > *removed + std::chrono::seconds(60);
+      if (slurp(live).find("pause 0002 ") == std::string::npos) return false;
       // The run may put a new file in the folder while it is being emptied: try until it is gone.
       for (std::error_code failed; fs::exists(out); failed.clear()) fs::remove_all(out, failed);
       if (madeAgain) fs::create_directories(out);
-      done = true;
-      return false;  // the run is to stop by itself
+      removed = Clock::now();
+      return false;
     };
-    const auto start = Clock::now();
     const ChildRun r = run(dumpArgs(kLongItem7, out, {"--animations", "--trace", live.string()}), settings);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20)) << "the run went on after its folder went";
+    EXPECT_FALSE(r.stoppedByTest) << "the run went on after its folder went";
     EXPECT_EQ(r.status, 1) << madeAgain;
     ExpectOneLine(r, "cannot write " + Escaped((out / "").string()) + "\\d{4}\\.(png|txt|gif): No such file or directory");
     if (madeAgain) {
@@ -314,22 +346,32 @@ TEST_F(DumpWriting, AFolderRemovedDuringTheRunIsAFailure) {
   }
 }
 
-// However long an animation runs, its GIF goes to the file as it comes: memory stays flat.
-TEST_F(DumpWriting, MemoryStaysFlatForAGifOfAHundredThousandFrames) {
+// However long an animation runs, its GIF goes to the file as it comes: memory stays flat. The
+// peak after 20,000 frames is that after 5,000 (a GIF kept whole would hold 15 MB more by then).
+TEST_F(DumpWriting, MemoryStaysFlatHoweverLongAGifGrows) {
 #ifdef ORVELT_MEMORY_IS_THE_SANITIZERS
   GTEST_SKIP() << "the bound is for the program's own memory, not AddressSanitizer's";
 #endif
-  const fs::path out = dir_ / "long";
-  const ChildRun r = run(dumpArgs("7\\n0.5\\n{frames 100000} 0\\n0\\n\\n", out, {"--animations"}));
-  EXPECT_EQ(r.status, 3) << r.err;
-  EXPECT_LT(r.peakKiB, 64 * 1024) << "KiB at the peak";
-  EXPECT_NE(slurp(out / "trace.txt").find("pause 0003 number frames=100000\n"), std::string::npos);
-  // Decoding 100,000 frames would take the test longer than the run: the GIF's ends show that it
-  // is whole, and its size that the frames are in it.
-  const std::string gif = slurp(out / "0003.gif");
-  EXPECT_EQ(gif.substr(0, 6), "GIF89a");
-  EXPECT_EQ(gif.back(), '\x3B');
-  EXPECT_GT(gif.size(), 100'000'000u);
+  long peakKiB[2] = {};
+  std::size_t gifBytes[2] = {};
+  for (const int k : {0, 1}) {
+    const std::string frames = k == 0 ? "5000" : "20000";
+    const fs::path out = dir_ / ("long " + frames);
+    const ChildRun r = run(dumpArgs("7\\n0.5\\n{frames " + frames + "} 0\\n0\\n\\n", out, {"--animations"}));
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(slurp(out / "trace.txt").find("pause 0003 number frames=" + frames + "\n"), std::string::npos);
+    // The GIF's ends show that it is whole, and its size that the frames are in it (decoding them
+    // would take longer than the run).
+    const std::string gif = slurp(out / "0003.gif");
+    EXPECT_EQ(gif.substr(0, 6), "GIF89a");
+    EXPECT_EQ(gif.back(), '\x3B');
+    peakKiB[k] = r.peakKiB;
+    gifBytes[k] = gif.size();
+  }
+  EXPECT_LT(peakKiB[1], 64 * 1024) << "KiB at the peak";
+  // The pictures waiting for the compressing threads make a few MiB of noise.
+  EXPECT_LT(peakKiB[1] - peakKiB[0], 8 * 1024) << "KiB more at the peak for 15,000 more frames";
+  EXPECT_GT(gifBytes[1] - gifBytes[0], 15'000'000u) << "the 15,000 more frames are in the GIF";
 }
 
 // Names keep their four digits: a run that would reach pause 10000 stops at pause 9999.

@@ -1,5 +1,7 @@
 // Both executables run headless, as a test tool or a teacher making worksheets would run them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -95,6 +97,11 @@ TEST_F(HeadlessBinary, AKeyFileWithCrLfLineEndsRunsAsWithLf) {
 
 // Help and version that cannot be written are a failure like any other.
 TEST_F(HeadlessBinary, HelpAndVersionIntoAFullDeviceFailWithOneLine) {
+  // Only the kernel's full device fails every write; a file of that name (a container's, say)
+  // would take the text and prove nothing.
+  struct stat device {};
+  if (stat("/dev/full", &device) != 0 || !S_ISCHR(device.st_mode) || device.st_rdev != makedev(1, 7))
+    GTEST_SKIP() << "/dev/full is not the full device here";
   ChildSettings full;
   full.stdoutFile = "/dev/full";
   for (const char* option : {"--help", "--version"}) {

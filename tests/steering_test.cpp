@@ -67,6 +67,8 @@ TEST(Steering, EscapeLeavesTheMiddleOfAnItemAnEssayPageAndItem7sAnimationForTheM
   const Session typed = RunSession("6\n5{pgup}\b{click}{pgup}");
   ASSERT_EQ(typed.pauses.size(), 3u);
   ExpectSameScreen(typed.pauses[2], menu.pauses[0], "the menu again");
+  // Page Up after "0." is no key there: the line goes on to 0.5 and item 6 starts.
+  ExpectSamePausesFrom(RunSession("6\n0.{pgup}5\n"), 0, RunSession("6\n0.5\n"), 0);
   EXPECT_EQ(RunSession("{click}6\n0.5\n").trace, RunSession("6\n0.5\n").trace);
   // At a line input Escape still clears the typed line.
   EXPECT_EQ(RunSession("12\\e6\n0.5\n").pauses[1].kind, "number");

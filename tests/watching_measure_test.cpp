@@ -195,6 +195,8 @@ struct TrailCase {
   int grey, brown, green;  // 1 when the trail leaves that colour in the picture, else 0
 };
 
+void PrintTo(const TrailCase& c, std::ostream* out) { *out << "trail " << c.trail; }
+
 const TrailCase kTrails[] = {
     {"0", 0, 0, 0}, {"1", 1, 0, 0}, {"2", 0, 1, 0}, {"3", 0, 0, 1}, {"7", 0, 0, 0}, {"-1", 0, 0, 0},
 };
@@ -246,6 +248,8 @@ struct LeaveCase {
   std::string keys;
   bool beeps;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << "keys " << c.keys; }
 
 const LeaveCase kLeaves[] = {
     {"9\\n0.5\\n  101\\n", true},

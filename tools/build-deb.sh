@@ -4,7 +4,7 @@
 #
 #   tools/build-deb.sh [OUT_DIR]        default out/; the build tree is build-deb/
 #
-# ORVELT_DEB_BUILD_DIR chooses another build tree, ORVELT_DEB_JOBS the number of compile jobs,
+# ORVELT_DEB_BUILD_DIR chooses another build tree, ORVELT_DEB_JOBS the number of compile jobs (default ORVELT_JOBS),
 # ORVELT_WERROR=ON makes warnings errors. Prints the package's path on its last line.
 # Installs what building needs where it is missing (tools/install-deps.sh, and dpkg-dev through
 # tools/install-package-deps.sh --build).
@@ -13,7 +13,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/out}"
 build="${ORVELT_DEB_BUILD_DIR:-$root/build-deb}"
-jobs="${ORVELT_DEB_JOBS:-$(nproc)}"
+jobs="${ORVELT_DEB_JOBS:-${ORVELT_JOBS:-$(nproc)}}"
 
 "$root/tools/install-deps.sh"
 "$root/tools/install-package-deps.sh" --build

@@ -4,7 +4,8 @@
 #
 #   tools/build-web.sh [OUT_DIR]        default out/web; the build tree is build-web/
 #
-# ORVELT_WEB_BUILD_DIR chooses another build tree; ORVELT_WERROR=ON makes warnings errors.
+# ORVELT_WEB_BUILD_DIR chooses another build tree; ORVELT_WERROR=ON makes warnings errors;
+# ORVELT_JOBS sets the number of compile jobs (default: all cores).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,5 +25,5 @@ generator=()
 if [[ ! -f "$build/CMakeCache.txt" ]] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
 emcmake cmake -S "$root/web" -B "$build" "${generator[@]}" -DORVELT_WEB_OUT="$out" \
   -DORVELT_WERROR="${ORVELT_WERROR:-OFF}" >/dev/null
-cmake --build "$build"
+cmake --build "$build" -j "${ORVELT_JOBS:-$(nproc)}"
 echo "build-web: $out/en/index.html, $out/nl/index.html and $out/de/index.html"

@@ -14,7 +14,7 @@
 #                                                      differing pixels, side by side; for a text, a diff
 #
 # BUILD_DIR holds orvelten, orveltnl and tests/golden_digest (GOLDEN_DIGEST names another);
-# GOLDEN_JOBS sets the number of runs at a time (default: every core); GOLDEN_RUNS and GOLDEN_RECORD
+# GOLDEN_JOBS sets the number of runs at a time (default: ORVELT_JOBS, else every core); GOLDEN_RUNS and GOLDEN_RECORD
 # name other files than tests/golden/runs.txt and record.txt.
 set -euo pipefail
 
@@ -68,7 +68,62 @@ list_runs() {
 # The command that makes one run's dumps, to copy into a terminal.
 remake_command() {
   local build=$1 edition=$2 name=$3 keys=$4 out=$5
+  if [[ $keys =~ ^\{refused\ ([a-z-]+)\}(.*)$ ]]; then
+    printf "%s show %s %s/%s outcome.txt (a run in the situation %s)\n" "$0" "$build" "$edition" "$name" "${BASH_REMATCH[1]}"
+    return
+  fi
   printf "%s/orvelt%s --headless --animations --keys '%s' --dump %s\n" "$build" "$edition" "${keys//\'/\'\\\'\'}" "$out"
+}
+
+# A run whose keys begin with {refused SITUATION} meets a dump writer's refusal or failure: the
+# situation is made in a folder of its own, the run dumps into FOLDER/dump there, in the C locale,
+# and what the record holds is the outcome (outcome.txt: the status, what the program wrote with
+# the folder's path as FOLDER, and every name left in the dump folder) and the files left, digested
+# as any dump's. The situations:
+#   link-at-a-dump-name   dump/0002.png is a link to a file that is not there
+#   link-at-the-trace     dump/trace.txt is a link to another file
+#   dump-is-a-file        dump is a regular file
+#   file-size-limit       every file the run writes (at --dump-scale 2) is limited to 100 KiB (ulimit
+#                         -f), SIGXFSZ ignored
+#   earlier-dump          dump holds an earlier run's dumps (item 6, its GIFs too), the user's notes
+#                         and a picture that no trace names
+#   unusable-scale        --dump-scale 0 is given too
+refused_run() {
+  local build=$1 edition=$2 situation=$3 keys=$4 dumps=$5 folder
+  folder=$(mktemp -d "${TMPDIR:-/tmp}/golden-refused.XXXXXX")
+  local dump=$folder/dump extra=() limit=
+  case $situation in
+    link-at-a-dump-name) mkdir "$dump"; ln -s ../not-there.png "$dump/0002.png" ;;
+    link-at-the-trace) mkdir "$dump"; echo 'pause 0001 int frames=0' >"$folder/their-trace"; ln -s ../their-trace "$dump/trace.txt" ;;
+    dump-is-a-file) echo 'my notes' >"$dump" ;;
+    file-size-limit) limit=100; extra=(--dump-scale 2) ;;  # KiB
+    earlier-dump)
+      LC_ALL=C "$build/orvelt$edition" --headless --animations --keys '6\n0.5\n        0\n\n' --dump "$dump" >/dev/null 2>&1 ||
+        fail "$edition: the earlier dump of the situation earlier-dump failed"
+      echo 'my notes' >"$dump/notes.txt"; cp "$dump/0001.png" "$dump/0099.png" ;;
+    unusable-scale) extra=(--dump-scale 0) ;;
+    *) rm -rf "$folder"; echo "no situation '$situation'"; return 1 ;;
+  esac
+  local status=0
+  ( [[ -z $limit ]] || { trap '' XFSZ; ulimit -f "$limit"; }
+    exec env LC_ALL=C "$build/orvelt$edition" --headless --animations --keys "$keys" --dump "$dump" "${extra[@]}" \
+      >"$folder/out" 2>"$folder/err" ) || status=$?
+  {
+    echo "status $status"
+    sed "s|$folder|FOLDER|g" "$folder/out" "$folder/err"
+    if [[ -d $dump ]]; then
+      echo "left in the dump folder:"
+      ( cd "$dump" && LC_ALL=C ls -A | while IFS= read -r f; do
+          if [[ -L $f ]]; then echo "  $f (a link)"; else echo "  $f"; fi
+        done )
+    elif [[ -e $dump ]]; then
+      echo "the dump folder is a file: $(cat "$dump")"
+    fi
+  } >"$dumps/outcome.txt"
+  if [[ -d $dump ]]; then
+    find "$dump" -maxdepth 1 -type f ! -name '.*' -exec cp {} "$dumps/" \;
+  fi
+  rm -rf "$folder"
 }
 
 # One run (called through xargs): its dumps, then their digests in OUT/digests; what went wrong in
@@ -78,6 +133,14 @@ one_run() {
   IFS=$tab read -r edition name keys <<<"$4"
   local dumps=$out/dumps/$edition/$name error=$out/errors/$edition-$name
   mkdir -p "$dumps"
+  if [[ $keys =~ ^\{refused\ ([a-z-]+)\}(.*)$ ]]; then
+    refused_run "$build" "$edition" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$dumps" >"$error" 2>&1 && rm -f "$error"
+    if ! "$digest" "$dumps" "$edition/$name" >"$out/digests/$edition-$name" 2>"$out/logs/$edition-$name.digest"; then
+      { echo "$edition/$name: its files cannot be digested"; cat "$out/logs/$edition-$name.digest"; } >>"$error"
+    fi
+    [[ -n ${GOLDEN_KEEP_DUMPS:-} ]] || rm -rf "$dumps"
+    return 0
+  fi
   "$build/orvelt$edition" --headless --animations --keys "$keys" --dump "$dumps" \
     >"$out/logs/$edition-$name.out" 2>"$out/logs/$edition-$name.err" || status=$?
   if [[ $status -ne 0 ]]; then
@@ -104,7 +167,7 @@ make_digests() {
   for program in $(cut -f1 "$out/runs" | sort -u | sed "s|^|$build/orvelt|") "$digest"; do
     [[ -x $program ]] || fail "no program $program (build BUILD_DIR with the tests first)"
   done
-  xargs -d '\n' -P "${GOLDEN_JOBS:-$(nproc)}" -n 1 bash "$0" _one "$build" "$digest" "$out" <"$out/runs"
+  xargs -d '\n' -P "${GOLDEN_JOBS:-${ORVELT_JOBS:-$(nproc)}}" -n 1 bash "$0" _one "$build" "$digest" "$out" <"$out/runs"
   if compgen -G "$out/errors/*" >/dev/null; then
     echo "golden-record: these runs of the record went wrong:" >&2
     local error edition name keys
@@ -224,7 +287,7 @@ old_programs() {
     cmake -S "$dir/src" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELT_TESTS=OFF \
       -DORVELT_SDL=OFF -DORVELT_SANITIZE=OFF -DORVELT_FUZZ=OFF >"$dir/configure.log" 2>&1 ||
       fail "cannot configure $commit: see $dir/configure.log"
-    cmake --build "$dir/build" -j "${GOLDEN_JOBS:-$(nproc)}" --target orvelten orveltnl >"$dir/build.log" 2>&1 ||
+    cmake --build "$dir/build" -j "${GOLDEN_JOBS:-${ORVELT_JOBS:-$(nproc)}}" --target orvelten orveltnl >"$dir/build.log" 2>&1 ||
       fail "cannot build $commit: see $dir/build.log"
     touch "$dir/built"
   fi
@@ -252,7 +315,12 @@ show() {
     local programs=$build
     [[ $side == old ]] && programs=$old
     status=0
-    "$programs/orvelt$edition" --headless --animations --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
+    if [[ $keys =~ ^\{refused\ ([a-z-]+)\}(.*)$ ]]; then
+      mkdir -p "$here/$side"
+      refused_run "$programs" "$edition" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$here/$side" || status=$?
+    else
+      "$programs/orvelt$edition" --headless --animations --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
+    fi
     [[ $status -eq 0 ]] || echo "golden-record: the $side program ended $run with status $status" >&2
   done
   local before=$here/old/$file after=$here/new/$file

@@ -23,7 +23,8 @@ class MusicError : public std::runtime_error {
   std::size_t position_;
 };
 
-// Octave and length persist from one string to the next, as on the original tone generator.
+// Octave and length persist from one string to the next: a string that sets neither plays in the
+// octave and with the note length that the strings before it left.
 class MusicState {
  public:
   // The tones of a string; throws MusicError naming the position of the first fault, and then

@@ -48,7 +48,7 @@ generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 cmake -S "$tree" -B "$work/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=None -DORVELT_TESTS=OFF \
   -DORVELT_SDL=OFF >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/build" --target "orvelt$code" -j "${ORVELT_TEMPLATE_JOBS:-4}" >"$work/build.log" 2>&1 ||
+cmake --build "$work/build" --target "orvelt$code" -j "${ORVELT_TEMPLATE_JOBS:-${ORVELT_JOBS:-4}}" >"$work/build.log" 2>&1 ||
   { tail -n 40 "$work/build.log" >&2; exit 1; }
 
 # The same keys through both programs: the menu, an essay, item 6 and the exit.

@@ -2,7 +2,8 @@
 # The golden record's own tools, on a stand-in program whose dumps the test chooses: a picture's
 # digest holds its pixels and not its encoding, a GIF's what it shows and for how long; the check
 # names a changed, a missing and an extra file and the command that remakes the run, and refuses a
-# run that ran out of keys. Skipped (77) without ImageMagick, which makes the pictures.
+# run that ran out of keys; a run in a refused situation records its status and its message with
+# the folder's path as a placeholder. Skipped (77) without ImageMagick, which makes the pictures.
 # Usage: golden_record_tool_test.sh GOLDEN_DIGEST
 set -uo pipefail
 digest=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -45,7 +46,9 @@ cat >build/orvelten <<'EOF'
 #!/usr/bin/env bash
 while [[ $# -gt 0 ]]; do [[ $1 == --dump ]] && dump=$2; shift; done
 here=$(dirname "$0")/..
+mkdir -p "$dump"
 cp "$here"/dumps/* "$dump"/
+[[ -f $here/message ]] && echo "orvelten: $dump $(cat "$here/message")" >&2
 exit "$(cat "$here/status")"
 EOF
 chmod +x build/orvelten
@@ -83,5 +86,19 @@ expect "a run that ran out of keys fails the check" fails check
 expect "... saying so" grep -q 'ran out of keys' out.txt
 echo 0 >status
 expect "and all is well again" check
+
+# A refused run: its status and message are recorded, the folder's path replaced, and what it left.
+echo 'quick  refused  en  {refused unusable-scale}1\n' >refused-runs.txt
+export GOLDEN_RUNS=$work/refused-runs.txt
+echo 2 >status
+echo "is refused" >message
+expect "a record with a refused run is written" bash -c "bash \"$tool\" rewrite build >out.txt"
+printf 'status 2\norvelten: FOLDER/dump is refused\nleft in the dump folder:\n  0001.png\n  trace.txt\n' >outcome.txt
+expect "... holding its status, its message with FOLDER and the files left" \
+  grep -q "^$(sha256sum outcome.txt | cut -d' ' -f1)  en/refused/outcome.txt$" record.txt
+echo 1 >status
+expect "the refused run ending otherwise fails the check" fails check
+expect "... naming its outcome" listed_under 'files differ' en/refused/outcome.txt
+rm message
 
 [[ $failures -eq 0 ]] || { cat out.txt; exit 1; }

@@ -23,6 +23,7 @@ namespace orvelt::testing {
 struct ChildRun {
   int status = -1;              // the exit status, -1 if a signal ended it
   bool stoppedByTest = false;   // still running at the deadline (or when told), so sent SIGTERM
+  bool killedAfterStop = false; // still running a minute after that signal, so killed outright
   std::string out, err;
   double cpuSeconds = 0;
   long peakKiB = 0;             // the most memory it held at once (resident)
@@ -40,7 +41,13 @@ struct ChildSettings {
   // A limit on the size of any file it writes (ulimit -f), with SIGXFSZ ignored, so that a write
   // past it fails with EFBIG.
   std::optional<long> fileSizeLimit;
+  // Called with the child's pid as soon as it is started (to look at it in /proc, say).
+  std::function<void(pid_t)> started;
 };
+
+// How long a child told to stop may take before it is killed: a guard against a hang only, far
+// beyond what stopping takes (bench/stop-latency.sh measures that).
+inline constexpr std::chrono::seconds kStopGrace{60};
 
 // PATH, HOME and XDG_RUNTIME_DIR (fresh folders under `home`), and the sanitizers' settings of
 // the test run, nothing else.
@@ -98,6 +105,7 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  if (settings.started) settings.started(child);
   int raw = 0;
   rusage usage{};
   if (deadline || settings.stopWhen) {
@@ -112,6 +120,12 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
     if (!ended()) {
       run.stoppedByTest = true;
       kill(child, settings.stopWhen ? settings.stopSignal : SIGTERM);
+      const auto grace = std::chrono::steady_clock::now() + kStopGrace;
+      while (!ended() && std::chrono::steady_clock::now() < grace) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (!ended()) {
+        run.killedAfterStop = true;
+        kill(child, SIGKILL);
+      }
     }
   }
   wait4(child, &raw, 0, &usage);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,23 @@ struct SteeredRun {
   const char* name;
   std::vector<std::string> answers;  // what ends each wait of the run, from the menu to the menu
 };
+
+// A case reads as what it runs in test names and failures: its name and the answers it gives
+// ("Geometry: 1 Enter, 3 x space").
+inline void PrintTo(const SteeredRun& run, std::ostream* out) {
+  *out << run.name << ":";
+  for (std::size_t k = 0; k < run.answers.size();) {
+    std::size_t same = 1;
+    while (k + same < run.answers.size() && run.answers[k + same] == run.answers[k]) ++same;
+    std::string shown = run.answers[k] == " " ? "space" : "";
+    if (shown.empty())
+      for (const char c : run.answers[k]) shown += c == '\n' ? std::string(" Enter") : std::string(1, c);
+    *out << (k ? ", " : " ");
+    if (same > 1) *out << same << " x ";
+    *out << shown;
+    k += same;
+  }
+}
 
 inline std::vector<std::string> Answers(std::vector<std::string> start, int spaces, std::vector<std::string> end = {}) {
   for (int k = 0; k < spaces; ++k) start.push_back(" ");

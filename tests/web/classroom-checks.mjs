@@ -17,7 +17,7 @@ import { LABELS, compareScreens, deviceOptions, dumpAt, launch, pausesIn, pictur
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const PHONE = { width: 390, height: 844, ratio: 3, touch: true };
 const DESK = { width: 1280, height: 800 };
-const WAIT_MS = 15_000;
+const WAIT_MS = 30_000;  // a deadline against a hang only
 
 const { values: options } = parseArgs({
   options: { site: { type: 'string' }, orvelten: { type: 'string' }, chromium: { type: 'string' }, work: { type: 'string' } },
@@ -246,11 +246,13 @@ async function checkOffline(edition) {
     await pauses(page, 1);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: WAIT_MS });
     const cdp = await context.newCDPSession(page);
+    // The browser's answer may lag the worker's start: asked again at each of the page's frames
+    // until it has none, with a deadline against a hang.
     let problems = [];
-    for (let tries = 0; tries < 20; ++tries) {
+    for (const started = Date.now(); Date.now() - started < WAIT_MS;) {
       problems = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
       if (!problems.length) break;
-      await page.waitForTimeout(250);
+      await page.evaluate(() => new Promise((frame) => requestAnimationFrame(frame)));
     }
     check(!problems.length, `${edition}: not installable: ${JSON.stringify(problems)}`);
 
@@ -287,10 +289,10 @@ async function checkOffline(edition) {
     await page.goto(`${base}/${edition}/`);
     check(await rebuilt(), `${edition}: the first reload after a rebuild shows the old page`);
     // The browser looks for a new worker at the visit; it installs its files and drops the old cache.
-    const started = Date.now();
+    // Looked at again at each of the page's frames, with a deadline against a hang.
     let names = before;
-    while ((names.length !== 1 || before.includes(names[0])) && Date.now() - started < WAIT_MS) {
-      await page.waitForTimeout(100);
+    for (const started = Date.now(); (names.length !== 1 || before.includes(names[0])) && Date.now() - started < WAIT_MS;) {
+      await page.evaluate(() => new Promise((frame) => requestAnimationFrame(frame)));
       names = await cacheNames(page);
     }
     check(names.length === 1 && !before.includes(names[0]), `${edition}: after a rebuild the caches are ${names.join(', ')}`);

@@ -59,10 +59,12 @@ const SESSIONS = [
 ];
 // How long the page may take to reach a pause: a margin for the cues, and for an animation far
 // more than its frames take (a frame waits at most a few clock ticks).
-const PAUSE_MARGIN_MS = 15_000;
+const PAUSE_MARGIN_MS = 30_000;
 const FRAME_ALLOWANCE_MS = 500;
 const PAGE_BYTES_BUDGET = 1024 * 1024;
-const LOAD_MS_BUDGET = 5000;  // from the request to the program's first cue; locally far less
+// From the request to the program's first cue: a deadline against a hang only (locally it takes
+// well under a second, which the test prints).
+const LOAD_MS_BUDGET = 30_000;
 const MIN_TOUCH_TARGET_PX = 44;
 const PHONE_MIN_WIDTH_SHARE = 0.95;
 

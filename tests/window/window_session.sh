@@ -8,6 +8,10 @@
 #                                  $program_pid and $window, and gives the window the focus
 #   shows PICTURE                  waits until the window shows PICTURE exactly
 #   at_pause N                     waits until the trace has the line of pause N
+#   moving                         waits until the window's picture changes (an animation runs)
+#   still FILE                     waits until the picture stays the same (three shots in a row)
+#                                  and keeps it in FILE
+# Every wait has a deadline against a hang only, 30 s or more.
 
 window_session_begin() {
   local tool
@@ -40,7 +44,7 @@ start_display() {
   # An X server of our own on a free display, never the caller's.
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=":$(head -1 "$work/display")"
   # A window manager, which full screen needs, running before the window is made.
@@ -62,7 +66,7 @@ start_window() {
   [ -n "$windows" ] || { echo "the program's window did not appear"; cat "$work/program.log"; exit 1; }
   window=${windows%%$'\n'*}
   # The keys go to the window that has the focus: make sure it is this one.
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
     xdotool windowactivate "$window" 2>/dev/null || true
     sleep 0.1
@@ -93,5 +97,31 @@ at_pause() {
     sleep 0.1
   done
   echo "the program's trace never showed pause $1"; cat "$work/trace" 2>/dev/null
+  return 1
+}
+
+same_pictures() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+
+moving() {
+  import -window "$window" "$work/before.png"
+  for _ in $(seq 300); do
+    import -window "$window" "$work/after.png"
+    same_pictures "$work/before.png" "$work/after.png" || return 0
+    mv "$work/after.png" "$work/before.png"
+  done
+  echo "the window's picture never changed"
+  return 1
+}
+
+still() {
+  local same=0
+  import -window "$window" "$work/before.png"
+  for _ in $(seq 300); do
+    import -window "$window" "$work/after.png"
+    if same_pictures "$work/before.png" "$work/after.png"; then same=$((same + 1)); else same=0; fi
+    mv "$work/after.png" "$work/before.png"
+    [ "$same" -ge 2 ] && { cp "$work/before.png" "$1"; return 0; }
+  done
+  echo "the window's picture never came to rest"
   return 1
 }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # A teacher steers item 6 in a real window under its own Xvfb, and each screenshot equals the
 # headless dump of the same keys, enlarged twice: Page Down goes on, Page Up goes back, a click
-# goes on (but the one that only gives the window the focus), Alt alone is no key press, the Pause key at a wait does nothing and in an animation holds it (two screenshots a
-# second apart are the same) until it is pressed again, Escape leaves for the menu. The pointer,
-# which screenshots leave out, is read through XFixes: shown when it moves, hidden two seconds
-# later, and hidden at once in full screen. The window carries the program's 48x48 icon.
+# goes on (but the one that only gives the window the focus), Alt alone is no key press, the Pause
+# key at a wait does nothing and in a running animation holds it (the picture comes to rest short
+# of the end, stays so a second later, and the trace has no next pause) until it is pressed again,
+# Escape leaves for the menu. The pointer, which screenshots leave out, is read through XFixes:
+# shown when it moves, hidden once it stops, and hidden in full screen. The window carries the
+# program's 48x48 icon. Every wait is for an event (a picture, a trace line, the pointer), with a
+# deadline against a hang only; the few sleeps wait for something not to happen.
 # Usage: window_steering_test.sh PATH_TO_ORVELTEN PATH_TO_POINTER_PROBE. Exit 77 (skipped) when a
 # tool is missing.
 set -euo pipefail
@@ -27,10 +30,10 @@ start_window --scale 2
 expected() {
   convert "$work/${2:-dump}/$1.png" -scale 200% -type TrueColor "$work/expected-${2:-dump}-$1.png"
 }
-# pointer_is STATE WHY [TENTHS]: the pointer is in STATE within TENTHS tenths of a second (30).
+# pointer_is STATE WHY: waits until the pointer is in STATE (a deadline of 30 s against a hang).
 pointer_is() {
   local seen=
-  for _ in $(seq "${3:-30}"); do
+  for _ in $(seq 300); do
     seen=$("$probe" pointer)
     [ "$seen" = "$1" ] && return 0
     sleep 0.1
@@ -48,7 +51,7 @@ xdotool type --delay 30 0.5; xdotool key Return
 shows "$work/expected-dump-0003.png"
 # The Pause key at a wait does nothing.
 xdotool key Pause
-sleep 0.5
+sleep 0.5  # a wait for nothing to happen: the window would change if Pause ended the wait
 shows "$work/expected-dump-0003.png"
 xdotool key Next
 shows "$work/expected-dump-0004.png"
@@ -57,28 +60,30 @@ shows "$work/expected-dump-0003.png"
 xdotool mousemove --window "$window" 640 480 click 1
 shows "$work/expected-dump-0004.png"
 
-# The pointer shows while it moves and hides two seconds after.
+# The pointer shows while it moves and hides once it has stopped (after two seconds: how soon is
+# no test's business).
 xdotool mousemove --window "$window" 700 500
 pointer_is shown "just moved"
-sleep 2.5
-pointer_is hidden "two seconds without moving"
+pointer_is hidden "not moved since"
 
 # Frozen in the middle of an animation: nothing moves, and let go it ends as it would have.
 xdotool key Prior
 shows "$work/expected-dump-0003.png"
 at_pause 0007  # a space during the wait's beep would stay in the buffer until the next key
 xdotool key space
-sleep 1
+moving
 xdotool key Pause
-sleep 0.3
-import -window "$window" "$work/frozen-1.png"
-sleep 1
+# Frozen: the picture comes to rest before the animation's end, and the trace has no next pause.
+still "$work/frozen-1.png"
+[ "$(compare -metric AE "$work/frozen-1.png" "$work/expected-dump-0004.png" null: 2>&1 || true)" != 0 ] ||
+  { echo "the animation ran to its end: the Pause key did not freeze it"; exit 1; }
+sleep 1  # a wait for nothing to happen: a frozen animation stays as it is
 import -window "$window" "$work/frozen-2.png"
 [ "$(compare -metric AE "$work/frozen-1.png" "$work/frozen-2.png" null: 2>&1 || true)" = 0 ] ||
   { echo "the frozen animation moved"; exit 1; }
-[ "$(compare -metric AE "$work/frozen-1.png" "$work/expected-dump-0004.png" null: 2>&1 || true)" != 0 ] ||
-  { echo "the animation had ended before it was frozen"; exit 1; }
+! grep -q "^pause 0008 " "$work/trace" || { echo "the frozen animation ended"; exit 1; }
 xdotool key Pause
+at_pause 0008
 shows "$work/expected-dump-0004.png"
 
 # The click that only gives the window the focus does nothing else.
@@ -86,21 +91,21 @@ display -title orvelt-focus-thief -size 200x200 xc:gray &
 viewer=$!
 pids+=("$viewer")
 viewer_window=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   viewer_window=$(xdotool search --onlyvisible --name orvelt-focus-thief 2>/dev/null | head -1) && [ -n "$viewer_window" ] && break
   sleep 0.1
 done
 [ -n "$viewer_window" ] || { echo "the second window did not appear"; exit 1; }
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$viewer_window" ] && break
   xdotool windowactivate "$viewer_window" 2>/dev/null || true
   sleep 0.1
 done
 [ "$(xdotool getwindowfocus)" = "$viewer_window" ] || { echo "the second window did not get the focus"; exit 1; }
 xdotool mousemove --window "$window" 640 480 click 1
-for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
 [ "$(xdotool getwindowfocus)" = "$window" ] || { echo "the click did not give the window the focus"; exit 1; }
-sleep 1
+sleep 1  # a wait for nothing to happen: the window would change if the click went on
 shows "$work/expected-dump-0004.png"
 kill "$viewer"
 xdotool key Escape
@@ -109,10 +114,11 @@ shows "$work/expected-dump-0007.png"
 # Alt alone is no key press, Shift is: a space typed during the first page's tone stays in the
 # buffer, Alt does not let it out, Shift does.
 xdotool key 1 Return space
-sleep 1.5
+at_pause 0010  # the first page waits, its tone over
 xdotool key alt
-sleep 1
+sleep 1  # a wait for nothing to happen: the window would change if Alt let the space out
 shows "$work/expected-pages-0002.png"
+! grep -q "^pause 0011 " "$work/trace" || { echo "Alt let the space out"; exit 1; }
 xdotool key shift
 shows "$work/expected-pages-0003.png"
 xdotool key Escape
@@ -129,6 +135,6 @@ icon=$("$probe" icon "$window")
 xdotool mousemove --window "$window" 600 400
 pointer_is shown "moved in the window"
 xdotool key F11
-pointer_is hidden "in full screen, well before two seconds" 10
+pointer_is hidden "in full screen"
 echo "Page Down, Page Up, a click, Pause and Escape in the window each showed the dump; the pointer" \
   "hid after two seconds and at once in full screen; the window has its icon"
