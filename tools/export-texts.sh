@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Moves editions' texts from C++ struct initialisers (src/text/*_xx.cpp) into gettext catalogues:
+# writes po/<code>.po for each code given and po/orvelt.pot from the English. Used once per edition
+# (and again when a branch brings texts as new C++ fields): afterwards the .cpp files go.
+#
+#   tools/export-texts.sh [--from DIR | --commit REV] [--out DIR] CODE...
+#
+# The texts are read from DIR (default: this tree's src/text), or from src/text at commit REV. The
+# English texts (*_en.cpp) are always linked: they give the msgids. Needs g++ and libgettextpo.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+from="$root/src/text" commit="" out="$root/po"
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --from) from=$(realpath "$2"); shift 2 ;;
+    --commit) commit=$2; shift 2 ;;
+    --out) out=$(realpath -m "$2"); shift 2 ;;
+    -*) echo "usage: tools/export-texts.sh [--from DIR | --commit REV] [--out DIR] CODE..." >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+[[ $# -gt 0 ]] || { echo "usage: tools/export-texts.sh [--from DIR | --commit REV] [--out DIR] CODE..." >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [[ -n $commit ]]; then
+  mkdir -p "$work/legacy"
+  for file in $(git -C "$root" ls-tree --name-only "$commit" src/text/); do
+    [[ $file == *_??.cpp ]] && git -C "$root" show "$commit:$file" >"$work/legacy/$(basename "$file")"
+  done
+  from="$work/legacy"
+fi
+codes=(en)
+for code in "$@"; do [[ $code == en ]] || codes+=("$code"); done
+parts=(catalogue shell_texts command_line_texts page_texts spacetime_texts lightclock_texts dilatation_texts
+       watching_texts twin_texts worksheet_texts)
+sources=() registry="$work/registry.cpp"
+{
+  echo '#include <string>'
+  echo '#include <vector>'
+  echo '#include "text/catalogue.h"'
+  echo '#include "platform/sheet_texts.h"'
+  echo 'namespace orvelt {'
+  echo 'struct LegacyEdition { std::string code; const TextCatalogue& (*catalogue)(); const SheetTexts& (*sheet)(); };'
+  for code in "${codes[@]}"; do
+    echo "const TextCatalogue& catalogue_$code(); const SheetTexts& worksheetTexts_$code();"
+  done
+  echo 'std::vector<LegacyEdition> legacyEditions() { return {'
+  for code in "${codes[@]}"; do echo "  {\"$code\", &catalogue_$code, &worksheetTexts_$code},"; done
+  echo '}; }'
+  echo '}'
+} >"$registry"
+objects=()
+for code in "${codes[@]}"; do
+  for part in "${parts[@]}"; do
+    file="$from/${part}_$code.cpp"
+    [[ -f $file ]] || { echo "export-texts: $file is missing" >&2; exit 1; }
+    g++ -std=c++20 -c -I"$root/src" -Dcatalogue=catalogue_$code -DworksheetTexts=worksheetTexts_$code \
+      "$file" -o "$work/${part}_$code.o"
+    objects+=("$work/${part}_$code.o")
+  done
+done
+g++ -std=c++20 -I"$root/src" -o "$work/export_texts" "$root/tools/texts/export_texts.cpp" "$registry" \
+  "$root/src/text/text_fields.cpp" "$root/src/text/text_source.cpp" "$root/src/text/po_catalogue.cpp" \
+  "$root/src/platform/utf8.cpp" "$root/src/platform/font_glyphs.cpp" "${objects[@]}" -lgettextpo
+mkdir -p "$out"
+"$work/export_texts" "$out" "$@"
