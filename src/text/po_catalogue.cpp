@@ -53,6 +53,17 @@ void onError2(int severity, po_message_t, const char* filename1, std::size_t lin
 
 const po_xerror_handler kHandler{onError, onError2};
 
+// The reading and the writing call, each with the point a fatal error jumps back to (nothing then).
+po_file_t guardedRead(const char* path) {
+  if (setjmp(readErrors->back) != 0) return nullptr;
+  return po_file_read(path, &kHandler);
+}
+
+po_file_t guardedWrite(po_file_t file, const char* path) {
+  if (setjmp(readErrors->back) != 0) return nullptr;
+  return po_file_write(file, path, &kHandler);
+}
+
 std::string unquote(std::string_view quoted) {
   // A PO string line: "text" with C escapes; only what a context holds needs undoing here.
   std::string out;
@@ -186,7 +197,9 @@ std::vector<std::string> boxProblems(const std::string& text, const TextBox& box
 
 }  // namespace
 
-std::vector<std::string> placeholdersOf(const std::string& text) {
+std::vector<std::string> placeholdersOf(const std::string& text, TextMedium medium) {
+  const bool blanks = medium == TextMedium::Sheet;  // {name}: the values the sheet fills in
+  const bool pictures = medium == TextMedium::Screen || medium == TextMedium::Page;  // #.## numbers
   std::vector<std::string> found;
   for (std::size_t k = 0; k < text.size(); ++k) {
     const char c = text[k];
@@ -195,12 +208,12 @@ std::vector<std::string> placeholdersOf(const std::string& text) {
       ++k;
     } else if (c == '%' && k + 1 < text.size() && text[k + 1] == '%') {
       ++k;
-    } else if (c == '{') {
+    } else if (c == '{' && blanks) {
       const std::size_t end = text.find('}', k);
       if (end == std::string::npos) break;
       found.push_back(text.substr(k, end - k + 1));
       k = end;
-    } else if (c == '#' || (c == '.' && k + 1 < text.size() && text[k + 1] == '#')) {
+    } else if (pictures && (c == '#' || (c == '.' && k + 1 < text.size() && text[k + 1] == '#'))) {
       std::size_t end = k;
       while (end < text.size() && (text[end] == '#' || text[end] == '.')) ++end;
       found.push_back(text.substr(k, end - k));
@@ -223,8 +236,7 @@ std::optional<PoCatalogue> readCatalogue(const std::string& path, std::vector<st
   errors.file = path;
   const std::size_t before = problems.size();
   readErrors = &errors;
-  po_file_t file = nullptr;
-  if (setjmp(errors.back) == 0) file = po_file_read(path.c_str(), &kHandler);
+  po_file_t file = guardedRead(path.c_str());
   readErrors = nullptr;
   if (file == nullptr || problems.size() > before) {
     if (problems.size() == before) problems.push_back(path + ": cannot read the catalogue");
@@ -328,8 +340,8 @@ std::vector<std::string> checkCatalogue(const PoCatalogue& catalogue, const std:
       continue;
     }
     for (const std::string& what : boxProblems(entry.msgstr, field.box)) problems.push_back(where + what);
-    std::vector<std::string> wanted = placeholdersOf(entry.msgid);
-    std::vector<std::string> given = placeholdersOf(entry.msgstr);
+    std::vector<std::string> wanted = placeholdersOf(entry.msgid, field.box.medium);
+    std::vector<std::string> given = placeholdersOf(entry.msgstr, field.box.medium);
     std::sort(wanted.begin(), wanted.end());
     std::sort(given.begin(), given.end());
     std::vector<std::string> missing, added;
@@ -393,8 +405,7 @@ void writeCatalogue(const std::string& path, const std::string& language,
   errors.problems = &problems;
   errors.file = path;
   readErrors = &errors;
-  po_file_t written = nullptr;
-  if (setjmp(errors.back) == 0) written = po_file_write(file, path.c_str(), &kHandler);
+  po_file_t written = guardedWrite(file, path.c_str());
   readErrors = nullptr;
   po_file_free(file);
   if (written == nullptr || !problems.empty())

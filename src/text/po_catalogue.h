@@ -52,7 +52,8 @@ void writeCatalogue(const std::string& path, const std::string& language,
 
 // What a translator is told of a text's box, for its comment.
 std::string describeBox(const TextBox& box);
-// The placeholders of a text: %1, {beta:2}, the number pictures (#.##), in order.
-std::vector<std::string> placeholdersOf(const std::string& text);
+// The placeholders of a text, in order: %1 everywhere, the sheet's {beta:2}, the screen's number
+// pictures (#.##).
+std::vector<std::string> placeholdersOf(const std::string& text, TextMedium medium);
 
 }  // namespace orvelt

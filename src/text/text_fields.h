@@ -39,7 +39,7 @@ inline TextBox screenBox(int columns) { return {TextMedium::Screen, columns, 1, 
 // A caption or label that covers the one shown before it in the same place.
 inline TextBox coverBox(int columns, int padTo) { return {TextMedium::Screen, columns, 1, padTo}; }
 inline TextBox pageBox(int lines, int columns = 80) { return {TextMedium::Page, columns, lines, 0}; }
-inline TextBox terminalBox(int lines) { return {TextMedium::Terminal, 80, lines, 0}; }
+inline TextBox terminalBox(int lines, int columns = 80) { return {TextMedium::Terminal, columns, lines, 0}; }
 inline TextBox sheetBox() { return {TextMedium::Sheet, 100000, 1000, 0}; }
 
 // The texts of one edition, whole: what the catalogue's entries fill, and its header's values.
@@ -162,8 +162,8 @@ void describeDilatation(DilatationTexts& t, V& v) {
 
 template <class V>
 void describeWatching(WatchingTexts& t, V& v) {
-  v.text(t.restObserverCaption, "item 9|row 1|caption: space as seen at rest", coverBox(29, 29));
-  v.text(t.movingObserverCaption, "item 9|row 1|caption: space as seen in motion", coverBox(29, 29));
+  v.text(t.restObserverCaption, "item 9|row 1|caption: space as seen at rest", coverBox(30, 29));
+  v.text(t.movingObserverCaption, "item 9|row 1|caption: space as seen in motion", coverBox(30, 29));
   v.text(t.banner, "item 9|legend|row 3|banner", screenBox(66));
   v.text(t.subtitle, "item 9|legend|row 5|subtitle", screenBox(52));
   v.text(t.legendSpacetime, "item 9|legend|row 9|space-time, cyan", screenBox(80));
@@ -211,10 +211,10 @@ void describeTwins(TwinTexts& t, V& v) {
 template <class V>
 void describeCommandLine(CommandLineTexts& t, V& v) {
   v.text(t.versionLine, "command line|--version", terminalBox(1));
-  v.text(t.usage, "command line|--help", terminalBox(60));
+  v.text(t.usage, "command line|--help", terminalBox(60, 96));
   for (std::size_t k = 0; k < t.messages.size(); ++k)
     v.text(t.messages[k], "command line|message|" + std::string(messageName(static_cast<MessageId>(k))),
-           terminalBox(1));
+           terminalBox(1, 100));
 }
 
 template <class V>

@@ -73,7 +73,7 @@ class FillVisitor {
     if (found == nullptr) return;
     std::vector<std::string> split = pageLines(*found, box);
     if constexpr (std::is_same_v<Lines, std::vector<std::string_view>>) {
-      // A page ends after its last line of text: the empty rows below it are not printed.
+      // A page ends at its last line of text: the empty rows below it print nothing.
       while (!split.empty() && split.back().empty()) split.pop_back();
       field.clear();
       for (std::string& line : split) field.push_back(keep(std::move(line)));
@@ -140,6 +140,8 @@ class ListVisitor {
 
   template <class Lines>
   void lines(Lines& field, const std::string& context, const TextBox& box) {
+    // A page or block of lines ends at its last line of text (gettext wants the English and the
+    // translation to end alike); the empty rows below print nothing.
     std::size_t used = field.size();
     while (used > 0 && field[used - 1].empty()) --used;
     std::string joined;

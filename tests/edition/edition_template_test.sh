@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A throwaway third edition, made the way the README says a new edition is made: its own files,
-# here copies of the English edition's, and one line in the list of editions. It must configure,
+# A throwaway third edition, made the way the README says a new edition is made: its catalogue, here
+# a copy of the English one with its header's program name changed, its other own files (if any),
+# and one line in the list of editions. It must configure,
 # build, and show exactly what the English program shows.
 #
 #   edition_template_test.sh SOURCE_DIR WORK_DIR ORVELTEN FILE_COUNT
@@ -15,13 +16,13 @@ mkdir -p "$work/tree"
 tree="$work/tree"
 # What the native build reads: the build files, the sources, the packaging and the licences. The
 # browser build's texts come too, as an edition has some there.
-for part in CMakeLists.txt cmake src packaging web third_party LICENSE; do
+for part in CMakeLists.txt cmake src po tools packaging web third_party LICENSE; do
   cp -R "$source_dir/$part" "$tree/"
 done
 
-# The English edition's own files, by their names: *_en.* and orvelten.*.
+# The English edition's own files, by their names: po/en.po, *_en.* and orvelten.*.
 cd "$tree"
-mapfile -t own < <(find src packaging web -type f \( -name '*_en.*' -o -name 'orvelten.*' \) | sort)
+mapfile -t own < <({ echo po/en.po; find src packaging web -type f \( -name '*_en.*' -o -name 'orvelten.*' \); } | sort)
 if [[ ${#own[@]} -ne $expected_count ]]; then
   echo "edition_template: an edition has ${#own[@]} files of its own, the README says $expected_count:" >&2
   printf '  %s\n' "${own[@]}" >&2
@@ -30,8 +31,13 @@ fi
 for file in "${own[@]}"; do
   copy=${file//_en./_$code.}
   copy=${copy//orvelten./orvelt$code.}
+  copy=${copy/#po\/en.po/po\/$code.po}
   cp "$file" "$copy"
 done
+# The catalogue's header names the program it makes.
+sed -i "s/^\"X-Orvelt-Program: orvelten\\\\n\"$/\"X-Orvelt-Program: orvelt$code\\\\n\"/" "po/$code.po"
+grep -q "X-Orvelt-Program: orvelt$code" "po/$code.po" ||
+  { echo "edition_template: the copied catalogue's header names no orvelt$code" >&2; exit 1; }
 
 # The one line in the list of editions.
 list=cmake/sources.cmake

@@ -47,7 +47,7 @@ std::string typed(const std::string& value, const TextBox& box) {
 
 std::string commentFor(const TextField& field, const std::string& english) {
   std::string comment = describeBox(field.box);
-  const std::vector<std::string> keep = placeholdersOf(english);
+  const std::vector<std::string> keep = placeholdersOf(english, field.box.medium);
   if (!keep.empty()) {
     comment += "\nkeep:";
     for (const std::string& p : keep) comment += " " + p;
