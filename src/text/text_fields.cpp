@@ -52,6 +52,10 @@ constexpr std::array<std::string_view, kMessageCount> kMessageNames{
     "CannotWriteWorksheet",
     "PaperValue",
     "WorksheetOptionsAlone",
+    "CatalogueUnusable",
+    "CatalogueProblems",
+    "CatalogueFits",
+    "CheckTextsAlone",
 };
 
 }  // namespace

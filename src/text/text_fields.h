@@ -144,19 +144,19 @@ void describeDilatation(DilatationTexts& t, V& v) {
   v.lines(t.timeIntro, "item 7|time dilatation|rows 10 to 19|introduction", pageBox(10));
   v.text(t.timeVelocityPrompt, "item 7|time dilatation|row 20|velocity prompt", screenBox(72));
   v.text(t.timeHeading, "item 7|time dilatation|row 3|heading", screenBox(66));
-  v.text(t.timeProperClock1, "item 7|time dilatation|row 24|label", screenBox(64));
-  v.text(t.timeProperClock2, "item 7|time dilatation|row 25|label", screenBox(64));
-  v.text(t.timeClock2ByClock1, "item 7|time dilatation|row 26|label", screenBox(64));
+  v.text(t.timeProperClock1, "item 7|time dilatation|row 24|label, column 15, a number after it", screenBox(60));
+  v.text(t.timeProperClock2, "item 7|time dilatation|row 25|label, column 15, a number after it", screenBox(60));
+  v.text(t.timeClock2ByClock1, "item 7|time dilatation|row 26|label, column 15, a number after it", screenBox(60));
   v.text(t.lengthBanner, "item 7|length contraction|row 3|banner", screenBox(66));
-  v.text(t.lengthTitle, "item 7|length contraction|row 7|title", screenBox(80));
-  v.text(t.lengthTitleSecondLine, "item 7|length contraction|row 8|title", screenBox(80));
+  v.text(t.lengthTitle, "item 7|length contraction|row 7|title", screenBox(66));
+  v.text(t.lengthTitleSecondLine, "item 7|length contraction|row 8|title", screenBox(66));
   v.lines(t.lengthIntro, "item 7|length contraction|rows 11 to 23|introduction", pageBox(13));
   v.text(t.lengthVelocityPrompt, "item 7|length contraction|row 24|velocity prompt", screenBox(72));
   v.text(t.lengthHeading, "item 7|length contraction|row 3|heading", screenBox(66));
-  v.text(t.lengthProperClock1, "item 7|length contraction|row 24|label", screenBox(64));
-  v.text(t.lengthProperVerticalClock2, "item 7|length contraction|row 25|label", screenBox(64));
-  v.text(t.lengthVerticalClock2ByClock1, "item 7|length contraction|row 26|label", screenBox(64));
-  v.text(t.lengthHorizontalClock2ByClock1, "item 7|length contraction|row 27|label", screenBox(64));
+  v.text(t.lengthProperClock1, "item 7|length contraction|row 24|label, column 15, a number after it", screenBox(60));
+  v.text(t.lengthProperVerticalClock2, "item 7|length contraction|row 25|label, column 15, a number after it", screenBox(60));
+  v.text(t.lengthVerticalClock2ByClock1, "item 7|length contraction|row 26|label, column 15, a number after it", screenBox(60));
+  v.text(t.lengthHorizontalClock2ByClock1, "item 7|length contraction|row 27|label, column 15, a number after it", screenBox(60));
   v.text(t.spaceHint, "item 7|row 28|space hint", screenBox(40));
 }
 
@@ -174,11 +174,11 @@ void describeWatching(WatchingTexts& t, V& v) {
   v.text(t.legendSeen, "item 9|legend|row 19|object as seen, light red", screenBox(80));
   v.text(t.velocityLine, "item 9|prompts|velocity, a picture", screenBox(72));
   v.text(t.lengthPrompt, "item 9|prompts|proper length prompt", screenBox(72));
-  v.text(t.trailLight, "item 9|prompts|trail 1", screenBox(80));
-  v.text(t.trailWatch, "item 9|prompts|trail 2", screenBox(80));
-  v.text(t.trailRod, "item 9|prompts|trail 3", screenBox(80));
-  v.text(t.trailNone, "item 9|prompts|trail 0", screenBox(80));
-  v.text(t.trailPrompt, "item 9|prompts|trail prompt", screenBox(40));
+  v.text(t.trailLight, "item 9|prompts|trail 1", screenBox(50));
+  v.text(t.trailWatch, "item 9|prompts|trail 2", screenBox(50));
+  v.text(t.trailRod, "item 9|prompts|trail 3", screenBox(50));
+  v.text(t.trailNone, "item 9|prompts|trail 0", screenBox(50));
+  v.text(t.trailPrompt, "item 9|prompts|row of trail 2, column 52|trail prompt", screenBox(26));
   v.text(t.measuringLabel, "item 9|animation|row 1|measuring", screenBox(12));
   v.text(t.watchingLabel, "item 9|animation|row 3|watching", screenBox(12));
   v.text(t.lengthsHeading, "item 9|results|lengths heading", screenBox(22));
