@@ -29,6 +29,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/text/command_line_texts.cpp
   ${ORVELT_SRC}/text/text_fields.cpp
   ${ORVELT_SRC}/text/text_pages.cpp
+  ${ORVELT_SRC}/text/text_sequence.cpp
   ${ORVELT_SRC}/text/text_source.cpp
   ${ORVELT_SRC}/demos/spacetime/canonised_axes_demo.cpp
   ${ORVELT_SRC}/demos/spacetime/fabric_demos.cpp
@@ -68,6 +69,7 @@ set(ORVELT_TEXT_GENERATOR_SOURCES
   ${ORVELT_SRC}/../tools/texts/generate_texts.cpp
   ${ORVELT_SRC}/text/po_catalogue.cpp
   ${ORVELT_SRC}/text/text_fields.cpp
+  ${ORVELT_SRC}/text/text_sequence.cpp
   ${ORVELT_SRC}/text/text_source.cpp
   ${ORVELT_SRC}/platform/font_glyphs.cpp
   ${ORVELT_SRC}/platform/utf8.cpp)

@@ -4,12 +4,13 @@
 #include <memory>
 #include <span>
 
+#include "text/text_sequence.h"
 #include "text/text_source.h"
 
 namespace orvelt {
 
 // Defined by the generated texts_<code>.cpp of the edition the program is built as.
-std::span<const TextEntry> builtInTextEntries();
+TextSequence builtInTextSequence();
 std::span<const HeaderEntry> builtInHeader();
 bool builtInTextsHaveSheet();
 

@@ -60,6 +60,15 @@ constexpr std::array<std::string_view, kMessageCount> kMessageNames{
 
 }  // namespace
 
+std::string TextContext::str() const {
+  std::string out;
+  for (std::size_t k = 0; k < count_; ++k) {
+    if (parts_[k].number >= 0) out += std::to_string(parts_[k].number);
+    else out += parts_[k].text;
+  }
+  return out;
+}
+
 std::string_view messageName(MessageId id) { return kMessageNames[static_cast<std::size_t>(id)]; }
 
 }  // namespace orvelt

@@ -3,8 +3,10 @@
 // row), the box it must fit, and the blanks the program adds to it. The build's generator, the
 // export of the C++ texts, `--check-texts` and `--texts` all walk this one table, so a new text is one
 // line here and one entry in each catalogue.
+#include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -60,47 +62,71 @@ struct EditionTexts {
 // The message ids by the names the catalogue's contexts use.
 std::string_view messageName(MessageId id);
 
-// A visitor V has:
-//   text(std::string_view& field, const std::string& context, TextBox box)
-//   lines(std::vector<std::string_view>& field, const std::string& context, TextBox box)
+// A text's context, kept as its parts (words and numbers) and joined only where a catalogue is
+// looked up: the built-in texts are filled in order and never need it.
+class TextContext {
+ public:
+  template <class... Parts>
+  TextContext(const Parts&... parts) {  // NOLINT: a plain "words" converts
+    (add(parts), ...);
+  }
+  std::string str() const;
+
+ private:
+  struct Part {
+    std::string_view text;
+    long long number = -1;
+  };
+  void add(std::string_view text) { parts_[count_++] = {text, -1}; }
+  void add(const char* text) { add(std::string_view(text)); }
+  template <class N>
+    requires std::is_integral_v<N>
+  void add(N number) {
+    parts_[count_++] = {{}, static_cast<long long>(number)};
+  }
+  std::array<Part, 6> parts_{};
+  std::size_t count_ = 0;
+};
+
+// A visitor V has (a context given as its parts, words and numbers, which only a visitor that looks
+// texts up joins, with TextContext):
+//   text(std::string_view& field, TextBox box, context...)
+//   lines(std::vector<std::string_view>& field, TextBox box, context...)
 //   lines(std::array<std::string_view, N>& field, ...) the same, a fixed number of lines
 //   blanksOver(std::string_view& field, std::string_view text)  as many blanks as `text` has
 //   fixed(int& field, int value)                     layout, the same in every edition
 //   header(std::string_view& field, const char* name)  a value of the catalogue's header
 //   headerColor(int& field, const char* name), headerDecimalSign(char& field)
-//   count(std::size_t size, const std::string& keyContext) -> std::size_t
+//   count(std::size_t size, keyContext...) -> std::size_t
 //        how many elements a list has: the size it has now, or as many as the catalogue
 //        has entries keyContext + " 1", " 2", ...
-//   keys(const std::vector<std::string_view>& now, const std::string& prefix)
+//   keys(const std::vector<std::string_view>& now, std::string_view prefix)
 //        -> std::vector<std::string_view>   the names of a list's elements (the sheet's screens)
 // The menu's rows and colours and the other numbers are layout, not words: they stay in code.
 namespace text_fields_detail {
-
-inline std::string numbered(std::string_view base, std::size_t k) { return std::string(base) + " " + std::to_string(k + 1); }
 
 template <class V>
 void describeShell(ShellTexts& t, V& v) {
   static constexpr int kMenuRows[14] = {7, 9, 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 23, 25};
   static constexpr int kMenuColors[14] = {11, 15, 15, 15, 15, 11, 15, 15, 15, 15, 15, 15, 11, 15};
-  v.text(t.banner, "banner|row 3", screenBox(66));
+  v.text(t.banner, screenBox(66), "banner|row 3");
   for (std::size_t k = 0; k < t.menu.size(); ++k) {
     v.fixed(t.menu[k].row, kMenuRows[k]);
     v.fixed(t.menu[k].color, kMenuColors[k]);
-    v.text(t.menu[k].text, "menu|row " + std::to_string(kMenuRows[k]), screenBox(80));
+    v.text(t.menu[k].text, screenBox(80), "menu|row ", kMenuRows[k]);
   }
-  v.text(t.choicePrompt, "menu|row 27|choice prompt", screenBox(40));
-  v.text(t.exitPrompt, "menu|row 28|exit question", screenBox(60));
-  v.text(t.velocityPrompt, "velocity dialog|row 8|prompt", screenBox(72));
-  v.text(t.spacePrompt, "space wait|row 28|prompt", screenBox(12));
+  v.text(t.choicePrompt, screenBox(40), "menu|row 27|choice prompt");
+  v.text(t.exitPrompt, screenBox(60), "menu|row 28|exit question");
+  v.text(t.velocityPrompt, screenBox(72), "velocity dialog|row 8|prompt");
+  v.text(t.spacePrompt, screenBox(12), "space wait|row 28|prompt");
 }
 
 template <class V>
 void describePages(PageTexts& t, V& v) {
   auto topic = [&v](auto& pages, int item) {
     for (std::size_t k = 0; k < pages.size(); ++k) {
-      const std::string page = "item " + std::to_string(item) + "|page " + std::to_string(k + 1);
-      v.text(pages[k].title, page + "|row 1|title", screenBox(66));
-      v.lines(pages[k].body, page + "|rows 3 to 27|body", pageBox(25));
+      v.text(pages[k].title, screenBox(66), "item ", item, "|page ", k + 1, "|row 1|title");
+      v.lines(pages[k].body, pageBox(25), "item ", item, "|page ", k + 1, "|rows 3 to 27|body");
     }
   };
   topic(t.geometry, 1);
@@ -111,130 +137,129 @@ void describePages(PageTexts& t, V& v) {
 
 template <class V>
 void describeSpacetime(SpacetimeTexts& t, V& v) {
-  v.text(t.worldLineRest, "item 5|row 1|caption: world line at rest", coverBox(29, 29));
-  v.text(t.worldLineMotion, "item 5|row 1|caption: world line in motion", coverBox(29, 29));
-  v.text(t.worldLinesLight, "item 5|row 1|caption: world lines of light", coverBox(29, 29));
-  v.text(t.lightFabric, "item 8|row 1|caption: fabric of light lines", coverBox(30, 29));
-  v.text(t.restFabric, "item 8|row 1|caption: fabric of the rest frame's lines", coverBox(30, 29));
+  v.text(t.worldLineRest, coverBox(29, 29), "item 5|row 1|caption: world line at rest");
+  v.text(t.worldLineMotion, coverBox(29, 29), "item 5|row 1|caption: world line in motion");
+  v.text(t.worldLinesLight, coverBox(29, 29), "item 5|row 1|caption: world lines of light");
+  v.text(t.lightFabric, coverBox(30, 29), "item 8|row 1|caption: fabric of light lines");
+  v.text(t.restFabric, coverBox(30, 29), "item 8|row 1|caption: fabric of the rest frame's lines");
   v.blanksOver(t.restFabricEraser, t.restFabric);
-  v.text(t.movingFabric, "item 8|row 1|caption: fabric of the moving frame's lines", coverBox(30, 29));
+  v.text(t.movingFabric, coverBox(30, 29), "item 8|row 1|caption: fabric of the moving frame's lines");
   static constexpr const char* kGauging[8] = {"sweep", "units of both frames", "world line of x = 1",
                                               "world line of x' = 1", "time dilatation t' in t",
                                               "length contraction x' in x", "time dilatation t in t'",
                                               "length contraction x in x'"};
   for (std::size_t k = 0; k < t.gauging.size(); ++k)
-    v.text(t.gauging[k], std::string("item 8|row 1|gauging caption: ") + kGauging[k], coverBox(29, 29));
-  v.text(t.canonisedRest, "item 8|row 1|caption: on the rest frame's axes", coverBox(32, 32));
-  v.text(t.canonisedMoving, "item 8|row 1|caption: on the moving frame's axes", coverBox(32, 32));
+    v.text(t.gauging[k], coverBox(29, 29), "item 8|row 1|gauging caption: ", kGauging[k]);
+  v.text(t.canonisedRest, coverBox(32, 32), "item 8|row 1|caption: on the rest frame's axes");
+  v.text(t.canonisedMoving, coverBox(32, 32), "item 8|row 1|caption: on the moving frame's axes");
 }
 
 template <class V>
 void describeLightClocks(LightClockTexts& t, V& v) {
-  v.text(t.symmetricAtRest, "item 6|row 1|caption: symmetric clock at rest", coverBox(31, 29));
-  v.text(t.symmetricMoving, "item 6|row 1|caption: symmetric clock in motion", coverBox(31, 29));
-  v.text(t.movingSeenAtRest, "item 6|row 1|caption: moving clock seen at rest", coverBox(31, 29));
-  v.text(t.restSeenMoving, "item 6|row 1|caption: clock at rest seen in motion", coverBox(31, 29));
-  v.text(t.simultaneityAtRest, "item 6|row 1|caption: simultaneity at rest", coverBox(31, 29));
-  v.text(t.simultaneityMoving, "item 6|row 1|caption: simultaneity in motion", coverBox(31, 29));
+  v.text(t.symmetricAtRest, coverBox(31, 29), "item 6|row 1|caption: symmetric clock at rest");
+  v.text(t.symmetricMoving, coverBox(31, 29), "item 6|row 1|caption: symmetric clock in motion");
+  v.text(t.movingSeenAtRest, coverBox(31, 29), "item 6|row 1|caption: moving clock seen at rest");
+  v.text(t.restSeenMoving, coverBox(31, 29), "item 6|row 1|caption: clock at rest seen in motion");
+  v.text(t.simultaneityAtRest, coverBox(31, 29), "item 6|row 1|caption: simultaneity at rest");
+  v.text(t.simultaneityMoving, coverBox(31, 29), "item 6|row 1|caption: simultaneity in motion");
 }
 
 template <class V>
 void describeDilatation(DilatationTexts& t, V& v) {
-  v.text(t.timeTitle, "item 7|time dilatation|row 7|title", screenBox(66));
-  v.lines(t.timeIntro, "item 7|time dilatation|rows 10 to 19|introduction", pageBox(10));
-  v.text(t.timeVelocityPrompt, "item 7|time dilatation|row 20|velocity prompt", screenBox(72));
-  v.text(t.timeHeading, "item 7|time dilatation|row 3|heading", screenBox(66));
-  v.text(t.timeProperClock1, "item 7|time dilatation|row 24|label, column 15, a number after it", screenBox(60));
-  v.text(t.timeProperClock2, "item 7|time dilatation|row 25|label, column 15, a number after it", screenBox(60));
-  v.text(t.timeClock2ByClock1, "item 7|time dilatation|row 26|label, column 15, a number after it", screenBox(60));
-  v.text(t.lengthBanner, "item 7|length contraction|row 3|banner", screenBox(66));
-  v.text(t.lengthTitle, "item 7|length contraction|row 7|title", screenBox(66));
-  v.text(t.lengthTitleSecondLine, "item 7|length contraction|row 8|title", screenBox(66));
-  v.lines(t.lengthIntro, "item 7|length contraction|rows 11 to 23|introduction", pageBox(13));
-  v.text(t.lengthVelocityPrompt, "item 7|length contraction|row 24|velocity prompt", screenBox(72));
-  v.text(t.lengthHeading, "item 7|length contraction|row 3|heading", screenBox(66));
-  v.text(t.lengthProperClock1, "item 7|length contraction|row 24|label, column 15, a number after it", screenBox(60));
-  v.text(t.lengthProperVerticalClock2, "item 7|length contraction|row 25|label, column 15, a number after it", screenBox(60));
-  v.text(t.lengthVerticalClock2ByClock1, "item 7|length contraction|row 26|label, column 15, a number after it", screenBox(60));
-  v.text(t.lengthHorizontalClock2ByClock1, "item 7|length contraction|row 27|label, column 15, a number after it", screenBox(60));
-  v.text(t.spaceHint, "item 7|row 28|space hint", screenBox(40));
+  v.text(t.timeTitle, screenBox(66), "item 7|time dilatation|row 7|title");
+  v.lines(t.timeIntro, pageBox(10), "item 7|time dilatation|rows 10 to 19|introduction");
+  v.text(t.timeVelocityPrompt, screenBox(72), "item 7|time dilatation|row 20|velocity prompt");
+  v.text(t.timeHeading, screenBox(66), "item 7|time dilatation|row 3|heading");
+  v.text(t.timeProperClock1, screenBox(60), "item 7|time dilatation|row 24|label, column 15, a number after it");
+  v.text(t.timeProperClock2, screenBox(60), "item 7|time dilatation|row 25|label, column 15, a number after it");
+  v.text(t.timeClock2ByClock1, screenBox(60), "item 7|time dilatation|row 26|label, column 15, a number after it");
+  v.text(t.lengthBanner, screenBox(66), "item 7|length contraction|row 3|banner");
+  v.text(t.lengthTitle, screenBox(66), "item 7|length contraction|row 7|title");
+  v.text(t.lengthTitleSecondLine, screenBox(66), "item 7|length contraction|row 8|title");
+  v.lines(t.lengthIntro, pageBox(13), "item 7|length contraction|rows 11 to 23|introduction");
+  v.text(t.lengthVelocityPrompt, screenBox(72), "item 7|length contraction|row 24|velocity prompt");
+  v.text(t.lengthHeading, screenBox(66), "item 7|length contraction|row 3|heading");
+  v.text(t.lengthProperClock1, screenBox(60), "item 7|length contraction|row 24|label, column 15, a number after it");
+  v.text(t.lengthProperVerticalClock2, screenBox(60), "item 7|length contraction|row 25|label, column 15, a number after it");
+  v.text(t.lengthVerticalClock2ByClock1, screenBox(60), "item 7|length contraction|row 26|label, column 15, a number after it");
+  v.text(t.lengthHorizontalClock2ByClock1, screenBox(60), "item 7|length contraction|row 27|label, column 15, a number after it");
+  v.text(t.spaceHint, screenBox(40), "item 7|row 28|space hint");
 }
 
 template <class V>
 void describeWatching(WatchingTexts& t, V& v) {
-  v.text(t.restObserverCaption, "item 9|row 1|caption: space as seen at rest", coverBox(30, 29));
-  v.text(t.movingObserverCaption, "item 9|row 1|caption: space as seen in motion", coverBox(30, 29));
-  v.text(t.banner, "item 9|legend|row 3|banner", screenBox(66));
-  v.text(t.subtitle, "item 9|legend|row 5|subtitle", screenBox(52));
-  v.text(t.legendSpacetime, "item 9|legend|row 9|space-time, cyan", screenBox(80));
-  v.text(t.legendAxis, "item 9|legend|row 11|x axis, light grey", screenBox(80));
-  v.text(t.legendObserver, "item 9|legend|row 13|observer and object, yellow", screenBox(80));
-  v.text(t.legendMeasured, "item 9|legend|row 15|object as measured, light green", screenBox(80));
-  v.text(t.legendLight, "item 9|legend|row 17|light trails, white", screenBox(80));
-  v.text(t.legendSeen, "item 9|legend|row 19|object as seen, light red", screenBox(80));
-  v.text(t.velocityLine, "item 9|prompts|velocity, a picture", screenBox(72));
-  v.text(t.lengthPrompt, "item 9|prompts|proper length prompt", screenBox(72));
-  v.text(t.trailLight, "item 9|prompts|trail 1", screenBox(50));
-  v.text(t.trailWatch, "item 9|prompts|trail 2", screenBox(50));
-  v.text(t.trailRod, "item 9|prompts|trail 3", screenBox(50));
-  v.text(t.trailNone, "item 9|prompts|trail 0", screenBox(50));
-  v.text(t.trailPrompt, "item 9|prompts|row of trail 2, column 52|trail prompt", screenBox(26));
-  v.text(t.measuringLabel, "item 9|animation|row 1|measuring", screenBox(12));
-  v.text(t.watchingLabel, "item 9|animation|row 3|watching", screenBox(12));
-  v.text(t.lengthsHeading, "item 9|results|lengths heading", screenBox(22));
-  v.text(t.properLength, "item 9|results|proper length, a picture", screenBox(22));
-  v.text(t.rodLength, "item 9|results|rod length, a picture", screenBox(22));
-  v.text(t.watchApproachLength, "item 9|results|watch approach length, a picture", screenBox(22));
-  v.text(t.watchRegressionLength, "item 9|results|watch regression length, a picture", screenBox(22));
-  v.text(t.velocitiesHeading, "item 9|results|velocities heading", screenBox(22));
-  v.text(t.motion, "item 9|results|motion, a picture", screenBox(22));
-  v.text(t.watchApproachSpeed, "item 9|results|watch approach speed, a picture", screenBox(22));
-  v.text(t.watchRegressionSpeed, "item 9|results|watch regression speed, a picture", screenBox(22));
+  v.text(t.restObserverCaption, coverBox(30, 29), "item 9|row 1|caption: space as seen at rest");
+  v.text(t.movingObserverCaption, coverBox(30, 29), "item 9|row 1|caption: space as seen in motion");
+  v.text(t.banner, screenBox(66), "item 9|legend|row 3|banner");
+  v.text(t.subtitle, screenBox(52), "item 9|legend|row 5|subtitle");
+  v.text(t.legendSpacetime, screenBox(80), "item 9|legend|row 9|space-time, cyan");
+  v.text(t.legendAxis, screenBox(80), "item 9|legend|row 11|x axis, light grey");
+  v.text(t.legendObserver, screenBox(80), "item 9|legend|row 13|observer and object, yellow");
+  v.text(t.legendMeasured, screenBox(80), "item 9|legend|row 15|object as measured, light green");
+  v.text(t.legendLight, screenBox(80), "item 9|legend|row 17|light trails, white");
+  v.text(t.legendSeen, screenBox(80), "item 9|legend|row 19|object as seen, light red");
+  v.text(t.velocityLine, screenBox(72), "item 9|prompts|velocity, a picture");
+  v.text(t.lengthPrompt, screenBox(72), "item 9|prompts|proper length prompt");
+  v.text(t.trailLight, screenBox(50), "item 9|prompts|trail 1");
+  v.text(t.trailWatch, screenBox(50), "item 9|prompts|trail 2");
+  v.text(t.trailRod, screenBox(50), "item 9|prompts|trail 3");
+  v.text(t.trailNone, screenBox(50), "item 9|prompts|trail 0");
+  v.text(t.trailPrompt, screenBox(26), "item 9|prompts|row of trail 2, column 52|trail prompt");
+  v.text(t.measuringLabel, screenBox(12), "item 9|animation|row 1|measuring");
+  v.text(t.watchingLabel, screenBox(12), "item 9|animation|row 3|watching");
+  v.text(t.lengthsHeading, screenBox(22), "item 9|results|lengths heading");
+  v.text(t.properLength, screenBox(22), "item 9|results|proper length, a picture");
+  v.text(t.rodLength, screenBox(22), "item 9|results|rod length, a picture");
+  v.text(t.watchApproachLength, screenBox(22), "item 9|results|watch approach length, a picture");
+  v.text(t.watchRegressionLength, screenBox(22), "item 9|results|watch regression length, a picture");
+  v.text(t.velocitiesHeading, screenBox(22), "item 9|results|velocities heading");
+  v.text(t.motion, screenBox(22), "item 9|results|motion, a picture");
+  v.text(t.watchApproachSpeed, screenBox(22), "item 9|results|watch approach speed, a picture");
+  v.text(t.watchRegressionSpeed, screenBox(22), "item 9|results|watch regression speed, a picture");
 }
 
 template <class V>
 void describeTwins(TwinTexts& t, V& v) {
-  v.text(t.title, "item 10|row 15|title", screenBox(80));
-  v.text(t.homeStandpoint, "item 10|row 17|stay-at-home standpoint", screenBox(80));
-  v.text(t.travellerStandpoint, "item 10|row 17|traveller's standpoint", screenBox(80));
-  v.text(t.homeGoingAway, "item 10|stay-at-home|row 1|caption: going away", coverBox(64, 62));
-  v.text(t.homeComingBack, "item 10|stay-at-home|row 1|caption: coming back", coverBox(64, 62));
-  v.text(t.homeArrived, "item 10|stay-at-home|row 1|caption: arrived", coverBox(64, 62));
-  v.text(t.departure, "item 10|traveller|row 1|caption: departure", coverBox(64, 62));
-  v.text(t.travellerGoingAway, "item 10|traveller|row 1|caption: going away", coverBox(64, 62));
-  v.text(t.turningAbout, "item 10|traveller|row 1|caption: turning about", coverBox(64, 62));
-  v.text(t.travellerComingBack, "item 10|traveller|row 1|caption: coming back", coverBox(64, 62));
-  v.text(t.arrival, "item 10|traveller|row 1|caption: arrival", coverBox(64, 62));
-  v.text(t.lostHomeTime, "item 10|traveller|row 1|caption: lost home time", coverBox(64, 62));
+  v.text(t.title, screenBox(80), "item 10|row 15|title");
+  v.text(t.homeStandpoint, screenBox(80), "item 10|row 17|stay-at-home standpoint");
+  v.text(t.travellerStandpoint, screenBox(80), "item 10|row 17|traveller's standpoint");
+  v.text(t.homeGoingAway, coverBox(64, 62), "item 10|stay-at-home|row 1|caption: going away");
+  v.text(t.homeComingBack, coverBox(64, 62), "item 10|stay-at-home|row 1|caption: coming back");
+  v.text(t.homeArrived, coverBox(64, 62), "item 10|stay-at-home|row 1|caption: arrived");
+  v.text(t.departure, coverBox(64, 62), "item 10|traveller|row 1|caption: departure");
+  v.text(t.travellerGoingAway, coverBox(64, 62), "item 10|traveller|row 1|caption: going away");
+  v.text(t.turningAbout, coverBox(64, 62), "item 10|traveller|row 1|caption: turning about");
+  v.text(t.travellerComingBack, coverBox(64, 62), "item 10|traveller|row 1|caption: coming back");
+  v.text(t.arrival, coverBox(64, 62), "item 10|traveller|row 1|caption: arrival");
+  v.text(t.lostHomeTime, coverBox(64, 62), "item 10|traveller|row 1|caption: lost home time");
 }
 
 template <class V>
 void describeCommandLine(CommandLineTexts& t, V& v) {
-  v.text(t.versionLine, "command line|--version", terminalBox(1));
-  v.text(t.usage, "command line|--help", terminalBox(60, 96));
+  v.text(t.versionLine, terminalBox(1), "command line|--version");
+  v.text(t.usage, terminalBox(60, 96), "command line|--help");
   for (std::size_t k = 0; k < t.messages.size(); ++k)
-    v.text(t.messages[k], "command line|message|" + std::string(messageName(static_cast<MessageId>(k))),
-           terminalBox(1, 100));
+    v.text(t.messages[k], terminalBox(1, 100), "command line|message|", messageName(static_cast<MessageId>(k)));
 }
 
 template <class V>
 void describeSheet(SheetTexts& t, V& v) {
-  v.text(t.title, "sheet|title", sheetBox());
-  v.text(t.contents, "sheet|contents", sheetBox());
-  v.text(t.run, "sheet|run", sheetBox());
-  v.text(t.stopped, "sheet|stopped", sheetBox());
-  v.text(t.stoppedAtMenu, "sheet|stopped at the menu", sheetBox());
-  v.text(t.complete, "sheet|complete", sheetBox());
-  v.text(t.screen, "sheet|screen heading", sheetBox());
-  v.text(t.page, "sheet|page heading", sheetBox());
-  v.text(t.questions, "sheet|questions heading", sheetBox());
-  v.text(t.answers, "sheet|answers heading", sheetBox());
-  v.text(t.answersOfRun, "sheet|answers of a run", sheetBox());
+  v.text(t.title, sheetBox(), "sheet|title");
+  v.text(t.contents, sheetBox(), "sheet|contents");
+  v.text(t.run, sheetBox(), "sheet|run");
+  v.text(t.stopped, sheetBox(), "sheet|stopped");
+  v.text(t.stoppedAtMenu, sheetBox(), "sheet|stopped at the menu");
+  v.text(t.complete, sheetBox(), "sheet|complete");
+  v.text(t.screen, sheetBox(), "sheet|screen heading");
+  v.text(t.page, sheetBox(), "sheet|page heading");
+  v.text(t.questions, sheetBox(), "sheet|questions heading");
+  v.text(t.answers, sheetBox(), "sheet|answers heading");
+  v.text(t.answersOfRun, sheetBox(), "sheet|answers of a run");
   t.items.resize(v.count(t.items.size(), "sheet|item|title"));
   for (std::size_t k = 0; k < t.items.size(); ++k) {
     v.fixed(t.items[k].item, static_cast<int>(k + 1));
-    v.text(t.items[k].title, numbered("sheet|item|title", k), sheetBox());
-    v.text(t.items[k].inputs, numbered("sheet|item|inputs", k), sheetBox());
+    v.text(t.items[k].title, sheetBox(), "sheet|item|title ", k + 1);
+    v.text(t.items[k].inputs, sheetBox(), "sheet|item|inputs ", k + 1);
   }
   std::vector<std::string_view> names;
   for (const SheetScreenTexts& s : t.screens) names.push_back(s.screen);
@@ -243,30 +268,29 @@ void describeSheet(SheetTexts& t, V& v) {
   for (std::size_t k = 0; k < names.size(); ++k) {
     SheetScreenTexts& s = t.screens[k];
     s.screen = names[k];
-    const std::string at = "sheet|screen|" + std::string(names[k]) + "|";
-    v.text(s.about, at + "about", sheetBox());
-    s.values.resize(v.count(s.values.size(), at + "value"));
-    for (std::size_t j = 0; j < s.values.size(); ++j) v.text(s.values[j], numbered(at + "value", j), sheetBox());
-    s.questions.resize(v.count(s.questions.size(), at + "question"));
+    const std::string_view name = names[k];
+    v.text(s.about, sheetBox(), "sheet|screen|", name, "|about");
+    s.values.resize(v.count(s.values.size(), "sheet|screen|", name, "|value"));
+    for (std::size_t j = 0; j < s.values.size(); ++j)
+      v.text(s.values[j], sheetBox(), "sheet|screen|", name, "|value ", j + 1);
+    s.questions.resize(v.count(s.questions.size(), "sheet|screen|", name, "|question"));
     for (std::size_t j = 0; j < s.questions.size(); ++j) {
-      v.text(s.questions[j].question, numbered(at + "question", j), sheetBox());
-      v.text(s.questions[j].answer, numbered(at + "answer", j), sheetBox());
+      v.text(s.questions[j].question, sheetBox(), "sheet|screen|", name, "|question ", j + 1);
+      v.text(s.questions[j].answer, sheetBox(), "sheet|screen|", name, "|answer ", j + 1);
     }
   }
 }
 
 }  // namespace text_fields_detail
 
-// Walks every text of an edition in the catalogue's order. `withSheet` false leaves out the sheet's
-// words (the browser edition prints no sheet).
+// Walks every text of an edition but the sheet's words, in the catalogue's order.
 template <class V>
-void describeTexts(EditionTexts& t, V& v, bool withSheet = true) {
+void describeScreenTexts(EditionTexts& t, V& v) {
   using namespace text_fields_detail;
   v.header(t.programName, "X-Orvelt-Program");
   v.header(t.editionName, "X-Orvelt-Edition");
   v.headerColor(t.lightClocks.movingSeenAtRestColor, "X-Orvelt-Moving-Clock-Colour");
   v.headerColor(t.lightClocks.restSeenMovingColor, "X-Orvelt-Rest-Clock-Colour");
-  if (withSheet) v.headerDecimalSign(t.sheet.decimalMark);
   describeShell(t.shell, v);
   describePages(t.pages, v);
   describeSpacetime(t.spacetime, v);
@@ -275,7 +299,17 @@ void describeTexts(EditionTexts& t, V& v, bool withSheet = true) {
   describeWatching(t.watching, v);
   describeTwins(t.twins, v);
   describeCommandLine(t.commandLine, v);
-  if (withSheet) describeSheet(t.sheet, v);
+}
+
+// Walks every text of an edition in the catalogue's order. `withSheet` false leaves out the sheet's
+// words (the browser edition prints no sheet).
+template <class V>
+void describeTexts(EditionTexts& t, V& v, bool withSheet = true) {
+  describeScreenTexts(t, v);
+  if (withSheet) {
+    v.headerDecimalSign(t.sheet.decimalMark);
+    text_fields_detail::describeSheet(t.sheet, v);
+  }
 }
 
 }  // namespace orvelt

@@ -57,8 +57,9 @@ class FillVisitor {
   FillVisitor(FilledTexts& out, const TextSource& source, bool keepShape, std::vector<std::string>* missing)
       : out_(out), source_(source), keepShape_(keepShape), missing_(missing) {}
 
-  void text(std::string_view& field, const std::string& context, const TextBox& box) {
-    const std::string_view* found = lookup(context);
+  template <class... Context>
+  void text(std::string_view& field, const TextBox& box, const Context&... context) {
+    const std::string_view* found = lookup(TextContext(context...).str());
     if (found == nullptr) return;
     if (box.padTo == 0 || utf8Length(*found) >= static_cast<std::size_t>(box.padTo) || found->ends_with(' ')) {
       field = *found;
@@ -67,9 +68,9 @@ class FillVisitor {
     }
   }
 
-  template <class Lines>
-  void lines(Lines& field, const std::string& context, const TextBox& box) {
-    const std::string_view* found = lookup(context);
+  template <class Lines, class... Context>
+  void lines(Lines& field, const TextBox& box, const Context&... context) {
+    const std::string_view* found = lookup(TextContext(context...).str());
     if (found == nullptr) return;
     std::vector<std::string> split = pageLines(*found, box);
     if constexpr (std::is_same_v<Lines, std::vector<std::string_view>>) {
@@ -88,14 +89,16 @@ class FillVisitor {
 
   void fixed(int& field, int value) { field = value; }
 
-  std::size_t count(std::size_t size, const std::string& keyContext) const {
+  template <class... Context>
+  std::size_t count(std::size_t size, const Context&... keyContext) const {
     if (keepShape_) return size;
+    const std::string key = TextContext(keyContext...).str();
     std::size_t n = 0;
-    while (source_.find(keyContext + " " + std::to_string(n + 1)) != nullptr) ++n;
+    while (source_.find(key + " " + std::to_string(n + 1)) != nullptr) ++n;
     return n;
   }
 
-  std::vector<std::string_view> keys(const std::vector<std::string_view>& now, const std::string& prefix) const {
+  std::vector<std::string_view> keys(const std::vector<std::string_view>& now, std::string_view prefix) const {
     return keepShape_ ? now : source_.keysUnder(prefix);
   }
 
@@ -134,12 +137,13 @@ class ListVisitor {
   std::vector<TextField> fields;
   std::vector<std::pair<std::string, std::string>> headerValues;
 
-  void text(std::string_view& field, const std::string& context, const TextBox& box) {
-    fields.push_back({context, box, std::string(field)});
+  template <class... Context>
+  void text(std::string_view& field, const TextBox& box, const Context&... context) {
+    fields.push_back({TextContext(context...).str(), box, std::string(field)});
   }
 
-  template <class Lines>
-  void lines(Lines& field, const std::string& context, const TextBox& box) {
+  template <class Lines, class... Context>
+  void lines(Lines& field, const TextBox& box, const Context&... context) {
     // A page or block of lines ends at its last line of text (gettext wants the English and the
     // translation to end alike); the empty rows below print nothing.
     std::size_t used = field.size();
@@ -149,13 +153,14 @@ class ListVisitor {
       if (k > 0) joined += '\n';
       joined += field[k];
     }
-    fields.push_back({context, box, joined});
+    fields.push_back({TextContext(context...).str(), box, joined});
   }
 
   void blanksOver(std::string_view&, std::string_view) {}
   void fixed(int&, int) {}
-  std::size_t count(std::size_t size, const std::string&) const { return size; }
-  std::vector<std::string_view> keys(const std::vector<std::string_view>& now, const std::string&) const {
+  template <class... Context>
+  std::size_t count(std::size_t size, const Context&...) const { return size; }
+  std::vector<std::string_view> keys(const std::vector<std::string_view>& now, std::string_view) const {
     return now;
   }
   void header(std::string_view& field, const char* name) { headerValues.emplace_back(name, std::string(field)); }

@@ -3,6 +3,9 @@
 // is one line "FILE:LINE: context: what" on stderr, and then nothing is written and the status is 1.
 //
 //   generate_texts TEMPLATE.pot CATALOGUE.po CODE OUT.cpp [--no-sheet]
+//
+// --no-sheet: for the browser edition, which prints no sheet and has no command line: the sheet's
+// words, the help and the version line are left out (all are checked all the same).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "text/po_catalogue.h"
+#include "text/text_sequence.h"
 #include "text/text_source.h"
 
 using namespace orvelt;
@@ -62,20 +66,33 @@ int main(int argc, char** argv) {
     for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     return 1;
   }
+  // The texts as the program shows them (padded, in the table's order), filled from the catalogue.
+  std::vector<TextEntry> entries;
+  for (const PoEntry& e : catalogue->entries) entries.push_back({e.context, e.msgstr});
+  std::vector<HeaderEntry> header;
+  for (const auto& [name, value] : catalogue->header)
+    if (name.starts_with("X-Orvelt-")) header.push_back({name, value});
+  FilledTexts filled;
+  fillTexts(filled, TextSource(entries, header), false, withSheet);
+  if (!withSheet) {
+    // The browser edition shows no help and no version line either: they stay out of its download.
+    filled.texts.commandLine.usage = {};
+    filled.texts.commandLine.versionLine = {};
+  }
+  const RecordedSequence sequence = recordTextsInOrder(filled.texts, withSheet);
+
   std::ostringstream out;
   out << "// Made by tools/texts/generate_texts from " << cataloguePath.substr(cataloguePath.rfind('/') + 1)
-      << ": the texts this edition carries built in. Not to be edited.\n"
+      << ": the texts this edition carries built in, in the order of text/text_fields.h. Not to be edited.\n"
       << "#include \"text/built_in_texts.h\"\n\nnamespace orvelt {\n\nnamespace {\n\n"
-      << "constexpr TextEntry kEntries[] = {\n";
-  for (const PoEntry& e : catalogue->entries) {
-    if (!withSheet && e.context.starts_with("sheet|")) continue;
-    out << "    {" << literal(e.context) << ",\n     " << literal(e.msgstr) << "},\n";
-  }
-  out << "};\n\nconstexpr HeaderEntry kHeader[] = {\n";
-  for (const auto& [name, value] : catalogue->header)
-    if (name.starts_with("X-Orvelt-")) out << "    {" << literal(name) << ", " << literal(value) << "},\n";
+      << "constexpr std::string_view kTexts[] = {\n";
+  for (const std::string& text : sequence.texts) out << "    " << literal(text) << ",\n";
+  out << "};\n\n// The length of each list, and a 0 that ends them.\nconstexpr std::uint16_t kCounts[] = {";
+  for (std::uint16_t count : sequence.counts) out << count << ", ";
+  out << "0};\n\nconstexpr HeaderEntry kHeader[] = {\n";
+  for (const HeaderEntry& h : header) out << "    {" << literal(h.name) << ", " << literal(h.value) << "},\n";
   out << "};\n\n}  // namespace\n\n"
-      << "std::span<const TextEntry> builtInTextEntries() { return kEntries; }\n"
+      << "TextSequence builtInTextSequence() { return {kTexts, kCounts}; }\n"
       << "std::span<const HeaderEntry> builtInHeader() { return kHeader; }\n"
       << "bool builtInTextsHaveSheet() { return " << (withSheet ? "true" : "false") << "; }\n\n"
       << "}  // namespace orvelt\n";
