@@ -101,6 +101,32 @@ function(orvelt_edition_sources out edition)
   set(${out} "${cpp}" PARENT_SCOPE)
 endfunction()
 
+# The texts of an edition's files (desktop entry, metainfo, manual page, browser page) from its
+# catalogue, read at configure time with gettext's msgexec (cmake/file-text.sh): sets DESKTOP_*,
+# METAINFO_*, MAN_* and PAGE_* in the caller, @PROGRAM@ filled in, and PROGRAM, MAN_PROGRAM and
+# LANGUAGE. A changed catalogue configures anew.
+function(orvelt_file_texts edition)
+  find_program(ORVELT_MSGEXEC msgexec REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+  set(out "${CMAKE_BINARY_DIR}/generated/file_texts_${edition}.cmake")
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/generated")
+  execute_process(COMMAND "${ORVELT_MSGEXEC}" -i "${ORVELT_PO}/${edition}.po" sh "${ORVELT_SRC}/../cmake/file-text.sh"
+                  OUTPUT_FILE "${out}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot read the texts of ${ORVELT_PO}/${edition}.po")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ORVELT_PO}/${edition}.po")
+  set(ORVELT_FILE_TEXT_NAMES "")
+  include("${out}")
+  foreach(name ${ORVELT_FILE_TEXT_NAMES})
+    string(REPLACE "@PROGRAM@" "orvelt${edition}" value "${${name}}")
+    set(${name} "${value}" PARENT_SCOPE)
+  endforeach()
+  string(TOUPPER "orvelt${edition}" upper)
+  set(MAN_PROGRAM "${upper}" PARENT_SCOPE)
+  set(PROGRAM "orvelt${edition}" PARENT_SCOPE)
+  set(LANGUAGE "${edition}" PARENT_SCOPE)
+endfunction()
+
 # The backends, each beside the platform only.
 set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/headless/background_writer.cpp

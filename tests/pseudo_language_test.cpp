@@ -49,6 +49,7 @@ std::string PseudoText(const TextField& field) {
     }
     case TextMedium::Terminal:
     case TextMedium::Sheet:
+    case TextMedium::File:
       return field.value;
   }
   return field.value;

@@ -6,7 +6,9 @@
 #   tools/export-texts.sh [--from DIR | --commit REV] [--out DIR] CODE...
 #
 # The texts are read from DIR (default: this tree's src/text), or from src/text at commit REV. The
-# English texts (*_en.cpp) are always linked: they give the msgids. Needs g++ and libgettextpo.
+# English texts (*_en.cpp) are always linked: they give the msgids. The texts of an edition's other
+# files (packaging/orveltxx.*, packaging/man/orveltxx.1.in, web/page_texts_xx.cmake) are read from
+# this tree while they are there. Needs g++, libgettextpo, gettext's msgcat and python3.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 from="$root/src/text" commit="" out="$root/po"
@@ -62,5 +64,27 @@ done
 g++ -std=c++20 -I"$root/src" -o "$work/export_texts" "$root/tools/texts/export_texts.cpp" "$registry" \
   "$root/src/text/text_fields.cpp" "$root/src/text/text_source.cpp" "$root/src/text/po_catalogue.cpp" \
   "$root/src/platform/utf8.cpp" "$root/src/platform/font_glyphs.cpp" "${objects[@]}" -lgettextpo
-mkdir -p "$out"
+mkdir -p "$out" "$work/old"
+cp "$out"/*.po "$out"/*.pot "$work/old/" 2>/dev/null || true
 "$work/export_texts" "$out" "$@"
+# The texts of the editions' other files (desktop entry, metainfo, manual page, browser page): from
+# an edition's own files where it still has them (packaging/orveltxx.*, packaging/man/orveltxx.1.in,
+# web/page_texts_xx.cmake), matched against the shared templates; otherwise kept from its catalogue
+# as it was. Merged in with msgcat.
+file_entries='^(desktop entry|metainfo|man page|browser page)\|'
+files_of() {  # CODE OUT [--template]
+  if [[ -f $root/packaging/orvelt$1.desktop.in ]]; then
+    python3 "$root/tools/texts/export_file_texts.py" "$root" "$1" "$2" ${3:-}
+  else
+    local old="$work/old/$1.po"
+    [[ ${3:-} == --template ]] && old="$work/old/orvelt.pot"
+    [[ -f $old ]] || { echo "export-texts: no file texts for $1" >&2; return 1; }
+    msggrep --msgctxt -E -e "$file_entries" -o "$2" "$old"
+  fi
+}
+files_of en "$work/files.pot" --template
+msgcat --use-first -o "$out/orvelt.pot" "$out/orvelt.pot" "$work/files.pot"
+for code in "$@"; do
+  files_of "$code" "$work/files_$code.po"
+  msgcat --use-first -o "$out/$code.po" "$out/$code.po" "$work/files_$code.po"
+done

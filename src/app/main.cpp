@@ -144,8 +144,11 @@ bool readable(const std::string& path) {
 // each, in `problems`. Nothing when it cannot be read at all.
 std::optional<PoCatalogue> readAndCheck(const std::string& path, std::vector<std::string>& problems) {
   std::optional<PoCatalogue> read = readCatalogue(path, problems);
-  if (read) problems = checkCatalogue(*read, listTexts(editionTexts(), builtInTextsHaveSheet()), nullptr,
-                                      builtInTextsHaveSheet());
+  if (read) {
+    std::vector<TextField> fields = listTexts(editionTexts(), builtInTextsHaveSheet());
+    for (TextField& f : fileTextFields()) fields.push_back(std::move(f));
+    problems = checkCatalogue(*read, fields, nullptr, builtInTextsHaveSheet());
+  }
   return read;
 }
 

@@ -173,7 +173,7 @@ std::vector<std::string> boxProblems(const std::string& text, const TextBox& box
                                                                                    : " lines, its box holds ") +
                    std::to_string(box.lines));
   }
-  if (box.medium == TextMedium::Sheet) return what;
+  if (box.medium == TextMedium::Sheet || box.medium == TextMedium::File) return what;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::u32string lineCodes = decodeUtf8(lines[k]);
     if (static_cast<int>(lineCodes.size()) > box.columns) {
@@ -199,6 +199,7 @@ std::vector<std::string> boxProblems(const std::string& text, const TextBox& box
 
 std::vector<std::string> placeholdersOf(const std::string& text, TextMedium medium) {
   const bool blanks = medium == TextMedium::Sheet;  // {name}: the values the sheet fills in
+  const bool names = medium == TextMedium::File;    // @PROGRAM@: what the build fills in
   const bool pictures = medium == TextMedium::Screen || medium == TextMedium::Page;  // #.## numbers
   std::vector<std::string> found;
   for (std::size_t k = 0; k < text.size(); ++k) {
@@ -208,6 +209,14 @@ std::vector<std::string> placeholdersOf(const std::string& text, TextMedium medi
       ++k;
     } else if (c == '%' && k + 1 < text.size() && text[k + 1] == '%') {
       ++k;
+    } else if (c == '@' && names) {
+      const std::size_t end = text.find('@', k + 1);
+      if (end == std::string::npos) break;
+      const std::string name = text.substr(k, end - k + 1);
+      if (name.size() > 2 && std::all_of(name.begin() + 1, name.end() - 1, [](char n) { return (n >= 'A' && n <= 'Z') || n == '_'; })) {
+        found.push_back(name);
+        k = end;
+      }
     } else if (c == '{' && blanks) {
       const std::size_t end = text.find('}', k);
       if (end == std::string::npos) break;
@@ -371,6 +380,8 @@ std::string describeBox(const TextBox& box) {
       return box.lines == 1 ? "terminal: one line" : "terminal: lines of at most " + std::to_string(box.columns) + " columns";
     case TextMedium::Sheet:
       return "sheet: printed, any length";
+    case TextMedium::File:
+      return box.lines == 1 ? "file: one line" : "file: any length";
   }
   return {};
 }

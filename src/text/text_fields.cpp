@@ -1,5 +1,7 @@
 #include "text/text_fields.h"
 
+#include "text/text_source.h"
+
 #include <array>
 
 namespace orvelt {
@@ -59,6 +61,27 @@ constexpr std::array<std::string_view, kMessageCount> kMessageNames{
 };
 
 }  // namespace
+
+std::vector<TextField> fileTextFields() {
+  std::vector<TextField> fields;
+  for (const char* name : {"name", "generic_name", "comment", "keywords"})
+    fields.push_back({std::string("desktop entry|") + name, fileBox(1), {}});
+  fields.push_back({"metainfo|name", fileBox(1), {}});
+  fields.push_back({"metainfo|summary", fileBox(1), {}});
+  fields.push_back({"metainfo|description", fileBox(1000), {}});
+  for (const char* section : {"name", "synopsis", "description", "options", "key scripts", "files", "exit status",
+                              "examples", "see also"}) {
+    fields.push_back({std::string("man page|") + section + "|heading", fileBox(1), {}});
+    fields.push_back({std::string("man page|") + section, fileBox(1000), {}});
+  }
+  // The page's texts, as web/CMakeLists.txt names them (PAGE_<NAME>).
+  for (const char* name : {"lang", "heading", "screen_name", "keys_name", "hint", "touch_hint", "keys_too_long",
+                           "keys_unusable", "ended", "turn", "no_wasm", "not_loaded", "from_disk", "no_script",
+                           "app_name", "label_backspace", "label_enter", "label_space", "label_escape", "label_back",
+                           "label_next", "label_freeze", "label_full_screen", "label_start_again"})
+    fields.push_back({std::string("browser page|") + name, fileBox(1), {}});
+  return fields;
+}
 
 std::string TextContext::str() const {
   std::string out;

@@ -28,6 +28,7 @@ enum class TextMedium {
   Page,      // an essay page or an introduction: lines of the grid, each within the columns
   Terminal,  // the command line's messages and help: lines of at most `columns`, any character
   Sheet,     // the printed handout: any length, any character
+  File,      // the desktop entry, metainfo, manual page and browser page: any character, @NAME@ kept
 };
 
 struct TextBox {
@@ -43,6 +44,7 @@ inline TextBox coverBox(int columns, int padTo) { return {TextMedium::Screen, co
 inline TextBox pageBox(int lines, int columns = 80) { return {TextMedium::Page, columns, lines, 0}; }
 inline TextBox terminalBox(int lines, int columns = 80) { return {TextMedium::Terminal, columns, lines, 0}; }
 inline TextBox sheetBox() { return {TextMedium::Sheet, 100000, 1000, 0}; }
+inline TextBox fileBox(int lines) { return {TextMedium::File, 100000, lines, 0}; }
 
 // The texts of one edition, whole: what the catalogue's entries fill, and its header's values.
 struct EditionTexts {
@@ -58,6 +60,11 @@ struct EditionTexts {
   CommandLineTexts commandLine;
   SheetTexts sheet;
 };
+
+struct TextField;
+// The texts of the edition's files (desktop entry, metainfo, manual page, browser page), which the
+// build writes into those files (cmake/file-texts.sh): their contexts and boxes, no values.
+std::vector<TextField> fileTextFields();
 
 // The message ids by the names the catalogue's contexts use.
 std::string_view messageName(MessageId id);

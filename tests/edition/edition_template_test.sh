@@ -57,6 +57,13 @@ cmake -S "$tree" -B "$work/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=None -DOR
 cmake --build "$work/build" --target "orvelt$code" -j "${ORVELT_TEMPLATE_JOBS:-4}" >"$work/build.log" 2>&1 ||
   { tail -n 40 "$work/build.log" >&2; exit 1; }
 
+# Its manual page, desktop entry and metainfo, made from the catalogue when the build was configured.
+for file in packaging/orvelt$code.1 packaging/orvelt$code.desktop.in packaging/example.orvelt.orvelt$code.metainfo.xml; do
+  [[ -s $work/build/$file ]] || { echo "edition_template: the build made no $file" >&2; exit 1; }
+done
+grep -q "^.TH ORVELTZZ 1" "$work/build/packaging/orvelt$code.1" ||
+  { echo "edition_template: the manual page is not orvelt$code's" >&2; exit 1; }
+
 # The same keys through both programs: the menu, an essay, item 6 and the exit.
 keys='1\n                6\n0.5\n        0\n\n'
 for program in "$english" "$work/build/orvelt$code"; do

@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
     for (const PoEntry& e : templ->entries) english.push_back({e.context, e.msgid});
     FilledTexts shape;
     fillTexts(shape, TextSource(english, {}), false, true);
-    problems = checkCatalogue(*catalogue, listTexts(shape.texts), &*templ);
+    std::vector<TextField> fields = listTexts(shape.texts);
+    for (TextField& f : fileTextFields()) fields.push_back(std::move(f));
+    problems = checkCatalogue(*catalogue, fields, &*templ);
     for (const auto& [name, value] : catalogue->header)
       if (name == "X-Orvelt-Program" && value != "orvelt" + code)
         problems.push_back(cataloguePath + ":1: header X-Orvelt-Program: " + value + ", but the edition is orvelt" +
