@@ -53,11 +53,26 @@ sources=() registry="$work/registry.cpp"
 } >"$registry"
 objects=()
 for code in "${codes[@]}"; do
+  # The edition's struct names declared extern, so that its definitions are seen from the export
+  # whether or not the text headers of this tree name them.
+  suffix="$(tr a-z A-Z <<<"${code:0:1}")${code:1}"
+  declare="$work/declare_$code.h"
+  {
+    echo '#include "text/catalogue.h"'
+    echo '#include "text/worksheet_texts.h"'
+    echo 'namespace orvelt {'
+    for pair in ShellTexts:shellTexts PageTexts:pageTexts SpacetimeTexts:spacetimeTexts \
+                LightClockTexts:lightClockTexts DilatationTexts:dilatationTexts WatchingTexts:watchingTexts \
+                TwinTexts:twinTexts CommandLineTexts:commandLineTexts SheetTexts:worksheetTexts; do
+      echo "extern const ${pair%%:*} ${pair#*:}$suffix;"
+    done
+    echo '}'
+  } >"$declare"
   for part in "${parts[@]}"; do
     file="$from/${part}_$code.cpp"
     [[ -f $file ]] || { echo "export-texts: $file is missing" >&2; exit 1; }
-    g++ -std=c++20 -c -I"$root/src" -Dcatalogue=catalogue_$code -DworksheetTexts=worksheetTexts_$code \
-      "$file" -o "$work/${part}_$code.o"
+    g++ -std=c++20 -c -I"$root/src" -include "$declare" -Dcatalogue=catalogue_$code \
+      -DworksheetTexts=worksheetTexts_$code "$file" -o "$work/${part}_$code.o"
     objects+=("$work/${part}_$code.o")
   done
 done
