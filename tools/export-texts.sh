@@ -3,20 +3,24 @@
 # writes po/<code>.po for each code given and po/orvelt.pot from the English. Used once per edition
 # (and again when a branch brings texts as new C++ fields): afterwards the .cpp files go.
 #
-#   tools/export-texts.sh [--from DIR | --commit REV] [--out DIR] CODE...
+#   tools/export-texts.sh [--from DIR | --commit REV] [--out DIR] [--merge] CODE...
 #
+# --merge: the entries the catalogues already have win; only new ones (a new edition, new fields)
+# come from the C++ texts. That is the way at a merge, when a branch brings C++ texts written before
+# the catalogues' own changes.
 # The texts are read from DIR (default: this tree's src/text), or from src/text at commit REV. The
 # English texts (*_en.cpp) are always linked: they give the msgids. The texts of an edition's other
 # files (packaging/orveltxx.*, packaging/man/orveltxx.1.in, web/page_texts_xx.cmake) are read from
 # this tree while they are there. Needs g++, libgettextpo, gettext's msgcat and python3.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-from="$root/src/text" commit="" out="$root/po"
+from="$root/src/text" commit="" out="$root/po" merge=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --from) from=$(realpath "$2"); shift 2 ;;
     --commit) commit=$2; shift 2 ;;
     --out) out=$(realpath -m "$2"); shift 2 ;;
+    --merge) merge=1; shift ;;
     -*) echo "usage: tools/export-texts.sh [--from DIR | --commit REV] [--out DIR] CODE..." >&2; exit 2 ;;
     *) break ;;
   esac
@@ -81,7 +85,9 @@ g++ -std=c++20 -I"$root/src" -o "$work/export_texts" "$root/tools/texts/export_t
   "$root/src/platform/utf8.cpp" "$root/src/platform/font_glyphs.cpp" "${objects[@]}" -lgettextpo
 mkdir -p "$out" "$work/old"
 cp "$out"/*.po "$out"/*.pot "$work/old/" 2>/dev/null || true
-"$work/export_texts" "$out" "$@"
+keep=(--keep "$work/old")
+[[ $merge -eq 1 ]] && keep=(--merge "$work/old")
+"$work/export_texts" "${keep[@]}" "$out" "$@"
 # The texts of the editions' other files (desktop entry, metainfo, manual page, browser page): from
 # an edition's own files where it still has them (packaging/orveltxx.*, packaging/man/orveltxx.1.in,
 # web/page_texts_xx.cmake), matched against the shared templates; otherwise kept from its catalogue

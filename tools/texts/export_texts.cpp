@@ -2,7 +2,10 @@
 // and po/orvelt.pot from the English ones: the one-time move of an edition, or of new fields, into
 // the catalogues. Built and run by tools/export-texts.sh, which links the editions' files.
 //
-//   export_texts OUT_DIR CODE...      (en among the codes, or already in the list below)
+//   export_texts [--keep | --merge OLD_DIR] OUT_DIR CODE...
+//
+// With OLD_DIR (the catalogues as they were): a text the C++ texts leave empty keeps its entry of
+// OLD_DIR/<code>.po; with --merge every entry OLD_DIR has wins, and only the others come from C++.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -58,11 +61,28 @@ std::string commentFor(const TextField& field, const std::string& english) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: export_texts OUT_DIR CODE...\n");
+  std::string oldDir;
+  bool merge = false;
+  int first = 1;
+  if (argc > 2 && (std::string(argv[1]) == "--keep" || std::string(argv[1]) == "--merge")) {
+    merge = std::string(argv[1]) == "--merge";
+    oldDir = argv[2];
+    first = 3;
+  }
+  if (argc < first + 2) {
+    std::fprintf(stderr, "usage: export_texts [--keep | --merge OLD_DIR] OUT_DIR CODE...\n");
     return 2;
   }
-  const std::string out = argv[1];
+  const std::string out = argv[first];
+  // The entries of a catalogue as it was, by context.
+  auto oldEntries = [&](const std::string& name) {
+    std::map<std::string, PoEntry> byContext;
+    std::vector<std::string> problems;
+    if (oldDir.empty()) return byContext;
+    if (const std::optional<PoCatalogue> old = readCatalogue(oldDir + "/" + name, problems))
+      for (const PoEntry& e : old->entries) byContext[e.context] = e;
+    return byContext;
+  };
   std::map<std::string, LegacyEdition> editions;
   for (const LegacyEdition& e : legacyEditions()) editions.emplace(e.code, e);
   if (!editions.contains("en")) {
@@ -74,26 +94,48 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> englishByContext;
   for (const TextField& f : englishFields) englishByContext[f.context] = typed(f.value, f.box);
 
+  const std::map<std::string, PoEntry> oldTemplate = oldEntries("orvelt.pot");
   int failures = 0;
   auto exportOne = [&](const std::string& code, const EditionTexts& texts, bool asTemplate) {
+    const std::map<std::string, PoEntry> old = oldEntries(asTemplate ? "orvelt.pot" : code + ".po");
     std::vector<PoOutEntry> entries;
     for (const TextField& f : listTexts(texts)) {
       const auto en = englishByContext.find(f.context);
+      const auto kept = old.find(f.context);
+      if (kept != old.end() && (merge || (en != englishByContext.end() && en->second.empty()))) {
+        // The catalogue's entry as it was: with --merge always, else where the C++ has no English.
+        entries.push_back({f.context, kept->second.msgid, kept->second.msgstr, commentFor(f, kept->second.msgid)});
+        continue;
+      }
+      if (en != englishByContext.end() && en->second.empty()) {
+        // Newer than the C++ texts: its English from the template as it was, to be translated.
+        const auto english = oldTemplate.find(f.context);
+        if (english != oldTemplate.end()) {
+          entries.push_back({f.context, english->second.msgid, "", commentFor(f, english->second.msgid)});
+          continue;
+        }
+        std::fprintf(stderr, "export_texts: %s: %s has no English\n", code.c_str(), f.context.c_str());
+        ++failures;
+        continue;
+      }
       if (en == englishByContext.end()) {
         std::fprintf(stderr, "export_texts: %s: %s has no English\n", code.c_str(), f.context.c_str());
         ++failures;
         continue;
       }
       const std::string msgstr = asTemplate ? std::string() : typed(f.value, f.box);
-      if (!asTemplate && padToBox(msgstr, f.box) != f.value && f.box.medium != TextMedium::Page) {
+      if (!asTemplate && !f.value.empty() && padToBox(msgstr, f.box) != f.value && f.box.medium != TextMedium::Page) {
         std::fprintf(stderr, "export_texts: %s: %s: the box's blanks would change the text\n", code.c_str(),
                      f.context.c_str());
         ++failures;
       }
-      entries.push_back({f.context, en->second, msgstr, commentFor(f, en->second)});
+      // At a merge the English is the template's, which may be newer than the branch's C++ texts.
+      const auto newer = oldTemplate.find(f.context);
+      const std::string& msgid = merge && newer != oldTemplate.end() ? newer->second.msgid : en->second;
+      entries.push_back({f.context, msgid, msgstr, commentFor(f, msgid)});
     }
     // The round trip: the entries filled back must give every text as it was, byte for byte.
-    if (!asTemplate) {
+    if (!asTemplate && !merge) {
       std::vector<TextEntry> view;
       for (const PoOutEntry& e : entries) view.push_back({e.context, e.msgstr});
       std::vector<std::pair<std::string, std::string>> header = listHeader(texts);
@@ -131,7 +173,7 @@ int main(int argc, char** argv) {
     std::printf("export_texts: wrote %s (%zu texts)\n", path.c_str(), entries.size());
   };
   exportOne("en", english, true);
-  for (int k = 2; k < argc; ++k) {
+  for (int k = first + 1; k < argc; ++k) {
     const auto found = editions.find(argv[k]);
     if (found == editions.end()) {
       std::fprintf(stderr, "export_texts: no C++ texts of edition %s were linked\n", argv[k]);
