@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,7 +136,10 @@ int printed(const std::string& program, const std::string& text) {
   return kExitFailure;
 }
 
+// A catalogue that can be opened at all; a folder opens like a file but is none.
 bool readable(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   return file != nullptr;
 }

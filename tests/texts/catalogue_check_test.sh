@@ -89,6 +89,12 @@ err=$("$en" --texts "$work/none.po" --headless --keys '0\n\n' --dump "$work/none
 [[ $status -eq 2 && $err == "orvelten: cannot use the catalogue $work/none.po" ]] ||
   fail "--texts with no file: status $status, '$err'"
 [[ ! -e $work/none ]] || fail "--texts with no file still dumped"
+# A folder is no catalogue either, for either option.
+for option in --texts --check-texts; do
+  status=0
+  err=$("$en" $option "$work" 2>&1) || status=$?
+  [[ $status -eq 2 && $err == "orvelten: cannot use the catalogue $work" ]] || fail "$option with a folder: status $status, '$err'"
+done
 
 # --texts with a problem: the problem is printed, and the run shows the catalogue's text.
 status=0
