@@ -37,8 +37,13 @@ if [[ -n $commit ]]; then
 fi
 codes=(en)
 for code in "$@"; do [[ $code == en ]] || codes+=("$code"); done
-parts=(catalogue shell_texts command_line_texts page_texts spacetime_texts lightclock_texts dilatation_texts
-       watching_texts twin_texts worksheet_texts)
+# The parts of an edition's C++ texts: every *_en.cpp there (catalogue, shell_texts, ...).
+parts=()
+for file in "$from"/*_en.cpp; do
+  part=$(basename "$file" _en.cpp)
+  parts+=("$part")
+done
+[[ ${#parts[@]} -gt 0 ]] || { echo "export-texts: no C++ texts (*_en.cpp) in $from" >&2; exit 1; }
 sources=() registry="$work/registry.cpp"
 {
   echo '#include <string>'

@@ -75,6 +75,7 @@ class TextContext {
  public:
   template <class... Parts>
   TextContext(const Parts&... parts) {  // NOLINT: a plain "words" converts
+    static_assert(sizeof...(Parts) <= 6, "a context of at most six parts");
     (add(parts), ...);
   }
   std::string str() const;
