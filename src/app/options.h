@@ -28,6 +28,8 @@ struct Options {
   std::optional<std::string> traceFile;  // the trace lines as they happen
   std::optional<std::string> worksheet;  // a PDF handout of the run
   bool letterPaper = false;              // --paper letter; A4 otherwise
+  std::optional<std::string> texts;      // a catalogue whose texts the run shows (a preview)
+  std::optional<std::string> checkTexts; // a catalogue to hold against the boxes, and nothing else
 };
 
 // Throws UsageError (platform/user_message.h) for anything it cannot use.

@@ -55,6 +55,10 @@ enum class MessageId {
   CannotWriteWorksheet,     // %1 the file
   PaperValue,               // %1 the value given
   WorksheetOptionsAlone,    // --worksheet without --headless, or --paper without --worksheet
+  CatalogueUnusable,        // %1 the catalogue given to --texts or --check-texts (its problems before)
+  CatalogueProblems,        // %1 the catalogue, %2 how many problems it has (each on a line before)
+  CatalogueFits,            // %1 the catalogue, %2 how many texts it holds
+  CheckTextsAlone,          // --check-texts with other options
   Count
 };
 
