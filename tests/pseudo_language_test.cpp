@@ -60,11 +60,14 @@ std::vector<std::pair<std::string, std::string>> GoldenRuns() {
   std::ifstream in(ORVELT_SOURCE_DIR "/tests/golden/runs.txt");
   std::vector<std::pair<std::string, std::string>> runs;
   std::string line;
-  const std::regex run(R"(^(quick|full)\s+(\S+)\s+(\S+)\s+(.*?)\s*$)"), spaces(R"(\{spaces ([0-9]+)\})");
+  const std::regex run(R"(^(quick|full)\s+(\S+)\s+(\S+)\s+(.*?)\s*$)"), spaces(R"(\{spaces ([0-9]+)\})"),
+      refused(R"(^\{refused [a-z-]+\})");
   while (std::getline(in, line)) {
     std::smatch m;
     if (!std::regex_match(line, m, run) || m[3].str().find("en") == std::string::npos) continue;
     std::string keys = m[4].str();
+    // A run in a dump writer's situation ({refused NAME} first) shows its screens as any run does.
+    keys = std::regex_replace(keys, refused, "");
     std::smatch s;
     while (std::regex_search(keys, s, spaces))
       keys = s.prefix().str() + std::string(std::stoul(s[1].str()), ' ') + s.suffix().str();

@@ -11,10 +11,10 @@
 # The texts are read from DIR (default: this tree's src/text), or from src/text at commit REV. The
 # English texts (*_en.cpp) are always linked: they give the msgids. The texts of an edition's other
 # files (packaging/orveltxx.*, packaging/man/orveltxx.1.in, web/page_texts_xx.cmake) are read from
-# this tree while they are there. Needs g++, libgettextpo, gettext's msgcat and python3.
+# this tree while they are there, or with --commit from REV where it has them. Needs g++, libgettextpo, gettext's msgcat and python3.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-from="$root/src/text" commit="" out="$root/po" merge=0
+from="$root/src/text" commit="" out="$root/po" merge=0 files_root="$root"
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --from) from=$(realpath "$2"); shift 2 ;;
@@ -34,6 +34,19 @@ if [[ -n $commit ]]; then
     [[ $file == *_??.cpp ]] && git -C "$root" show "$commit:$file" >"$work/legacy/$(basename "$file")"
   done
   from="$work/legacy"
+  # The edition's other files as they are at REV too, beside this tree's shared templates.
+  files_root="$work/files_root"
+  mkdir -p "$files_root/packaging/man" "$files_root/web" "$files_root/po"
+  for file in packaging/orvelt.desktop.in packaging/orvelt.metainfo.xml.in packaging/man/orvelt.1.in; do
+    cp "$root/$file" "$files_root/$file"
+  done
+  [[ -f $root/po/en.po ]] && cp "$root/po/en.po" "$files_root/po/en.po"
+  for file in $(git -C "$root" ls-tree -r --name-only "$commit" packaging/ web/); do
+    if [[ $file =~ ^packaging/orvelt[a-z][a-z]\.(desktop|metainfo\.xml)\.in$ || $file =~ ^packaging/man/orvelt[a-z][a-z]\.1\.in$ ||
+          $file =~ ^web/page_texts_[a-z][a-z]\.cmake$ ]]; then
+      git -C "$root" show "$commit:$file" >"$files_root/$file"
+    fi
+  done
 fi
 codes=(en)
 for code in "$@"; do [[ $code == en ]] || codes+=("$code"); done
@@ -99,8 +112,8 @@ keep=(--keep "$work/old")
 # as it was. Merged in with msgcat.
 file_entries='^(desktop entry|metainfo|man page|browser page)\|'
 files_of() {  # CODE OUT [--template]
-  if [[ -f $root/packaging/orvelt$1.desktop.in ]]; then
-    python3 "$root/tools/texts/export_file_texts.py" "$root" "$1" "$2" ${3:-}
+  if [[ -f $files_root/packaging/orvelt$1.desktop.in ]]; then
+    python3 "$root/tools/texts/export_file_texts.py" "$files_root" "$1" "$2" ${3:-}
   else
     local old="$work/old/$1.po"
     [[ ${3:-} == --template ]] && old="$work/old/orvelt.pot"

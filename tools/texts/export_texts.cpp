@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
       const std::vector<TextField> before = listTexts(texts), after = listTexts(filled.texts);
       bool same = before.size() == after.size();
       for (std::size_t k = 0; same && k < before.size(); ++k) {
+        // A text the C++ leaves empty was filled from the catalogue as it was: nothing to compare.
+        if (before[k].context == after[k].context && before[k].value.empty()) continue;
         if (before[k].context != after[k].context || before[k].value != after[k].value) {
           std::fprintf(stderr, "export_texts: %s: %s does not come back the same\n", code.c_str(),
                        before[k].context.c_str());
