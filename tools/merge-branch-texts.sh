@@ -37,11 +37,9 @@ done
 "$root/tools/export-texts.sh" --commit "$branch" --out "$work/theirs" "${codes[@]}" >/dev/null
 status=0
 python3 "$root/tools/texts/merge_catalogues.py" "$work/base/en.po" "$work/ours/en.po" "$work/theirs/en.po" \
-  "$root/po/en.po" || status=1
+  "$root/po/en.po" --self || status=1
 python3 "$root/tools/texts/merge_catalogues.py" "$work/base/orvelt.pot" "$work/ours/orvelt.pot" \
   "$work/theirs/orvelt.pot" "$root/po/orvelt.pot" "$root/po/en.po" || status=1
-python3 "$root/tools/texts/merge_catalogues.py" "$work/base/en.po" "$root/po/en.po" "$root/po/en.po" \
-  "$root/po/en.po" "$root/po/en.po"  # msgids = the merged English
 for code in "${codes[@]:1}"; do
   python3 "$root/tools/texts/merge_catalogues.py" "$work/base/$code.po" "$work/ours/$code.po" \
     "$work/theirs/$code.po" "$root/po/$code.po" "$root/po/en.po" || status=1

@@ -9,7 +9,8 @@ texts (all exported by tools/export-texts.sh with this tree's table of texts). A
 did not change keeps OURS; one only the branch changed takes THEIRS; one both changed alike takes
 that; one both changed differently keeps OURS, marked fuzzy, and is printed as a conflict (stderr).
 OUT has THEIRS's entries in THEIRS's order, with its comments (the boxes of this tree's table).
-With ENGLISH.po (the merged English catalogue) every msgid is the English text of its context.
+With ENGLISH.po (the merged English catalogue) every msgid is the English text of its context;
+with --self in its place (the English catalogue itself) every msgid is the merged msgstr.
 Reads with gettext's msgexec; writes through msgcat, which wraps the lines as the export does.
 """
 import subprocess
@@ -41,7 +42,8 @@ def po_string(text):
 
 def main():
     base_path, ours_path, theirs_path, out_path = sys.argv[1:5]
-    english = entries(sys.argv[5])[0] if len(sys.argv) > 5 else None
+    self_english = len(sys.argv) > 5 and sys.argv[5] == "--self"
+    english = entries(sys.argv[5])[0] if len(sys.argv) > 5 and not self_english else None
     base, _ = entries(base_path)
     ours, _ = entries(ours_path)
     theirs, order = entries(theirs_path)
@@ -66,6 +68,8 @@ def main():
         head = [line for line in lines[:next(k for k, l in enumerate(lines) if l.startswith("msgid"))]]
         msgstr, conflict = chosen[context]
         msgid = english[context][1] if english and context in english else theirs[context][0]
+        if self_english:
+            msgid = msgstr
         if conflict and "#, fuzzy" not in head:
             head.insert(next(k for k, l in enumerate(head) if l.startswith("msgctxt")), "#, fuzzy")
         written.append("\n".join(head + [f"msgid {po_string(msgid)}", f"msgstr {po_string(msgstr)}"]))
