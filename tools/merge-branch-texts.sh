@@ -33,7 +33,7 @@ for side in ours base theirs; do
   mkdir -p "$work/$side"
   cp "$root"/po/*.po "$root"/po/orvelt.pot "$work/$side/"
 done
-"$root/tools/export-texts.sh" --commit "$base" --out "$work/base" "${codes[@]}" >/dev/null
+ORVELT_EXPORT_PARTIAL=1 "$root/tools/export-texts.sh" --commit "$base" --out "$work/base" "${codes[@]}" >/dev/null
 "$root/tools/export-texts.sh" --commit "$branch" --out "$work/theirs" "${codes[@]}" >/dev/null
 status=0
 python3 "$root/tools/texts/merge_catalogues.py" "$work/base/en.po" "$work/ours/en.po" "$work/theirs/en.po" \

@@ -7,6 +7,7 @@
 // With OLD_DIR (the catalogues as they were): a text the C++ texts leave empty keeps its entry of
 // OLD_DIR/<code>.po; with --merge every entry OLD_DIR has wins, and only the others come from C++.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[first];
+  // ORVELT_EXPORT_PARTIAL=1: the texts of an older commit, for a three-way merge; a text it does not
+  // have yet is left out instead of being an error.
+  const char* partialSetting = std::getenv("ORVELT_EXPORT_PARTIAL");
+  const bool partial = partialSetting != nullptr && std::string(partialSetting) == "1";
   // The entries of a catalogue as it was, by context.
   auto oldEntries = [&](const std::string& name) {
     std::map<std::string, PoEntry> byContext;
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
           entries.push_back({f.context, english->second.msgid, "", commentFor(f, english->second.msgid)});
           continue;
         }
+        if (partial) continue;  // newer than the texts at that commit: left out
         std::fprintf(stderr, "export_texts: %s: %s has no English\n", code.c_str(), f.context.c_str());
         ++failures;
         continue;

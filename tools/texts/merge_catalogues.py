@@ -7,8 +7,10 @@ still C++ when the catalogues went on changing:
 BASE: the texts at the branch's fork point, OURS: the catalogue of this tree, THEIRS: the branch's
 texts (all exported by tools/export-texts.sh with this tree's table of texts). An entry the branch
 did not change keeps OURS; one only the branch changed takes THEIRS; one both changed alike takes
-that; one both changed differently keeps OURS, marked fuzzy, and is printed as a conflict (stderr).
-OUT has THEIRS's entries in THEIRS's order, with its comments (the boxes of this tree's table).
+that; one both changed differently is merged line by line (git merge-file), and where the same
+lines changed keeps OURS, marked fuzzy, and is printed with the conflict marked (stderr).
+OUT has THEIRS's entries in THEIRS's order, with its comments (the boxes of this tree's table), and
+the entries only OURS has (texts of this tree the branch's files lack) after their neighbours.
 With ENGLISH.po (the merged English catalogue) every msgid is the English text of its context;
 with --self in its place (the English catalogue itself) every msgid is the merged msgstr.
 Reads with gettext's msgexec; writes through msgcat, which wraps the lines as the export does.
@@ -32,6 +34,60 @@ def entries(path):
     return found, order
 
 
+def merge_lines(base, ours, theirs):
+    """A text both sides changed, merged line by line as git merges files: (text, clean)."""
+    import os
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        paths = []
+        for name, text in (("ours", ours), ("base", base), ("theirs", theirs)):
+            paths.append(os.path.join(folder, name))
+            with open(paths[-1], "w", encoding="utf-8") as f:
+                f.write(text + "\n")  # every line ended, the last one too
+        done = subprocess.run(["git", "merge-file", "-p", "-L", "here", "-L", "base", "-L", "branch", *paths],
+                              capture_output=True)
+        merged = done.stdout.decode("utf-8")
+        return merged[:-1] if merged.endswith("\n") else merged, done.returncode == 0
+
+
+def placeholders(text, box):
+    """The placeholders a text must keep, as the programs' check finds them (text/po_catalogue.cpp),
+    for the box its comment describes."""
+    screen = box.startswith("box:") or box.startswith("page:")
+    blanks = box.startswith("sheet:") or "each {name}" in box
+    names = box.startswith(("file:", "desktop entry:", "metainfo:", "manual page:", "browser page:"))
+    found, k = [], 0
+    while k < len(text):
+        c = text[k]
+        if c == "%" and k + 1 < len(text) and "1" <= text[k + 1] <= "9":
+            found.append(text[k:k + 2])
+            k += 1
+        elif c == "%" and k + 1 < len(text) and text[k + 1] == "%":
+            k += 1
+        elif c == "@" and names:
+            end = text.find("@", k + 1)
+            if end < 0:
+                break
+            name = text[k:end + 1]
+            if len(name) > 2 and all("A" <= n <= "Z" or n == "_" for n in name[1:-1]):
+                found.append(name)
+                k = end
+        elif c == "{" and blanks:
+            end = text.find("}", k)
+            if end < 0:
+                break
+            found.append(text[k:end + 1])
+            k = end
+        elif screen and (c == "#" or (c == "." and k + 1 < len(text) and text[k + 1] == "#")):
+            end = k
+            while end < len(text) and text[end] in "#.":
+                end += 1
+            found.append(text[k:end])
+            k = end - 1
+        k += 1
+    return found
+
+
 def po_string(text):
     text = text.replace("\\", "\\\\").replace('"', '\\"').replace("\t", "\\t")
     lines = text.split("\n")
@@ -45,7 +101,7 @@ def main():
     self_english = len(sys.argv) > 5 and sys.argv[5] == "--self"
     english = entries(sys.argv[5])[0] if len(sys.argv) > 5 and not self_english else None
     base, _ = entries(base_path)
-    ours, _ = entries(ours_path)
+    ours, ours_order = entries(ours_path)
     theirs, order = entries(theirs_path)
     chosen, conflicts = {}, []
     for context in order:
@@ -57,8 +113,10 @@ def main():
         elif o == b:
             chosen[context] = (t, False)
         else:
-            chosen[context] = (o, True)
-            conflicts.append(context)
+            merged, clean = merge_lines(b or "", o, t)
+            chosen[context] = (merged if clean else o, not clean)
+            if not clean:
+                conflicts.append((context, merged))
     # THEIRS's blocks (a blank line between entries, the header first), their msgid and msgstr replaced.
     with open(theirs_path, encoding="utf-8") as f:
         blocks = f.read().strip("\n").split("\n\n")
@@ -70,15 +128,34 @@ def main():
         msgid = english[context][1] if english and context in english else theirs[context][0]
         if self_english:
             msgid = msgstr
+        # The comment's list of placeholders follows the text as merged.
+        comments = [line for line in head if line.startswith("#. ") and not line.startswith("#. keep:")]
+        if comments and not comments[0].startswith(("#. manual page", "#. desktop entry", "#. metainfo",
+                                                     "#. browser page")):
+            keep = placeholders(msgid, comments[0][3:])
+            head = [line for line in head if not line.startswith("#. keep:")]
+            if keep:
+                head.insert(head.index(comments[0]) + 1, "#. keep: " + " ".join(keep))
         if conflict and "#, fuzzy" not in head:
             head.insert(next(k for k, l in enumerate(head) if l.startswith("msgctxt")), "#, fuzzy")
         written.append("\n".join(head + [f"msgid {po_string(msgid)}", f"msgstr {po_string(msgstr)}"]))
+    # An entry only this tree has (a text of its table the branch's edition files do not have yet)
+    # stays, after the entry it follows here.
+    with open(ours_path, encoding="utf-8") as f:
+        ours_blocks = dict(zip(ours_order, f.read().strip("\n").split("\n\n")[1:]))
+    contexts = list(order)
+    for k, context in enumerate(ours_order):
+        if context in theirs:
+            continue
+        at = contexts.index(ours_order[k - 1]) + 1 if k > 0 and ours_order[k - 1] in contexts else len(contexts)
+        contexts.insert(at, context)
+        written.insert(at + 1, ours_blocks[context])
     with open(out_path, "w", encoding="utf-8") as f:
         f.write("\n\n".join(written) + "\n")
     subprocess.run(["msgcat", "-o", out_path, out_path], check=True)
-    for context in conflicts:
-        print(f"{out_path}: {context}: changed here and on the branch; this tree's text kept, marked fuzzy:\n"
-              f"  here:   {ours[context][1]!r}\n  branch: {theirs[context][1]!r}", file=sys.stderr)
+    for context, merged in conflicts:
+        print(f"{out_path}: {context}: changed here and on the branch in the same lines; this tree's text "
+              f"kept, marked fuzzy. The lines merged, with the conflict marked:\n{merged}\n", file=sys.stderr)
     return 1 if conflicts else 0
 
 
