@@ -94,6 +94,9 @@ class TextContext {
   };
   void add(std::string_view text) { parts_[count_++] = {text, -1}; }
   void add(const char* text) { add(std::string_view(text)); }
+  // A message by its name, looked up only where a context is joined: a program that fills its
+  // texts in order carries no message names.
+  void add(MessageId id) { add(messageName(id)); }
   template <class N>
     requires std::is_integral_v<N>
   void add(N number) {
@@ -292,7 +295,7 @@ void describeCommandLine(CommandLineTexts& t, V& v) {
   v.text(t.versionLine, terminalBox(1), "command line|--version");
   v.text(t.usage, terminalBox(60, 96), "command line|--help");
   for (std::size_t k = 0; k < t.messages.size(); ++k)
-    v.text(t.messages[k], terminalBox(1, 100), "command line|message|", messageName(static_cast<MessageId>(k)));
+    v.text(t.messages[k], terminalBox(1, 100), "command line|message|", static_cast<MessageId>(k));
 }
 
 template <class V>
