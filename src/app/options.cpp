@@ -72,6 +72,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--dump-scale") o.dumpScale = parseDumpScale(value());
     else if (a == "--clock") parseClock(o.clock = value()), o.clockGiven = true;
     else if (a == "--worksheet") o.worksheet = value();
+    else if (a == "--lesson") o.lessonPlan = value();
     else if (a == "--paper") o.letterPaper = parsePaper(value()), paperGiven = true;
     else throw UsageError(MessageId::UnknownOption, {a});
   }

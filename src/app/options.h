@@ -28,6 +28,7 @@ struct Options {
   std::optional<std::string> traceFile;  // the trace lines as they happen
   std::optional<std::string> worksheet;  // a PDF handout of the run
   bool letterPaper = false;              // --paper letter; A4 otherwise
+  std::optional<std::string> lessonPlan; // Next at a prompt enters this plan's answers
 };
 
 // Throws UsageError (platform/user_message.h) for anything it cannot use.

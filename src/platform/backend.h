@@ -70,6 +70,10 @@ class Backend {
   virtual void pauseBegins(PauseKind) {}
   // One frame delay of an animation has ended.
   virtual void frameDelayEnded() {}
+  // One frame delay of an animation the teacher moved on from: played unseen, it takes no time.
+  virtual void frameDelaySkipped() {}
+  // An answer entered by Next has been shown its moment: the time waited is no frame's.
+  virtual void answerShown() {}
   // The teacher stepped back: the wait that begins next is one shown again.
   virtual void waitShownAgain() {}
   // The program tells what it shows (see Publication); a backend that makes no handout ignores it.

@@ -18,6 +18,10 @@ class InputJournal {
 
   // The keys taken so far (while playing again: the keys played so far).
   std::size_t position() const { return replaying_ ? cursor_ : entries_.size(); }
+  // The key at `position` (below size()), and how many keys are kept.
+  const std::string& keyAt(std::size_t position) const { return entries_[position].key; }
+  std::size_t size() const { return entries_.size(); }
+  std::size_t keptBytes() const { return entries_.capacity() * sizeof(Entry); }
   // Forgets every key from `position` on.
   void truncate(std::size_t position);
 

@@ -45,12 +45,14 @@ std::optional<std::string> Keyboard::takeFirst(bool (*wanted)(const std::string&
   return std::nullopt;
 }
 
-void Keyboard::dropSteering() {
-  while (takeFirst([](const std::string& k) {
-    const keys::Steer s = keys::steerOf(k);
-    return s == keys::Steer::Next || s == keys::Steer::Back || s == keys::Steer::Leave;
-  })) {
+std::optional<std::string> Keyboard::takeSteering() {
+  for (std::size_t k = 0; k < buffer_.size(); ++k) {
+    if (!keys::steers(buffer_[k])) continue;
+    std::string key = std::move(buffer_[k]);
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    return key;
   }
+  return std::nullopt;
 }
 
 }  // namespace orvelt

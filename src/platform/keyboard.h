@@ -33,6 +33,8 @@ inline constexpr std::uint8_t kScanF12 = 134;
 // Beyond the PC's codes: the Pause key, and a left click (or a tap) on the picture.
 inline constexpr std::uint8_t kScanFreeze = 240;
 inline constexpr std::uint8_t kScanClick = 241;
+// Never pressed: in the journal of a run, the mark of a line the lesson plan entered.
+inline constexpr std::uint8_t kScanPlanAnswer = 242;
 
 namespace detail {
 template <std::uint8_t code>
@@ -76,6 +78,8 @@ class Keyboard {
   }
 
   std::optional<std::string> take();
+  // A key back at the front of the buffer, to be the next one taken.
+  void unget(std::string key) { buffer_.push_front(std::move(key)); }
   bool empty() const { return buffer_.empty(); }
   std::size_t size() const { return buffer_.size(); }
   std::uint64_t presses() const { return presses_; }
@@ -84,8 +88,9 @@ class Keyboard {
   // The oldest key in the buffer for which `wanted` holds, taken out of it; nothing when there is
   // none. The keys before it and after it stay, in their order.
   std::optional<std::string> takeFirst(bool (*wanted)(const std::string& key));
-  // Removes the keys of next, back and leave: pressed during an animation, they are dropped.
-  void dropSteering();
+  // The oldest key that steers, taken out of the buffer with the keys typed before it (they were
+  // meant for a state the steering leaves); the keys behind it stay, in their order.
+  std::optional<std::string> takeSteering();
 
  private:
   std::deque<std::string> buffer_;

@@ -39,7 +39,6 @@ std::string Platform::steerPolled() {
   // Polled once a frame, the keys come in the order they were pressed.
   std::string key = takeKey();
   if (keys::steers(key)) {
-    keyboard.clear();
     const keys::Steer steer = keys::steerOf(key);
     key.clear();
     if (steer == keys::Steer::Next) key.push_back(' ');
@@ -60,14 +59,14 @@ void Platform::waitForKeyPress() {
 }
 
 bool Platform::awaitSpace(bool first) {
-  if (first) beginWait();
+  if (first) beginWait(false);
   if (replaying()) return journal_.nextTaken() == " ";
   std::uint64_t before = keyboard.presses();
   backend.pauseBegins(PauseKind::Space);
   // A key that steers acts at once, even one pressed before the wait began (during its cue);
   // any other key waits for the next press, as the space bar always did.
   while (true) {
-    if (const std::optional<std::string> steering = keyboard.takeFirst(keys::steers)) {
+    if (const std::optional<std::string> steering = keyboard.takeSteering()) {
       if (steerAtSpaceWait(*steering)) return true;
       before = keyboard.presses();  // what did nothing was no press either
       continue;
@@ -84,7 +83,6 @@ bool Platform::steerAtSpaceWait(const std::string& key) {
   switch (keys::steerOf(key)) {
     case keys::Steer::Next:
     case keys::Steer::Click:
-      keyboard.clear();
       journal_.taken(" ");
       return true;
     case keys::Steer::Back: stepBack(true); return false;
@@ -93,15 +91,16 @@ bool Platform::steerAtSpaceWait(const std::string& key) {
   }
 }
 
-void Platform::beginWait() {
+void Platform::beginWait(bool line) {
   const std::size_t index = waits_.size();
-  waits_.push_back(journal_.position());
+  waits_.push_back({journal_.position(), line});
   frozen_ = false;
   pollsKeys_ = false;
+  skipping_ = false;
   if (replayTarget_ && index == *replayTarget_) {
+    // The keys pressed meanwhile stay: each is taken here, in its order.
     replayTarget_.reset();
     journal_.endReplay();
-    keyboard.clear();
     backend.waitShownAgain();
     if (!cueBeforeWait_.empty()) {
       music = musicBeforeCue_;
@@ -115,20 +114,80 @@ void Platform::stepBack(bool fromWait) {
   // The wait under way is the last one begun; an animation comes after the last wait.
   const std::size_t current = waits_.size() - (fromWait ? 1 : 0);
   if (current == 0) return;  // the first wait of the run: nothing before it
-  keyboard.clear();
+  skipping_ = false;
   throw StepBack{current - 1};
 }
 
 void Platform::replayTo(RunMark from, std::size_t target) {
   if (target < from.waits || target >= waits_.size()) throw std::logic_error("no such wait to go back to");
-  journal_.truncate(waits_[target]);
+  rememberAnswersFrom(target);
+  journal_.truncate(waits_[target].position);
   waits_.resize(from.waits);
   journal_.replayFrom(from.inputs);
   replayTarget_ = target;
+  planNext_ = from.planNext;
+  planLine_.reset();
+  role_ = PromptRole::Other;
   cueBeforeWait_.clear();
   frozen_ = false;
   pollsKeys_ = false;
-  keyboard.clear();
+  skipping_ = false;
+}
+
+void Platform::rememberAnswersFrom(std::size_t target) {
+  remembered_.erase(remembered_.lower_bound(target), remembered_.end());
+  for (std::size_t w = target; w < waits_.size(); ++w) {
+    if (!waits_[w].line) continue;
+    Answer answer;
+    bool entered = false;
+    for (std::size_t k = waits_[w].position; k < journal_.size() && !entered; ++k) {
+      const std::string& key = journal_.keyAt(k);
+      if (key == keys::scanCode(keys::kScanPlanAnswer)) answer.fromPlan = true;
+      else if (key == keys::kEnter) entered = true;
+      else if (key == keys::kEscape) answer.text.clear();
+      else if (key == keys::kBackspace) {
+        const std::u32string line = decodeUtf8(answer.text);
+        answer.text = encodeUtf8(line.substr(0, line.empty() ? 0 : line.size() - 1));
+      } else if (!key.empty() && key[0] != '\0') {
+        for (char32_t c : decodeUtf8(key))
+          if (fontShows(c)) answer.text += encodeUtf8(std::u32string(1, c));
+      }
+    }
+    if (entered && !answer.text.empty()) remembered_[w] = answer;
+  }
+}
+
+std::size_t Platform::keptBytes() const {
+  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart);
+}
+
+void Platform::menuShown() {
+  role_ = PromptRole::Menu;
+  planLine_.reset();
+}
+
+void Platform::itemChosen(bool isItem) {
+  role_ = isItem ? PromptRole::Item : PromptRole::Other;
+  planLine_.reset();
+  planAnswer_ = 0;
+  if (isItem && entryFromPlan_ && planNext_ < plan_.size()) planLine_ = planNext_++;
+  entryFromPlan_ = false;
+}
+
+std::optional<Platform::Answer> Platform::answerForNext() const {
+  const std::size_t here = waits_.size() - 1;
+  if (const auto r = remembered_.find(here); r != remembered_.end()) return r->second;
+  if (role_ == PromptRole::Menu && planNext_ < plan_.size())
+    return Answer{std::to_string(plan_[planNext_].item), true};
+  if (role_ == PromptRole::Item && planLine_ && planAnswer_ < plan_[*planLine_].answers.size())
+    return Answer{plan_[*planLine_].answers[planAnswer_], false};
+  return std::nullopt;
+}
+
+void Platform::holdAnswer() {
+  constexpr int kAnswerShownFrames = 6;
+  for (int k = 0; k < kAnswerShownFrames; ++k) backend.waitUntil(nextTickAfter(backend.now()));
+  backend.answerShown();
 }
 
 // Reads keys until Enter, echoing them. Each echoed character remembers its cell, so that
@@ -140,6 +199,7 @@ std::u32string Platform::editLine() {
     std::uint64_t scrolls;
   };
   std::vector<Echo> typed;
+  entryFromPlan_ = false;
   const auto erase = [&](const Echo& e) {
     const int row = e.row - static_cast<int>(screen.scrollCount() - e.scrolls);
     if (row < 1) return;
@@ -148,20 +208,53 @@ std::u32string Platform::editLine() {
     screen.print(U" ", false);
     screen.locate(keepRow, keepColumn);
   };
+  const auto echo = [&](const std::string& key) {
+    for (char32_t c : decodeUtf8(key)) {
+      if (!fontShows(c) || typed.size() >= kMaxEntryLength) continue;
+      if (screen.column() > kTextColumns) screen.newLine();
+      typed.push_back({c, screen.row(), screen.column(), screen.scrollCount()});
+      const char32_t text[1] = {c};
+      screen.print(std::u32string_view(text, 1), false);
+    }
+  };
+  const std::string planMark = keys::scanCode(keys::kScanPlanAnswer);
   while (true) {
     std::string key;
     if (replaying()) {
       key = journal_.nextTaken();
+      if (key == planMark) {
+        entryFromPlan_ = true;
+        continue;
+      }
     } else {
       if (keyboard.empty()) {
         backend.waitForKey();
         continue;
       }
       key = *keyboard.take();
-      // Back only while nothing has been typed: after that the arrows do not edit the line.
-      if (typed.empty() && keys::steerOf(key) == keys::Steer::Back) {
+      // The keys that steer act only while nothing has been typed: after that the arrows do not
+      // edit the line.
+      const keys::Steer steer = keys::steerOf(key);
+      if (typed.empty() && steer == keys::Steer::Back) {
         stepBack(true);
         continue;
+      }
+      if (typed.empty() && key == keys::kEscape && role_ == PromptRole::Item) leaveToMenu();
+      if (typed.empty() && (steer == keys::Steer::Next || steer == keys::Steer::Click)) {
+        const std::optional<Answer> answer = answerForNext();
+        if (!answer) continue;
+        if (answer->fromPlan) {
+          journal_.taken(planMark);
+          entryFromPlan_ = true;
+        }
+        for (char32_t c : decodeUtf8(answer->text)) {
+          const std::string one = encodeUtf8(std::u32string(1, c));
+          journal_.taken(one);
+          echo(one);
+        }
+        holdAnswer();
+        journal_.taken(keys::kEnter);
+        break;
       }
       journal_.taken(key);
     }
@@ -178,13 +271,7 @@ std::u32string Platform::editLine() {
       continue;
     }
     if (key[0] == '\0') continue;  // arrows and function keys do not edit the line
-    for (char32_t c : decodeUtf8(key)) {
-      if (!fontShows(c) || typed.size() >= kMaxEntryLength) continue;
-      if (screen.column() > kTextColumns) screen.newLine();
-      typed.push_back({c, screen.row(), screen.column(), screen.scrollCount()});
-      const char32_t text[1] = {c};
-      screen.print(std::u32string_view(text, 1), false);
-    }
+    echo(key);
   }
   screen.newLine();
   std::u32string line;
@@ -195,11 +282,20 @@ std::u32string Platform::editLine() {
 Entry Platform::lineInput(std::string_view prompt, EntryKind kind) {
   static constexpr PauseKind kPause[] = {PauseKind::Integer, PauseKind::Number, PauseKind::Text};
   while (true) {
+    skipping_ = false;
     screen.print(prompt, false);
-    beginWait();
+    beginWait(true);
+    const std::size_t here = waits_.size() - 1;
     if (!replaying()) backend.pauseBegins(kPause[static_cast<int>(kind)]);
-    Entry entry = judgeEntry(encodeUtf8(editLine()), kind);
-    if (entry.verdict == EntryVerdict::Accepted) return entry;
+    const std::string typed = encodeUtf8(editLine());
+    // Another answer than the one given here before going back: what came after it is another run.
+    if (const auto r = remembered_.find(here); r != remembered_.end() && r->second.text != typed)
+      remembered_.erase(r, remembered_.end());
+    Entry entry = judgeEntry(typed, kind);
+    if (entry.verdict == EntryVerdict::Accepted) {
+      if (role_ == PromptRole::Item && planLine_) ++planAnswer_;
+      return entry;
+    }
     if (entry.verdict == EntryVerdict::Overflow) screen.print("Overflow", true);
     screen.print("Redo from start", true);
   }
@@ -213,6 +309,10 @@ float Platform::clockSeconds() { return clockAt(backend.now()); }
 
 void Platform::delay(float seconds) {
   if (replaying()) return;  // played again: no time passes
+  if (skipping_) {
+    backend.frameDelaySkipped();
+    return;
+  }
   if (frozen_) holdFrozen();
   float t0 = clockSeconds();
   while (true) {
@@ -223,38 +323,43 @@ void Platform::delay(float seconds) {
     backend.waitUntil(nextTickAfter(backend.now()));
     // Frozen time is no animation time: the delay starts again once the animation moves on.
     if (steerAnimation()) t0 = clockSeconds();
+    if (skipping_) break;
   }
   backend.frameDelayEnded();
   steerAnimation();
 }
 
 bool Platform::steerAnimation() {
-  if (!pollsKeys_) keyboard.dropSteering();
-  if (!keyboard.takeFirst([](const std::string& k) {
-        const keys::Steer s = keys::steerOf(k);
-        return s == keys::Steer::Freeze || s == keys::Steer::Click;
-      }))
-    return false;
-  keyboard.clear();
+  if (pollsKeys_) {
+    // An animation that reads the keyboard takes the other keys that steer itself, in its polls.
+    if (!keyboard.takeFirst([](const std::string& k) {
+          const keys::Steer s = keys::steerOf(k);
+          return s == keys::Steer::Freeze || s == keys::Steer::Click;
+        }))
+      return false;
+  } else {
+    const std::optional<std::string> key = keyboard.takeSteering();
+    if (!key) return false;
+    switch (keys::steerOf(*key)) {
+      case keys::Steer::Next: skipping_ = true; return false;  // the rest unseen, up to its wait
+      case keys::Steer::Back: stepBack(false); return false;
+      case keys::Steer::Leave: leaveToMenu();
+      default: break;  // the Pause key or a click: frozen
+    }
+  }
   frozen_ = true;
   holdFrozen();
   return true;
 }
 
 void Platform::holdFrozen() {
-  // What acts while frozen: another freeze, a step of one frame, and in an animation that reads
-  // the keyboard also what ends it there.
-  const auto holds = [](const std::string& k) {
-    const keys::Steer s = keys::steerOf(k);
-    return s == keys::Steer::Freeze || s == keys::Steer::Click || k == keys::kRight || k == keys::kPageDown;
-  };
+  // What acts while frozen: another freeze, a step of one frame, back and leave, and in an
+  // animation that reads the keyboard also the space bar, which ends it there.
   const auto holdsPolled = [](const std::string& k) { return keys::steers(k) || k == " "; };
-  bool (*const acts)(const std::string&) = pollsKeys_ ? +holdsPolled : +holds;
   while (true) {
     // For the runner this is a wait on the keyboard: the next key of the script comes at once.
     backend.waitForKey();
-    const std::optional<std::string> key = keyboard.takeFirst(acts);
-    if (!pollsKeys_) keyboard.dropSteering();
+    const std::optional<std::string> key = pollsKeys_ ? keyboard.takeFirst(holdsPolled) : keyboard.takeSteering();
     if (!key) continue;
     endHold(*key);
     return;
@@ -262,21 +367,24 @@ void Platform::holdFrozen() {
 }
 
 void Platform::endHold(const std::string& key) {
-  keyboard.clear();
   const keys::Steer steer = keys::steerOf(key);
   if (steer == keys::Steer::Freeze || steer == keys::Steer::Click) {
     frozen_ = false;
     return;
   }
-  if (key == keys::kRight || key == keys::kPageDown) return;  // one more frame, then held again
+  if (steer == keys::Steer::Next) return;  // one more frame, then held again
   if (steer == keys::Steer::Back) stepBack(false);
   if (steer == keys::Steer::Leave) leaveToMenu();
-  // A space or Down ends the animation: its next poll takes it as the space bar.
-  keyboard.push(" ");
+  // The space bar ends the animation: its next poll takes it.
+  keyboard.unget(" ");
   frozen_ = false;
 }
 
 void Platform::play(std::string_view musicString) {
+  if (skipping_) {
+    music.parse(musicString);  // an animation played on unseen sounds no cue
+    return;
+  }
   if (replaying()) {
     musicBeforeCue_ = music;
     cueBeforeWait_ = musicString;
@@ -287,7 +395,10 @@ void Platform::play(std::string_view musicString) {
 }
 
 void Platform::leaveToMenu() {
-  keyboard.clear();
+  skipping_ = false;
+  frozen_ = false;
+  // What was remembered ahead of this wait belongs to the run that is left.
+  remembered_.erase(remembered_.upper_bound(waits_.empty() ? 0 : waits_.size() - 1), remembered_.end());
   throw LeaveToMenu{};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The screen, keyboard, clock and tone generator as the program sees them, on top of one backend.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,10 +62,27 @@ class Platform {
   // Steering: every wait of the run is counted, and the keys the program took are kept, so that
   // the run can be played again up to any earlier wait.
   struct RunMark {
-    std::size_t waits = 0;   // waits begun so far
-    std::size_t inputs = 0;  // keys taken so far
+    std::size_t waits = 0;     // waits begun so far
+    std::size_t inputs = 0;    // keys taken so far
+    std::size_t planNext = 0;  // the lesson plan's line that Next at the menu enters
   };
-  RunMark mark() const { return {waits_.size(), journal_.position()}; }
+  RunMark mark() const { return {waits_.size(), journal_.position(), planNext_}; }
+  // Bytes the steering keeps of the run so far (the journal and the waits).
+  std::size_t keptBytes() const;
+
+  // A lesson plan: for each item in the lesson its number and the answers its prompts take, in
+  // the order the prompts come (with the 0 that leaves a part that asks again).
+  struct PlanLine {
+    std::int16_t item = 0;
+    std::vector<std::string> answers;
+  };
+  void setLessonPlan(std::vector<PlanLine> plan) { plan_ = std::move(plan); }
+  // The main loop tells whose prompts come next: the menu's, or those of the item chosen there
+  // (`isItem` false for a choice that is no item, such as the exit).
+  void menuShown();
+  void itemChosen(bool isItem);
+  // An animation is over: its wait (or prompt) comes. Ends an animation played on unseen.
+  void animationOver() { skipping_ = false; }
   // Plays the run again from `from` (a mark of this run, where the state was as it is now) without
   // waiting, sounding or presenting, until wait `target` begins; the backend then shows that
   // wait again, with the last cue before it.
@@ -75,7 +93,6 @@ class Platform {
   Entry lineInput(std::string_view prompt, EntryKind kind);
   std::u32string editLine();
   // A wait for the user begins: counted, and where a replay ends.
-  void beginWait();
   // Back from the current wait (`fromWait`) or from the animation after it: to the wait before,
   // or nothing at the run's first wait.
   void stepBack(bool fromWait);
@@ -85,13 +102,39 @@ class Platform {
   void holdFrozen();
   // What a key does there; none of these waits (so the browser edition keeps them small).
   std::string steerPolled();
+  // Next at a line input with nothing typed: the answer given here before Back came here, else the
+  // plan's; nothing when there is neither.
+  struct Answer {
+    std::string text;
+    bool fromPlan = false;  // the menu's choice of the plan's next item
+  };
+  std::optional<Answer> answerForNext() const;
+  // The answers given at the line inputs from wait `target` on, before going back there.
+  void rememberAnswersFrom(std::size_t target);
+  // An answer entered by Next stays on the screen a moment before it is entered.
+  void holdAnswer();
   bool steerAtSpaceWait(const std::string& key);
   [[noreturn]] void leaveToMenu();
   // What the key that ends a hold does: frozen still after a step of one frame, or not.
   void endHold(const std::string& key);
 
   InputJournal journal_;
-  std::vector<std::size_t> waits_;  // the journal's position where each wait began
+  struct WaitStart {
+    std::size_t position;  // the journal's position where the wait began
+    bool line;             // a line input
+  };
+  std::vector<WaitStart> waits_;
+  void beginWait(bool line);
+  // Answers given at line inputs ahead of the wait gone back to, by wait.
+  std::map<std::size_t, Answer> remembered_;
+  std::vector<PlanLine> plan_;
+  enum class PromptRole { Menu, Item, Other };
+  PromptRole role_ = PromptRole::Other;
+  std::size_t planNext_ = 0;
+  std::optional<std::size_t> planLine_;  // the plan's line of the item under way
+  std::size_t planAnswer_ = 0;          // its next answer
+  bool entryFromPlan_ = false;          // the line just entered came from the plan
+  bool skipping_ = false;               // Next in an animation: the rest is played unseen
   std::optional<std::size_t> replayTarget_;
   // While playing again: the last cue since the wait before, and the tone generator's state
   // before it, so that it sounds again exactly as it did.

@@ -42,6 +42,7 @@ std::optional<VelocityFrame> EnterVelocity() {
 
 void WaitForSpace() {
   const ShellTexts& texts = catalogue().shell;
+  platform().animationOver();  // an animation moved on from shows its last frame here
   PublishPicture();
   for (bool first = true;; first = false) {
     PrintAt(28, 1, texts.spacePrompt, kLightCyan);

@@ -88,9 +88,16 @@ void RunItem(const MenuItem& item) {
   if (const std::optional<VelocityFrame> frame = EnterVelocity()) item.run(*frame);
 }
 
+bool IsItem(std::int16_t choice) {
+  for (const MenuItem& item : kMenuItems)
+    if (item.number == choice) return true;
+  return false;
+}
+
 // The chosen item; false when the user chose to leave. Any number that is no item shows the
 // menu again.
 bool RunChoice(std::int16_t choice) {
+  platform().itemChosen(IsItem(choice));
   if (choice == 0) return !ConfirmExit();
   for (const MenuItem& item : kMenuItems)
     if (item.number == choice) RunItem(item);
@@ -104,6 +111,7 @@ bool RunChoice(std::int16_t choice) {
   while (true) {
     steering.passBegins();
     PublishItem(0);  // the menu: no item runs
+    platform().menuShown();
     const std::int16_t choice = MainMenu();
     PublishItem(choice);
     if (!RunChoice(choice)) return;

@@ -4,7 +4,9 @@
 // unseen, from the start of the main loop's pass that holds the earlier wait; the state at the
 // start of each pass is kept, so that going back costs one pass at most.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/music.h"
 #include "platform/platform.h"
@@ -27,15 +29,22 @@ class LessonSteering {
   void stepBack(std::size_t target);
 
  private:
-  // The passes' starts as a stack, the latest on top: each holds a whole screen, so each is kept
-  // on its own.
+  // The most that going back keeps of a run; a run that would keep more stops with a message.
+  static constexpr std::size_t kKeptLimitMiB = 256;
+
+  // The passes' starts as a stack, the latest on top. A screen shown at the start of several
+  // passes (the menu after an entry that is no item, say) is kept once, shared by them.
   struct PassStart {
     Platform::RunMark mark;
-    Screen screen;
+    std::shared_ptr<const Screen> screen;
+    std::uint64_t scrolls, clears;  // the screen's own counts at this pass's start
     MusicState music;
     std::unique_ptr<PassStart> earlier;
   };
+  std::shared_ptr<const Screen> keptScreen(const Screen& screen);
   std::unique_ptr<PassStart> latest_;
+  std::unordered_multimap<std::uint64_t, std::shared_ptr<const Screen>> screens_;  // by digest
+  std::size_t passes_ = 0;
   bool resumed_ = false;
 };
 

@@ -82,6 +82,13 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::CannotWriteWorksheet, "cannot write the worksheet %1"},
         {MessageId::PaperValue, "--paper takes a4 or letter, not '%1'"},
         {MessageId::WorksheetOptionsAlone, "--worksheet goes with --headless, and --paper with --worksheet"},
+        {MessageId::CannotReadLessonPlan, "cannot read the lesson plan %1"},
+        {MessageId::LessonPlanNotUtf8, "%1:%2:%3: malformed UTF-8 in the lesson plan"},
+        {MessageId::LessonPlanNoItem, "%1:%2:%3: '%4' is not an item of the menu (1 to 10)"},
+        {MessageId::LessonPlanAnswerCount, "%1:%2:%3: item %4 in a lesson plan takes answers: %5, this line gives: %6"},
+        {MessageId::LessonPlanNotANumber, "%1:%2:%3: '%4' is not an answer the prompt takes"},
+        {MessageId::LessonPlanOutOfRange, "%1:%2:%3: %4 lies outside what the prompt takes (%5 to %6)"},
+        {MessageId::TooLongToKeep, "the way back through this run is too long to keep (limit %1 MiB)"},
     }),
 };
 

@@ -86,6 +86,13 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::CannotWriteWorksheet, "kan het werkblad %1 niet schrijven"},
         {MessageId::PaperValue, "--paper neemt a4 of letter, niet '%1'"},
         {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper bij --worksheet"},
+        {MessageId::CannotReadLessonPlan, "kan het lesplan %1 niet lezen"},
+        {MessageId::LessonPlanNotUtf8, "%1:%2:%3: ongeldige UTF-8 in het lesplan"},
+        {MessageId::LessonPlanNoItem, "%1:%2:%3: '%4' is geen onderdeel van het menu (1 tot en met 10)"},
+        {MessageId::LessonPlanAnswerCount, "%1:%2:%3: onderdeel %4 neemt in een lesplan antwoorden: %5, deze regel geeft: %6"},
+        {MessageId::LessonPlanNotANumber, "%1:%2:%3: '%4' is geen antwoord dat de vraag aanneemt"},
+        {MessageId::LessonPlanOutOfRange, "%1:%2:%3: %4 ligt buiten wat de vraag aanneemt (%5 tot en met %6)"},
+        {MessageId::TooLongToKeep, "de les is te lang om terug te kunnen gaan (grens %1 MiB)"},
     }),
 };
 

@@ -99,6 +99,14 @@ void HeadlessBackend::frameDelayEnded() {
     fire(script_[next_++]);
 }
 
+// Counted with the frames of its pause, but neither shown nor timed: the keys timed by frames
+// come after frames that are seen.
+void HeadlessBackend::frameDelaySkipped() {
+  stopIfRequested();
+  ++framesSincePause_;
+  ++totalFrames_;
+}
+
 void HeadlessBackend::waitShownAgain() {
   if (sink_) sink_->trace("back");
   if (worksheet_) worksheet_->shownAgain();

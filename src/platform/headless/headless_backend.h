@@ -28,6 +28,8 @@ class HeadlessBackend : public Backend {
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
   void frameDelayEnded() override;
+  void frameDelaySkipped() override;
+  void answerShown() override { delayStart_.reset(); }
   void waitShownAgain() override;
   void published(Publication what, std::string_view name, double value) override;
   // Keeps what a handout of the run is made from in `record` (null: nothing is kept).

@@ -39,6 +39,7 @@ class SdlBackend : public Backend {
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
   void frameDelayEnded() override;
+  void frameDelaySkipped() override { frameDelayEnded(); }
   void waitShownAgain() override;
   // Writes the closing line of the trace, "end <how>".
   void finish(std::string_view how);
