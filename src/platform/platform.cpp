@@ -135,7 +135,7 @@ void Platform::replayTo(RunMark from, std::size_t target) {
 }
 
 void Platform::rememberAnswersFrom(std::size_t target) {
-  remembered_.erase(remembered_.lower_bound(target), remembered_.end());
+  // A wait whose answer is no longer in the journal (an earlier Back found it) keeps it.
   for (std::size_t w = target; w < waits_.size(); ++w) {
     if (!waits_[w].line) continue;
     Answer answer;
