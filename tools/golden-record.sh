@@ -68,7 +68,16 @@ list_runs() {
 # The command that makes one run's dumps, to copy into a terminal.
 remake_command() {
   local build=$1 edition=$2 name=$3 keys=$4 out=$5
-  printf "%s/orvelt%s --headless --animations --keys '%s' --dump %s\n" "$build" "$edition" "${keys//\'/\'\\\'\'}" "$out"
+  local plan
+  plan=$(plan_args "$name" | tr '\n' ' ')
+  printf "%s/orvelt%s --headless --animations %s--keys '%s' --dump %s\n" "$build" "$edition" "$plan" "${keys//\'/\'\\\'\'}" "$out"
+}
+
+# A run whose name has a plan in tests/golden/plans/NAME.txt walks it: --lesson and the plan.
+plan_args() {
+  local plan=$root/tests/golden/plans/$1.txt
+  [[ -f $plan ]] && printf '%s\n' --lesson "$plan"
+  return 0
 }
 
 # One run (called through xargs): its dumps, then their digests in OUT/digests; what went wrong in
@@ -78,7 +87,9 @@ one_run() {
   IFS=$tab read -r edition name keys <<<"$4"
   local dumps=$out/dumps/$edition/$name error=$out/errors/$edition-$name
   mkdir -p "$dumps"
-  "$build/orvelt$edition" --headless --animations --keys "$keys" --dump "$dumps" \
+  local plan=()
+  mapfile -t plan < <(plan_args "$name")
+  "$build/orvelt$edition" --headless --animations "${plan[@]}" --keys "$keys" --dump "$dumps" \
     >"$out/logs/$edition-$name.out" 2>"$out/logs/$edition-$name.err" || status=$?
   if [[ $status -ne 0 ]]; then
     local why="ended with status $status"
@@ -251,7 +262,9 @@ show() {
     local programs=$build
     [[ $side == old ]] && programs=$old
     status=0
-    "$programs/orvelt$edition" --headless --animations --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
+    local plan=()
+    mapfile -t plan < <(plan_args "$name")
+    "$programs/orvelt$edition" --headless --animations "${plan[@]}" --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
     [[ $status -eq 0 ]] || echo "golden-record: the $side program ended $run with status $status" >&2
   done
   local before=$here/old/$file after=$here/new/$file
