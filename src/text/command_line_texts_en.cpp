@@ -4,10 +4,10 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsEn{
     "%1 %2 (English edition)",
-    "Usage: %1 [--fullscreen] [--scale N] [--mute] [--trace FILE]\n"
+    "Usage: %1 [--fullscreen] [--scale N] [--mute] [--trace FILE] [--lesson FILE]\n"
     "       %1 --headless [--keys TEXT | --keys-file FILE] [--dump DIR] [--clock HH:MM:SS]\n"
     "           [--animations] [--dump-scale N] [--trace FILE]\n"
-    "           [--worksheet FILE.pdf] [--paper a4|letter]\n"
+    "           [--worksheet FILE.pdf] [--paper a4|letter] [--lesson FILE]\n"
     "\n"
     "ORVELT, the light clock and the kinematics of special relativity.\n"
     "With no options it opens its window; type the number of an item and press ENTER.\n"
@@ -32,6 +32,9 @@ const CommandLineTexts commandLineTextsEn{
     "                   a printable handout of the run: each diagram with what to look at, the\n"
     "                   values it is built from, questions and, on the last pages, the answers\n"
     "  --paper a4|letter with --worksheet: the paper size (default a4)\n"
+    "  --lesson FILE    window or headless: a lesson plan, one line an item, its number and the\n"
+    "                   answers its prompts take (\"7 0.8 0.5\"); Page Down, Right, Down or a\n"
+    "                   click at a prompt enter the plan's next item or answer\n"
     "  --version        print the version\n"
     "\n"
     "Exit status: 0 after the exit is confirmed, 3 when the key script ran out, 2 for\n"

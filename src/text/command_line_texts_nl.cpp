@@ -4,10 +4,10 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsNl{
     "%1 %2 (Nederlandse editie)",
-    "Gebruik: %1 [--fullscreen] [--scale N] [--mute] [--trace BESTAND]\n"
+    "Gebruik: %1 [--fullscreen] [--scale N] [--mute] [--trace BESTAND] [--lesson BESTAND]\n"
     "         %1 --headless [--keys TEKST | --keys-file BESTAND] [--dump MAP] [--clock UU:MM:SS]\n"
     "             [--animations] [--dump-scale N] [--trace BESTAND]\n"
-    "             [--worksheet BESTAND.pdf] [--paper a4|letter]\n"
+    "             [--worksheet BESTAND.pdf] [--paper a4|letter] [--lesson BESTAND]\n"
     "\n"
     "ORVELT, de lichtklok en de kinematica van de speciale relativiteitstheorie.\n"
     "Zonder opties opent het programma zijn venster; typ het nummer van een onderdeel en\n"
@@ -36,6 +36,10 @@ const CommandLineTexts commandLineTextsNl{
     "                   waarden waaruit het is opgebouwd, vragen en op de laatste pagina's de\n"
     "                   antwoorden\n"
     "  --paper a4|letter met --worksheet: het papierformaat (standaard a4)\n"
+    "  --lesson BESTAND venster of headless: een lesplan, een regel per onderdeel, met zijn\n"
+    "                   nummer en de antwoorden van zijn vragen (\"7 0.8 0.5\"); Page Down,\n"
+    "                   Pijl rechts, Pijl omlaag of een klik bij een vraag voeren het volgende\n"
+    "                   onderdeel of antwoord van het plan in\n"
     "  --version        toon de versie\n"
     "\n"
     "Afsluitstatus: 0 na het bevestigde afsluiten, 3 als het toetsenscript op is, 2 bij\n"
