@@ -122,6 +122,36 @@ TEST(AnimationSteering, NextEndsItUnseenBackAndEscapeWorkAndFrozenDownStepsOneFr
   EXPECT_EQ(seven.pauses.back().kind, "shot") << "Down does not end item 7's animation while frozen";
 }
 
+// A clicker's blank-screen key: black until the next key, which does nothing else.
+TEST(BlankKey, BlacksOutThePictureHoldsWhatRunsAndTheNextKeyBringsItBack) {
+  const auto black = [](const Pause& p) {
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x)
+        if (p.pixel(x, y) != 0) return false;
+    for (int r = 1; r <= kTextRows; ++r)
+      if (!p.row(r).empty()) return false;
+    return true;
+  };
+  for (const char* key : {"b", "B", "."}) {
+    SCOPED_TRACE(key);
+    const Session s = RunSession(std::string("6\n0.5\n{frames 10}") + key + "{shot}x{frames 5}{shot}");
+    const Session plain = RunSession("6\n0.5\n{frames 15}{shot}");
+    ASSERT_GE(s.pauses.size(), 4u);
+    EXPECT_TRUE(black(s.pauses[2]));
+    ExpectSameScreen(s.pauses[3], plain.pauses[2], "the animation held while black, then on");
+    // At a space wait: the key that brings the picture back is no press of the wait.
+    const Session atWait = RunSession(std::string("6\n0.5\n") + key + "{shot}x ");
+    EXPECT_TRUE(black(atWait.pauses[3]));
+    EXPECT_EQ(atWait.cues, RunSession("6\n0.5\n ").cues);
+  }
+  // Frozen stays frozen.
+  const Session frozen = RunSession("6\n0.5\n{frames 10}{freeze}{shot}b{shot}x{frames 5}{shot}");
+  ExpectSameScreen(frozen.pauses[4], frozen.pauses[2], "still frozen");
+  // Item 7's animation, which reads the keyboard, is held too.
+  const Session seven = RunSession("7\n0.6\n{frames 10}b{shot}x{frames 5}{shot}");
+  ExpectSameScreen(seven.pauses[3], RunSession("7\n0.6\n{frames 15}{shot}").pauses[2], "item 7 held");
+}
+
 // Keys are taken in order: a steering key drops only what was typed before it.
 TEST(QueuedPresses, EachPressCountsInTheStateItIsTakenIn) {
   // Page Down in an animation ends it, the next goes on from its wait, the third ends the next

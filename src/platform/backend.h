@@ -74,6 +74,9 @@ class Backend {
   virtual void frameDelaySkipped() {}
   // An answer entered by Next has been shown its moment: the time waited is no frame's.
   virtual void answerShown() {}
+  // The teacher blanked the picture (true) or brought it back (false): while blanked the picture
+  // presented is black; the screen itself is kept.
+  virtual void blanked(bool) {}
   // The teacher stepped back: the wait that begins next is one shown again.
   virtual void waitShownAgain() {}
   // The program tells what it shows (see Publication); a backend that makes no handout ignores it.

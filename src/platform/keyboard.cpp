@@ -45,9 +45,9 @@ std::optional<std::string> Keyboard::takeFirst(bool (*wanted)(const std::string&
   return std::nullopt;
 }
 
-std::optional<std::string> Keyboard::takeSteering() {
+std::optional<std::string> Keyboard::takeSteering(bool (*alsoWanted)(const std::string& key)) {
   for (std::size_t k = 0; k < buffer_.size(); ++k) {
-    if (!keys::steers(buffer_[k])) continue;
+    if (!keys::steers(buffer_[k]) && !(alsoWanted && alsoWanted(buffer_[k]))) continue;
     std::string key = std::move(buffer_[k]);
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
     return key;

@@ -60,6 +60,8 @@ enum class Steer {
 };
 Steer steerOf(const std::string& key);
 inline bool steers(const std::string& key) { return steerOf(key) != Steer::None; }
+// A clicker's blank-screen key: b, B or the full stop.
+inline bool blanks(const std::string& key) { return key == "b" || key == "B" || key == "."; }
 }  // namespace keys
 
 class Keyboard {
@@ -90,7 +92,7 @@ class Keyboard {
   std::optional<std::string> takeFirst(bool (*wanted)(const std::string& key));
   // The oldest key that steers, taken out of the buffer with the keys typed before it (they were
   // meant for a state the steering leaves); the keys behind it stay, in their order.
-  std::optional<std::string> takeSteering();
+  std::optional<std::string> takeSteering(bool (*alsoWanted)(const std::string& key) = nullptr);
 
  private:
   std::deque<std::string> buffer_;

@@ -38,6 +38,10 @@ std::string Platform::readKey() {
 std::string Platform::steerPolled() {
   // Polled once a frame, the keys come in the order they were pressed.
   std::string key = takeKey();
+  if (keys::blanks(key)) {
+    blankUntilNextKey();
+    key.clear();
+  }
   if (keys::steers(key)) {
     const keys::Steer steer = keys::steerOf(key);
     key.clear();
@@ -66,8 +70,9 @@ bool Platform::awaitSpace(bool first) {
   // A key that steers acts at once, even one pressed before the wait began (during its cue);
   // any other key waits for the next press, as the space bar always did.
   while (true) {
-    if (const std::optional<std::string> steering = keyboard.takeSteering()) {
-      if (steerAtSpaceWait(*steering)) return true;
+    if (const std::optional<std::string> steering = keyboard.takeSteering(keys::blanks)) {
+      if (keys::blanks(*steering)) blankUntilNextKey();
+      else if (steerAtSpaceWait(*steering)) return true;
       before = keyboard.presses();  // what did nothing was no press either
       continue;
     }
@@ -338,8 +343,12 @@ bool Platform::steerAnimation() {
         }))
       return false;
   } else {
-    const std::optional<std::string> key = keyboard.takeSteering();
+    const std::optional<std::string> key = keyboard.takeSteering(keys::blanks);
     if (!key) return false;
+    if (keys::blanks(*key)) {
+      blankUntilNextKey();  // the animation's clock stands still meanwhile
+      return true;
+    }
     switch (keys::steerOf(*key)) {
       case keys::Steer::Next: skipping_ = true; return false;  // the rest unseen, up to its wait
       case keys::Steer::Back: stepBack(false); return false;
@@ -352,15 +361,29 @@ bool Platform::steerAnimation() {
   return true;
 }
 
+void Platform::blankUntilNextKey() {
+  backend.blanked(true);
+  // A key already pressed after the blank key is the next one.
+  const std::uint64_t before = keyboard.presses();
+  while (keyboard.empty() && keyboard.presses() == before) backend.waitForKey();
+  keyboard.take();
+  backend.blanked(false);
+}
+
 void Platform::holdFrozen() {
   // What acts while frozen: another freeze, a step of one frame, back and leave, and in an
   // animation that reads the keyboard also the space bar, which ends it there.
-  const auto holdsPolled = [](const std::string& k) { return keys::steers(k) || k == " "; };
+  const auto holdsPolled = [](const std::string& k) { return keys::steers(k) || keys::blanks(k) || k == " "; };
   while (true) {
     // For the runner this is a wait on the keyboard: the next key of the script comes at once.
     backend.waitForKey();
-    const std::optional<std::string> key = pollsKeys_ ? keyboard.takeFirst(holdsPolled) : keyboard.takeSteering();
+    const std::optional<std::string> key =
+        pollsKeys_ ? keyboard.takeFirst(holdsPolled) : keyboard.takeSteering(keys::blanks);
     if (!key) continue;
+    if (keys::blanks(*key)) {
+      blankUntilNextKey();  // and frozen still
+      continue;
+    }
     endHold(*key);
     return;
   }

@@ -100,6 +100,8 @@ class Platform {
   // true); the other keys that steer are dropped (but for an animation that reads the keyboard).
   bool steerAnimation();
   void holdFrozen();
+  // The picture black until the next key press, which brings it back and does nothing else.
+  void blankUntilNextKey();
   // What a key does there; none of these waits (so the browser edition keeps them small).
   std::string steerPolled();
   // Next at a line input with nothing typed: the answer given here before Back came here, else the

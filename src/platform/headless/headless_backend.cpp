@@ -129,7 +129,8 @@ void HeadlessBackend::pauseBegins(PauseKind kind) {
 void HeadlessBackend::dump(std::string_view kind) {
   if (sink_ && pauses_ == kLastPause) throw MessageError(MessageId::TooManyPauses, {std::to_string(kLastPause)});
   ++pauses_;
-  if (sink_) sink_->snapshot(pauses_, *screen_);
+  static const Screen black;
+  if (sink_) sink_->snapshot(pauses_, blanked_ ? black : *screen_);
   if (sink_ || live_) trace(pauseLine(pauses_, kind, framesSincePause_));
   framesSincePause_ = 0;
 }

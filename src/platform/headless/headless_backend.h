@@ -30,6 +30,7 @@ class HeadlessBackend : public Backend {
   void frameDelayEnded() override;
   void frameDelaySkipped() override;
   void answerShown() override { delayStart_.reset(); }
+  void blanked(bool on) override { blanked_ = on; }
   void waitShownAgain() override;
   void published(Publication what, std::string_view name, double value) override;
   // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
@@ -65,6 +66,7 @@ class HeadlessBackend : public Backend {
   long framesSincePause_ = 0;  // frame delays since the last dump
   long totalFrames_ = 0;
   int pauses_ = 0;
+  bool blanked_ = false;  // a shot then shows black
 };
 
 }  // namespace orvelt

@@ -139,8 +139,14 @@ struct SdlBackend::Impl {
   void present(bool whole) {
     if (!screen) return;
     const ChangedRegion changed = screen->takeChangedRegion();
+    if (blank) {
+      static const Screen black;
+      if (whole) picture->present(black, changed, true);
+      return;
+    }
     if (whole || !changed.empty()) picture->present(*screen, changed, whole);
   }
+  bool blank = false;  // the teacher blanked the picture: black is presented, the screen is kept
 
   bool fullscreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
@@ -343,6 +349,11 @@ void SdlBackend::pauseBegins(PauseKind kind) {
 }
 
 void SdlBackend::frameDelayEnded() { ++impl_->framesSincePause; }
+
+void SdlBackend::blanked(bool on) {
+  impl_->blank = on;
+  impl_->present(true);
+}
 
 void SdlBackend::waitShownAgain() {
   if (impl_->trace) impl_->trace->write("back", now());

@@ -40,6 +40,7 @@ class SdlBackend : public Backend {
   void pauseBegins(PauseKind kind) override;
   void frameDelayEnded() override;
   void frameDelaySkipped() override { frameDelayEnded(); }
+  void blanked(bool on) override;
   void waitShownAgain() override;
   // Writes the closing line of the trace, "end <how>".
   void finish(std::string_view how);
