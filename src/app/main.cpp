@@ -64,6 +64,18 @@ std::string readKeysFile(const std::string& path) {
   return keys;
 }
 
+// "ORVELT (English) — 6 · 3/8": where the lesson stands, in the edition's words.
+[[maybe_unused]] std::string windowTitle(const std::string& base, const Backend::Whereabouts& where) {
+  const ShellTexts& texts = catalogue().shell;
+  if (where.item == 0) return base;
+  std::string title = where.screens > 0
+                          ? fillBlanks(texts.titleAtScreenOf, {base, std::to_string(where.item), std::to_string(where.screen),
+                                                               std::to_string(where.screens)})
+                          : fillBlanks(texts.titleAtScreen, {base, std::to_string(where.item), std::to_string(where.screen)});
+  if (where.frozen) title += texts.titleFrozen;
+  return title;
+}
+
 // The plan of --lesson, checked whole before anything runs; none without it.
 std::vector<Platform::PlanLine> readLessonPlan(const Options& options) {
   if (!options.lessonPlan) return {};
@@ -124,6 +136,7 @@ int runWindowed(const std::string& program, const Options& options) {
   settings.mute = options.mute;
   settings.trace = live.get();
   settings.tell = [&program](const UserMessage& m) { say(program, m.id, m.words); };
+  settings.titleOf = [base = settings.title](const Backend::Whereabouts& where) { return windowTitle(base, where); };
   SdlBackend backend(settings);  // throws if there is no display
   if (options.scale > backend.windowScale())
     say(program, MessageId::ScaleTooLarge, {std::to_string(options.scale), std::to_string(backend.windowScale())});

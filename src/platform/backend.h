@@ -77,6 +77,15 @@ class Backend {
   // The teacher blanked the picture (true) or brought it back (false): while blanked the picture
   // presented is black; the screen itself is kept.
   virtual void blanked(bool) {}
+  // Where the lesson stands, for the window's title: the item (0 at the menu), its screen (the
+  // space waits begun in it, at least 1), its number of screens (0 where that varies), and
+  // whether an animation is frozen.
+  struct Whereabouts {
+    int item = 0, screen = 0, screens = 0;
+    bool frozen = false;
+    friend bool operator==(const Whereabouts&, const Whereabouts&) = default;
+  };
+  virtual void whereabouts(const Whereabouts&) {}
   // The teacher stepped back: the wait that begins next is one shown again.
   virtual void waitShownAgain() {}
   // The program tells what it shows (see Publication); a backend that makes no handout ignores it.

@@ -63,7 +63,10 @@ void Platform::waitForKeyPress() {
 }
 
 bool Platform::awaitSpace(bool first) {
-  if (first) beginWait(false);
+  if (first) {
+    if (where_.item != 0) ++where_.screen;
+    beginWait(false);
+  }
   if (replaying()) return journal_.nextTaken() == " ";
   std::uint64_t before = keyboard.presses();
   backend.pauseBegins(PauseKind::Space);
@@ -102,11 +105,13 @@ void Platform::beginWait(bool line) {
   frozen_ = false;
   pollsKeys_ = false;
   skipping_ = false;
+  tellWhereabouts();
   if (replayTarget_ && index == *replayTarget_) {
     // The keys pressed meanwhile stay: each is taken here, in its order.
     replayTarget_.reset();
     journal_.endReplay();
     backend.waitShownAgain();
+    tellWhereabouts();
     if (!cueBeforeWait_.empty()) {
       music = musicBeforeCue_;
       play(cueBeforeWait_);
@@ -169,9 +174,22 @@ std::size_t Platform::keptBytes() const {
 void Platform::menuShown() {
   role_ = PromptRole::Menu;
   planLine_.reset();
+  where_ = {};
+  tellWhereabouts();
 }
 
-void Platform::itemChosen(bool isItem) {
+void Platform::tellWhereabouts() {
+  if (replaying()) return;  // told once the wait gone back to is shown
+  Backend::Whereabouts now = where_;
+  now.frozen = frozen_;
+  if (now.item != 0 && now.screen == 0) now.screen = 1;
+  backend.whereabouts(now);
+}
+
+void Platform::itemChosen(int item, int screens) {
+  const bool isItem = item != 0;
+  where_ = {item, 0, screens, false};
+  tellWhereabouts();
   role_ = isItem ? PromptRole::Item : PromptRole::Other;
   planLine_.reset();
   planAnswer_ = 0;
@@ -318,7 +336,10 @@ void Platform::delay(float seconds) {
     backend.frameDelaySkipped();
     return;
   }
-  if (frozen_) holdFrozen();
+  if (frozen_) {
+    tellWhereabouts();
+    holdFrozen();
+  }
   float t0 = clockSeconds();
   while (true) {
     double elapsed = static_cast<double>(clockSeconds()) - t0;
@@ -357,6 +378,7 @@ bool Platform::steerAnimation() {
     }
   }
   frozen_ = true;
+  tellWhereabouts();
   holdFrozen();
   return true;
 }
@@ -393,6 +415,7 @@ void Platform::endHold(const std::string& key) {
   const keys::Steer steer = keys::steerOf(key);
   if (steer == keys::Steer::Freeze || steer == keys::Steer::Click) {
     frozen_ = false;
+    tellWhereabouts();
     return;
   }
   if (steer == keys::Steer::Next) return;  // one more frame, then held again

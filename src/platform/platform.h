@@ -80,7 +80,8 @@ class Platform {
   // The main loop tells whose prompts come next: the menu's, or those of the item chosen there
   // (`isItem` false for a choice that is no item, such as the exit).
   void menuShown();
-  void itemChosen(bool isItem);
+  // `item` 0 for a choice that is no item; `screens` its number of screens (0 where it varies).
+  void itemChosen(int item, int screens);
   // An animation is over: its wait (or prompt) comes. Ends an animation played on unseen.
   void animationOver() { skipping_ = false; }
   // Plays the run again from `from` (a mark of this run, where the state was as it is now) without
@@ -137,6 +138,8 @@ class Platform {
   std::size_t planAnswer_ = 0;          // its next answer
   bool entryFromPlan_ = false;          // the line just entered came from the plan
   bool skipping_ = false;               // Next in an animation: the rest is played unseen
+  Backend::Whereabouts where_;          // told to the backend as it changes
+  void tellWhereabouts();
   std::optional<std::size_t> replayTarget_;
   // While playing again: the last cue since the wait before, and the tone generator's state
   // before it, so that it sounds again exactly as it did.

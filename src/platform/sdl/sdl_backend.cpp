@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
+#include <cstring>
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -147,6 +149,8 @@ struct SdlBackend::Impl {
     if (whole || !changed.empty()) picture->present(*screen, changed, whole);
   }
   bool blank = false;  // the teacher blanked the picture: black is presented, the screen is kept
+  std::function<std::string(const Whereabouts&)> titleOf;
+  std::string title;  // the window's title now
 
   bool fullscreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
@@ -251,6 +255,10 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>()) {
+  // The window system takes a title beyond ASCII ("5 · 3/8") only in a UTF-8 character type; the
+  // numbers the program reads and prints keep the C locale's forms (LC_NUMERIC is not touched).
+  const char* ctype = std::setlocale(LC_CTYPE, "");
+  if (!ctype || (!std::strstr(ctype, "UTF-8") && !std::strstr(ctype, "utf8"))) std::setlocale(LC_CTYPE, "C.UTF-8");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   Impl& s = *impl_;
@@ -265,6 +273,8 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   if (leftToChoose && ShowsNothing(SDL_GetCurrentVideoDriver())) throw MessageError(MessageId::NoDisplay);
   s.trace = settings.trace;
   s.tell = settings.tell;
+  s.titleOf = settings.titleOf;
+  s.title = settings.title;
   const int fitting = LargestFittingScale(settings.fullscreen);
   s.scale = settings.scale == 0 ? fitting : std::min(settings.scale, fitting);
   const int scale = s.scale;
@@ -349,6 +359,15 @@ void SdlBackend::pauseBegins(PauseKind kind) {
 }
 
 void SdlBackend::frameDelayEnded() { ++impl_->framesSincePause; }
+
+void SdlBackend::whereabouts(const Whereabouts& where) {
+  Impl& s = *impl_;
+  if (!s.titleOf) return;
+  const std::string title = s.titleOf(where);
+  if (title == s.title) return;
+  s.title = title;
+  SDL_SetWindowTitle(s.window.get(), title.c_str());
+}
 
 void SdlBackend::blanked(bool on) {
   impl_->blank = on;

@@ -20,6 +20,8 @@ class SdlBackend : public Backend {
     bool mute = false;
     LiveTrace* trace = nullptr;  // the cues and pauses as they happen, if not null
     std::function<void(const UserMessage&)> tell;  // a note for the user while the program runs
+    // The window's title for where the lesson stands (none: `title` throughout).
+    std::function<std::string(const Whereabouts&)> titleOf;
   };
 
   // Opens the window (and the audio device, if there is one); throws MessageError
@@ -41,6 +43,7 @@ class SdlBackend : public Backend {
   void frameDelayEnded() override;
   void frameDelaySkipped() override { frameDelayEnded(); }
   void blanked(bool on) override;
+  void whereabouts(const Whereabouts& where) override;
   void waitShownAgain() override;
   // Writes the closing line of the trace, "end <how>".
   void finish(std::string_view how);
