@@ -134,6 +134,7 @@ int runWindowed(const std::string& program, const Options& options) {
   settings.fullscreen = options.fullscreen;
   settings.scale = options.scale;
   settings.mute = options.mute;
+  settings.sharp = options.sharp;
   settings.trace = live.get();
   settings.tell = [&program](const UserMessage& m) { say(program, m.id, m.words); };
   settings.titleOf = [base = settings.title](const Backend::Whereabouts& where) { return windowTitle(base, where); };

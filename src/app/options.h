@@ -15,6 +15,7 @@ struct Options {
   bool fullscreen = false;
   int scale = 0;  // 0: the largest whole factor that fits the desktop
   bool mute = false;
+  bool sharp = false;  // full screen keeps whole factors
   // Headless run
   bool headless = false;
   std::optional<std::string> keys;

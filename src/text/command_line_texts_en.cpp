@@ -4,7 +4,7 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsEn{
     "%1 %2 (English edition)",
-    "Usage: %1 [--fullscreen] [--scale N] [--mute] [--trace FILE] [--lesson FILE]\n"
+    "Usage: %1 [--fullscreen] [--sharp] [--scale N] [--mute] [--trace FILE] [--lesson FILE]\n"
     "       %1 --headless [--keys TEXT | --keys-file FILE] [--dump DIR] [--clock HH:MM:SS]\n"
     "           [--animations] [--dump-scale N] [--trace FILE]\n"
     "           [--worksheet FILE.pdf] [--paper a4|letter] [--lesson FILE]\n"
@@ -13,6 +13,8 @@ const CommandLineTexts commandLineTextsEn{
     "With no options it opens its window; type the number of an item and press ENTER.\n"
     "\n"
     "  --fullscreen     start in full screen (Alt+Enter or F11 switches at any time)\n"
+    "  --sharp          whole factors in full screen too (else the picture fills a 1024x768\n"
+    "                   projector, enlarged 1.6 times)\n"
     "  --scale N        enlarge the 640x480 picture N times (default: as large as fits)\n"
     "  --mute           no sound; the program keeps the same pace\n"
     "  --headless       run without window or sound, on a virtual clock, from a key script:\n"
@@ -49,7 +51,7 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::ClockValue, "--clock takes a time of day HH:MM:SS, not '%1'"},
         {MessageId::KeysOrKeysFile, "give either --keys or --keys-file, not both"},
         {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump and --clock go with --headless"},
-        {MessageId::WindowOptionsHeadless, "--fullscreen and --scale need a window, not --headless"},
+        {MessageId::WindowOptionsHeadless, "--fullscreen, --scale and --sharp need a window, not --headless"},
         {MessageId::CannotReadKeyScript, "cannot read the key script %1"},
         {MessageId::KeyScriptLoneBackslash, "key script ends in a lone backslash"},
         {MessageId::KeyScriptUnknownEscape, "unknown escape \\%1 in the key script"},

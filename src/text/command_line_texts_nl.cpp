@@ -4,7 +4,7 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsNl{
     "%1 %2 (Nederlandse editie)",
-    "Gebruik: %1 [--fullscreen] [--scale N] [--mute] [--trace BESTAND] [--lesson BESTAND]\n"
+    "Gebruik: %1 [--fullscreen] [--sharp] [--scale N] [--mute] [--trace BESTAND] [--lesson BESTAND]\n"
     "         %1 --headless [--keys TEKST | --keys-file BESTAND] [--dump MAP] [--clock UU:MM:SS]\n"
     "             [--animations] [--dump-scale N] [--trace BESTAND]\n"
     "             [--worksheet BESTAND.pdf] [--paper a4|letter] [--lesson BESTAND]\n"
@@ -14,6 +14,8 @@ const CommandLineTexts commandLineTextsNl{
     "druk op ENTER.\n"
     "\n"
     "  --fullscreen     start schermvullend (Alt+Enter of F11 schakelt op elk moment om)\n"
+    "  --sharp          ook schermvullend alleen hele vergrotingen (anders vult het beeld een\n"
+    "                   beamer van 1024x768 met vergroting 1,6)\n"
     "  --scale N        vergroot het beeld van 640x480 N keer (standaard: zo groot als past)\n"
     "  --mute           geen geluid; het programma houdt hetzelfde tempo\n"
     "  --headless       draai zonder venster en geluid, op een virtuele klok, volgens een\n"
@@ -54,7 +56,7 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::ClockValue, "--clock verwacht een tijdstip UU:MM:SS, niet '%1'"},
         {MessageId::KeysOrKeysFile, "geef --keys of --keys-file, niet allebei"},
         {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump en --clock horen bij --headless"},
-        {MessageId::WindowOptionsHeadless, "--fullscreen en --scale gaan niet samen met --headless"},
+        {MessageId::WindowOptionsHeadless, "--fullscreen, --scale en --sharp gaan niet samen met --headless"},
         {MessageId::CannotReadKeyScript, "kan het toetsenscript %1 niet lezen"},
         {MessageId::KeyScriptLoneBackslash, "het toetsenscript eindigt op een losse backslash"},
         {MessageId::KeyScriptUnknownEscape, "onbekende escapereeks \\%1 in het toetsenscript"},

@@ -148,6 +148,7 @@ struct SdlBackend::Impl {
     }
     if (whole || !changed.empty()) picture->present(*screen, changed, whole);
   }
+  bool sharp = false;  // --sharp: whole factors in full screen too
   bool blank = false;  // the teacher blanked the picture: black is presented, the screen is kept
   std::function<std::string(const Whereabouts&)> titleOf;
   std::string title;  // the window's title now
@@ -157,6 +158,7 @@ struct SdlBackend::Impl {
   void toggleFullscreen() {
     const bool full = fullscreen();
     SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    picture->setFill(!full && !sharp);
     if (!full) pointerMoved = false;  // in full screen the pointer leaves the picture at once
     windowSettlesAt = SDL_GetTicks() + kWindowSettleMillis;
     present(true);
@@ -173,9 +175,8 @@ struct SdlBackend::Impl {
   bool overPicture(int x, int y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
-    const Letterbox box = letterboxFor(width, height);
-    return x >= box.left && y >= box.top && x < box.left + kScreenWidth * box.scale &&
-           y < box.top + kScreenHeight * box.scale;
+    const Letterbox box = letterboxFor(width, height, picture->fill());
+    return x >= box.left && y >= box.top && x < box.left + box.width && y < box.top + box.height;
   }
 
   void updatePointer() {
@@ -283,6 +284,8 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
                                   SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
   if (!s.window) throw MessageError(MessageId::WindowDidNotOpen, {SDL_GetError()});
   s.picture = WindowPicture::choose(s.window.get());
+  s.sharp = settings.sharp;
+  s.picture->setFill(settings.fullscreen && !settings.sharp);
   SetWindowIcon(s.window.get());
   s.updatePointer();
   SDL_StartTextInput();

@@ -18,6 +18,7 @@ class SdlBackend : public Backend {
     bool fullscreen = false;
     int scale = 0;  // 0: the largest whole factor that fits the desktop
     bool mute = false;
+    bool sharp = false;  // full screen keeps whole factors, however small the picture stays
     LiveTrace* trace = nullptr;  // the cues and pauses as they happen, if not null
     std::function<void(const UserMessage&)> tell;  // a note for the user while the program runs
     // The window's title for where the lesson stands (none: `title` throughout).
