@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/sdl/letterbox.h"
@@ -34,25 +35,14 @@ constexpr Uint32 kPointerIdleMillis = 2000;
 // Pointer movements this soon after a switch to or from full screen come from the window itself.
 constexpr Uint32 kWindowSettleMillis = 500;
 
-// The PC scan codes that the program sees, after a NUL, for keys without a character.
+// The PC scan codes that the program sees, after a NUL, for keys without a character: the rows
+// of the key table that the window has a key for.
 int scanCodeFor(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_UP: return keys::kScanUp;
-    case SDLK_DOWN: return keys::kScanDown;
-    case SDLK_LEFT: return keys::kScanLeft;
-    case SDLK_RIGHT: return keys::kScanRight;
-    case SDLK_HOME: return keys::kScanHome;
-    case SDLK_END: return keys::kScanEnd;
-    case SDLK_PAGEUP: return keys::kScanPageUp;
-    case SDLK_PAGEDOWN: return keys::kScanPageDown;
-    case SDLK_INSERT: return keys::kScanInsert;
-    case SDLK_DELETE: return keys::kScanDelete;
-    case SDLK_F12: return keys::kScanF12;
-    case SDLK_PAUSE: return keys::kScanFreeze;
-    default:
-      if (key >= SDLK_F1 && key <= SDLK_F10) return keys::kScanF1 + (key - SDLK_F1);
-      return 0;
+  for (const keys::KeyRow& row : keys::kKeyTable) {
+    if (row.sdlName.empty() || row.key.size() != 2 || row.key[0] != '\0') continue;
+    if (SDL_GetKeyFromName(std::string(row.sdlName).c_str()) == key) return static_cast<std::uint8_t>(row.key[1]);
   }
+  return 0;
 }
 
 // Alt, AltGr, Ctrl and Super pressed alone are no key press for the program (Shift is).
