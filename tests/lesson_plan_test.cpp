@@ -122,6 +122,19 @@ TEST(AnimationSteering, NextEndsItUnseenBackAndEscapeWorkAndFrozenDownStepsOneFr
   EXPECT_EQ(seven.pauses.back().kind, "shot") << "Down does not end item 7's animation while frozen";
 }
 
+// Going back past item 7's long animations starts again from a point near their ends: the waits
+// after them come back exactly as they were, and the run goes on in step with its keys.
+TEST(RestartPoints, BackPastLongAnimationsShowsTheWaitsAfterThemAsTheyWere) {
+  const Session s = RunSession("7\n0.6\n{frames 4500}{freeze}{freeze}{frames 300} 0\n0.5\n{frames 5100} 0\n"
+                               "{pgup}{pgup}{pgup}{pgup}0.5\n{frames 10} 0\n0\n");
+  ASSERT_EQ(s.pauses.size(), 13u);
+  ExpectSameScreen(s.pauses[6], s.pauses[4], "part 2's prompt after its animation");
+  ExpectSameScreen(s.pauses[7], s.pauses[3], "part 2's prompt before it");
+  ExpectSameScreen(s.pauses[8], s.pauses[2], "part 1's prompt after its animation");
+  ExpectSameScreen(s.pauses[9], s.pauses[1], "part 1's prompt before it");
+  ExpectSameScreen(s.pauses.back(), s.pauses[0], "the menu at the end");
+}
+
 // A clicker's blank-screen key: black until the next key, which does nothing else.
 TEST(BlankKey, BlacksOutThePictureHoldsWhatRunsAndTheNextKeyBringsItBack) {
   const auto black = [](const Pause& p) {

@@ -90,6 +90,9 @@ class Backend {
   virtual void waitShownAgain() {}
   // The program tells what it shows (see Publication); a backend that makes no handout ignores it.
   virtual void published(Publication, std::string_view /*name*/, double /*value*/) {}
+  // True when the backend keeps what is published (a handout): a run played again then publishes
+  // every step again, so it takes no short cut through a long animation.
+  virtual bool keepsPublications() const { return false; }
 };
 
 }  // namespace orvelt

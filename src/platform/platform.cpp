@@ -1,6 +1,10 @@
 #include "platform/platform.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
+
+#include "platform/user_message.h"
 
 #include "platform/clock.h"
 #include "platform/utf8.h"
@@ -132,6 +136,8 @@ void Platform::replayTo(RunMark from, std::size_t target) {
   if (target < from.waits || target >= waits_.size()) throw std::logic_error("no such wait to go back to");
   rememberAnswersFrom(target);
   journal_.truncate(waits_[target].position);
+  // A restart point of an animation after the wait gone back to belongs to the run that is left.
+  std::erase_if(restarts_, [target](const Restart& r) { return r.waits > target; });
   waits_.resize(from.waits);
   journal_.replayFrom(from.inputs);
   replayTarget_ = target;
@@ -168,7 +174,48 @@ void Platform::rememberAnswersFrom(std::size_t target) {
 }
 
 std::size_t Platform::keptBytes() const {
-  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart);
+  std::size_t restarts = 0;
+  for (const Restart& r : restarts_) restarts += sizeof(Restart) + sizeof(Screen) + r.state.size();
+  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart) + restarts;
+}
+
+void Platform::keptElsewhere(std::size_t bytes) {
+  keptElsewhere_ = bytes;
+  checkKept();
+}
+
+void Platform::checkKept() const {
+  if (keptBytes() + keptElsewhere_ > kKeptLimitMiB << 20)
+    throw MessageError(MessageId::TooLongToKeep, {std::to_string(kKeptLimitMiB)});
+}
+
+bool Platform::restartPoint(AnimationRestart& at, void* state, std::size_t size) {
+  // Played again, this many frames take well under a tenth of a second.
+  constexpr long kFramesBetweenRestarts = 2000;
+  if (backend.keepsPublications()) return false;
+  const InputJournal::Place here = journal_.place();
+  if (!at.begun) at = {true, waits_.size(), here, 0};
+  const auto same = [&](const Restart& r) { return r.waits == at.waits && r.start == at.start; };
+  if (replaying()) {
+    for (const Restart& r : restarts_) {
+      if (!same(r) || !(here < r.place) || r.state.size() != size) continue;
+      std::memcpy(state, r.state.data(), size);
+      screen.restore(*r.screen);
+      music = r.music;
+      journal_.jumpTo(r.place);
+      return true;
+    }
+    return false;
+  }
+  if (++at.frames % kFramesBetweenRestarts != 0) return false;
+  Restart* slot = nullptr;
+  for (Restart& r : restarts_)
+    if (same(r)) slot = &r;
+  if (!slot) slot = &restarts_.emplace_back();
+  const auto* bytes = static_cast<const unsigned char*>(state);
+  *slot = {at.waits, at.start, here, std::make_shared<const Screen>(screen), music, {bytes, bytes + size}};
+  checkKept();
+  return false;
 }
 
 void Platform::menuShown() {

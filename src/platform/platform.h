@@ -2,6 +2,7 @@
 // The screen, keyboard, clock and tone generator as the program sees them, on top of one backend.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,8 +68,24 @@ class Platform {
     std::size_t planNext = 0;  // the lesson plan's line that Next at the menu enters
   };
   RunMark mark() const { return {waits_.size(), journal_.position(), planNext_}; }
-  // Bytes the steering keeps of the run so far (the journal and the waits).
+  // Bytes the steering keeps of the run so far (the journal, the waits, the restart points).
   std::size_t keptBytes() const;
+  // What going back keeps beside that (the screens of the passes' starts); past the limit the run
+  // stops with MessageId::TooLongToKeep.
+  static constexpr std::size_t kKeptLimitMiB = 256;
+  void keptElsewhere(std::size_t bytes);
+
+  // A long animation that runs until a key keeps a restart point now and then: its whole state,
+  // the screen and the journal's place, so that going back past it plays it again from there, not
+  // from its start. Called at the same place of each frame with the state as bytes; true when
+  // the state was put back from a restart point (while playing again).
+  struct AnimationRestart {
+    bool begun = false;
+    std::size_t waits = 0;
+    InputJournal::Place start;
+    long frames = 0;
+  };
+  bool restartPoint(AnimationRestart& at, void* state, std::size_t size);
 
   // A lesson plan: for each item in the lesson its number and the answers its prompts take, in
   // the order the prompts come (with the 0 that leaves a part that asks again).
@@ -127,6 +144,16 @@ class Platform {
     bool line;             // a line input
   };
   std::vector<WaitStart> waits_;
+  struct Restart {
+    std::size_t waits;  // of the animation it belongs to, with `start`
+    InputJournal::Place start, place;
+    std::shared_ptr<const Screen> screen;
+    MusicState music;
+    std::vector<unsigned char> state;
+  };
+  std::vector<Restart> restarts_;  // the latest of each long animation
+  std::size_t keptElsewhere_ = 0;
+  void checkKept() const;
   void beginWait(bool line);
   // Answers given at line inputs ahead of the wait gone back to, by wait.
   std::map<std::size_t, Answer> remembered_;

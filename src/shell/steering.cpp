@@ -12,8 +12,7 @@ std::shared_ptr<const Screen> LessonSteering::keptScreen(const Screen& screen) {
   const auto [first, last] = screens_.equal_range(digest);
   for (auto s = first; s != last; ++s)
     if (s->second->showsSameAs(screen)) return s->second;
-  const std::size_t kept = (screens_.size() + 1) * sizeof(Screen) + passes_ * sizeof(PassStart) + platform().keptBytes();
-  if (kept > kKeptLimitMiB << 20) throw MessageError(MessageId::TooLongToKeep, {std::to_string(kKeptLimitMiB)});
+  platform().keptElsewhere((screens_.size() + 1) * sizeof(Screen) + (passes_ + 1) * sizeof(PassStart));
   auto copy = std::make_shared<const Screen>(screen);
   screens_.emplace(digest, copy);
   return copy;

@@ -29,9 +29,6 @@ class LessonSteering {
   void stepBack(std::size_t target);
 
  private:
-  // The most that going back keeps of a run; a run that would keep more stops with a message.
-  static constexpr std::size_t kKeptLimitMiB = 256;
-
   // The passes' starts as a stack, the latest on top. A screen shown at the start of several
   // passes (the menu after an entry that is no item, say) is kept once, shared by them.
   struct PassStart {

@@ -35,6 +35,7 @@ class HeadlessBackend : public Backend {
   void published(Publication what, std::string_view name, double value) override;
   // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
   void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
+  bool keepsPublications() const override { return worksheet_ != nullptr; }
 
   // Writes the closing line of the trace: "end exit" or "end keys".
   void finish(std::string_view how);
