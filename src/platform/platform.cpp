@@ -169,7 +169,9 @@ void Platform::rememberAnswersFrom(std::size_t target) {
           if (fontShows(c)) answer.text += encodeUtf8(std::u32string(1, c));
       }
     }
-    if (entered && !answer.text.empty()) remembered_[w] = answer;
+    if (!entered || answer.text.empty()) continue;
+    if (w >= remembered_.size()) remembered_.resize(w + 1);
+    remembered_[w] = answer;
   }
 }
 
@@ -246,7 +248,7 @@ void Platform::itemChosen(int item, int screens) {
 
 std::optional<Platform::Answer> Platform::answerForNext() const {
   const std::size_t here = waits_.size() - 1;
-  if (const auto r = remembered_.find(here); r != remembered_.end()) return r->second;
+  if (here < remembered_.size() && remembered_[here]) return *remembered_[here];
   if (role_ == PromptRole::Menu && planNext_ < plan_.size())
     return Answer{std::to_string(plan_[planNext_].item), true};
   if (role_ == PromptRole::Item && planLine_ && planAnswer_ < plan_[*planLine_].answers.size())
@@ -359,8 +361,7 @@ Entry Platform::lineInput(std::string_view prompt, EntryKind kind) {
     if (!replaying()) backend.pauseBegins(kPause[static_cast<int>(kind)]);
     const std::string typed = encodeUtf8(editLine());
     // Another answer than the one given here before going back: what came after it is another run.
-    if (const auto r = remembered_.find(here); r != remembered_.end() && r->second.text != typed)
-      remembered_.erase(r, remembered_.end());
+    if (here < remembered_.size() && remembered_[here] && remembered_[here]->text != typed) remembered_.resize(here);
     Entry entry = judgeEntry(typed, kind);
     if (entry.verdict == EntryVerdict::Accepted) {
       if (role_ == PromptRole::Item && planLine_) ++planAnswer_;
@@ -491,7 +492,7 @@ void Platform::leaveToMenu() {
   skipping_ = false;
   frozen_ = false;
   // What was remembered ahead of this wait belongs to the run that is left.
-  remembered_.erase(remembered_.upper_bound(waits_.empty() ? 0 : waits_.size() - 1), remembered_.end());
+  if (!waits_.empty() && remembered_.size() > waits_.size()) remembered_.resize(waits_.size());
   throw LeaveToMenu{};
 }
 

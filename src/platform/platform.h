@@ -1,7 +1,6 @@
 #pragma once
 // The screen, keyboard, clock and tone generator as the program sees them, on top of one backend.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -156,7 +155,7 @@ class Platform {
   void checkKept() const;
   void beginWait(bool line);
   // Answers given at line inputs ahead of the wait gone back to, by wait.
-  std::map<std::size_t, Answer> remembered_;
+  std::vector<std::optional<Answer>> remembered_;
   std::vector<PlanLine> plan_;
   enum class PromptRole { Menu, Item, Other };
   PromptRole role_ = PromptRole::Other;

@@ -9,12 +9,11 @@ namespace orvelt {
 
 std::shared_ptr<const Screen> LessonSteering::keptScreen(const Screen& screen) {
   const std::uint64_t digest = screen.digest();
-  const auto [first, last] = screens_.equal_range(digest);
-  for (auto s = first; s != last; ++s)
-    if (s->second->showsSameAs(screen)) return s->second;
+  for (const KeptScreen& kept : screens_)
+    if (kept.digest == digest && kept.screen->showsSameAs(screen)) return kept.screen;
   platform().keptElsewhere((screens_.size() + 1) * sizeof(Screen) + (passes_ + 1) * sizeof(PassStart));
   auto copy = std::make_shared<const Screen>(screen);
-  screens_.emplace(digest, copy);
+  screens_.push_back({digest, copy});
   return copy;
 }
 

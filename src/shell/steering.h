@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/music.h"
 #include "platform/platform.h"
@@ -40,7 +40,11 @@ class LessonSteering {
   };
   std::shared_ptr<const Screen> keptScreen(const Screen& screen);
   std::unique_ptr<PassStart> latest_;
-  std::unordered_multimap<std::uint64_t, std::shared_ptr<const Screen>> screens_;  // by digest
+  struct KeptScreen {
+    std::uint64_t digest;
+    std::shared_ptr<const Screen> screen;
+  };
+  std::vector<KeptScreen> screens_;
   std::size_t passes_ = 0;
   bool resumed_ = false;
 };
