@@ -64,8 +64,9 @@ void typeAddressKeys(WebBackend& backend) {
 }  // namespace
 
 // "ORVELT (English) — 6 · 3/8": where the lesson stands, in the edition's words.
-std::string pageTitle(const std::string& base, const orvelt::Backend::Whereabouts& where) {
+std::string pageTitle(const orvelt::Backend::Whereabouts& where) {
   const orvelt::ShellTexts& texts = orvelt::catalogue().shell;
+  const std::string base = "ORVELT (" + std::string(orvelt::catalogue().editionName) + ")";
   if (where.item == 0) return base;
   const std::string item = std::to_string(where.item), screen = std::to_string(where.screen);
   std::string title = where.screens > 0
@@ -89,7 +90,7 @@ int main() {
   using namespace orvelt;
   const std::string title = "ORVELT (" + std::string(catalogue().editionName) + ")";
   WebBackend backend(title);
-  backend.titleWith([title](const Backend::Whereabouts& where) { return pageTitle(title, where); });
+  backend.titleWith(pageTitle);
   std::vector<Platform::PlanLine> plan;
   try {
     plan = addressPlan(backend);

@@ -49,7 +49,7 @@ std::optional<std::string> Keyboard::takeSteering(bool (*alsoWanted)(const std::
   for (std::size_t k = 0; k < buffer_.size(); ++k) {
     if (!keys::steers(buffer_[k]) && !(alsoWanted && alsoWanted(buffer_[k]))) continue;
     std::string key = std::move(buffer_[k]);
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    for (std::size_t dropped = 0; dropped <= k; ++dropped) buffer_.pop_front();
     return key;
   }
   return std::nullopt;

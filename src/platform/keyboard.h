@@ -80,8 +80,6 @@ class Keyboard {
   }
 
   std::optional<std::string> take();
-  // A key back at the front of the buffer, to be the next one taken.
-  void unget(std::string key) { buffer_.push_front(std::move(key)); }
   bool empty() const { return buffer_.empty(); }
   std::size_t size() const { return buffer_.size(); }
   std::uint64_t presses() const { return presses_; }

@@ -41,7 +41,8 @@ std::string Platform::readKey() {
 // Kept apart from the waits above (here nothing waits), for a smaller browser edition.
 std::string Platform::steerPolled() {
   // Polled once a frame, the keys come in the order they were pressed.
-  std::string key = takeKey();
+  std::string key = spaceEndsHold_ ? " " : takeKey();
+  spaceEndsHold_ = false;
   if (keys::blanks(key)) {
     blankUntilNextKey();
     key.clear();
@@ -470,7 +471,7 @@ void Platform::endHold(const std::string& key) {
   if (steer == keys::Steer::Back) stepBack(false);
   if (steer == keys::Steer::Leave) leaveToMenu();
   // The space bar ends the animation: its next poll takes it.
-  keyboard.unget(" ");
+  spaceEndsHold_ = true;
   frozen_ = false;
 }
 

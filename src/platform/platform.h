@@ -164,6 +164,7 @@ class Platform {
   std::size_t planAnswer_ = 0;          // its next answer
   bool entryFromPlan_ = false;          // the line just entered came from the plan
   bool skipping_ = false;               // Next in an animation: the rest is played unseen
+  bool spaceEndsHold_ = false;          // the space bar ended a hold: the next poll takes it
   Backend::Whereabouts where_;          // told to the backend as it changes
   void tellWhereabouts();
   std::optional<std::size_t> replayTarget_;

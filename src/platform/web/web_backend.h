@@ -4,7 +4,6 @@
 // blocking shape while the page goes on painting and taking keys. The page side of this adapter
 // is web_page.js.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +28,7 @@ class WebBackend : public Backend {
   void blanked(bool on) override;
   void whereabouts(const Whereabouts& where) override;
   // The page's title for where the lesson stands (none: the title given at the start throughout).
-  void titleWith(std::function<std::string(const Whereabouts&)> titleOf) { titleOf_ = std::move(titleOf); }
+  void titleWith(std::string (*titleOf)(const Whereabouts&)) { titleOf_ = titleOf; }
 
   // The `keys` of the page's address, as typed there (empty when there are none).
   std::string addressKeys();
@@ -64,7 +63,7 @@ class WebBackend : public Backend {
   std::vector<std::string> startKeys_;
   std::size_t nextStartKey_ = 0;
   bool blank_ = false;  // the teacher blanked the picture: black is presented
-  std::function<std::string(const Whereabouts&)> titleOf_;
+  std::string (*titleOf_)(const Whereabouts&) = nullptr;
   std::string title_;
 };
 
