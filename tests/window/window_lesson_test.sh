@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A teacher walks a whole lesson plan in a real window with Page Down alone, and every screenshot
 # equals the headless dump of the same plan and keys, enlarged twice; three Page Downs 50 ms apart
-# go three steps on; the window's title tells the item and its screen.
+# go three steps on; the window's title tells the item, its screen and a freeze; the blank key
+# blacks the picture out until the next key.
 # Usage: window_lesson_test.sh PATH_TO_ORVELTEN. Exit 77 (skipped) when a tool is missing.
 set -euo pipefail
 program=$1
@@ -44,12 +45,25 @@ xdotool key Next
 at_pause 0003
 shows "$work/expected-0003.png"
 title_is "ORVELT (English) — 5 · 1/3"
-# Three presses 50 ms apart: on from the wait, the animation ended, on from the next wait.
+# Frozen in the next animation: the title says so; the blank key blacks the picture out, the next
+# key brings it back, still frozen; let go, the animation ends at its wait.
+xdotool key Next Pause
+title_is "ORVELT (English) — 5 · 1/3 — frozen"
+convert -size 1280x960 xc:black -type TrueColor "$work/black.png"
+xdotool key b
+shows "$work/black.png"
+xdotool key x
+title_is "ORVELT (English) — 5 · 1/3 — frozen"
+xdotool key Pause
+at_pause 0004
+shows "$work/expected-0004.png"
+title_is "ORVELT (English) — 5 · 2/3"
+# Three presses 50 ms apart: on from the wait, the animation ended, on from the last wait.
 xdotool key --delay 50 Next Next Next
-at_pause 0005
-shows "$work/expected-0005.png"
-title_is "ORVELT (English) — 5 · 3/3"
-for n in $(seq 6 "$last"); do
+at_pause 0006
+shows "$work/expected-0006.png"
+title_is "ORVELT (English)"
+for n in $(seq 7 "$last"); do
   xdotool key Next
   at_pause "$(printf %04d "$n")"
   shows "$work/expected-$(printf %04d "$n").png"
