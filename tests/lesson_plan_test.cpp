@@ -196,13 +196,45 @@ class SeveralKeysAtOnce : public HeadlessBackend {
   std::vector<std::string> batch_;
 };
 
-TEST(QueuedPresses, ADigitBeforeASteeringKeyIsDroppedADigitAfterItReachesTheNextPrompt) {
+// The same in an animation, after a given frame of the run.
+class SeveralKeysInAFrame : public HeadlessBackend {
+ public:
+  SeveralKeysInAFrame(std::string_view script, long frame, std::vector<std::string> batch, DumpSink* sink)
+      : HeadlessBackend(parseKeyScript(script), 12 * 3600 * 1'000'000LL, sink), frame_(frame), batch_(std::move(batch)) {}
+  void attach(Screen& screen, Keyboard& keyboard) override {
+    keyboard_ = &keyboard;
+    HeadlessBackend::attach(screen, keyboard);
+  }
+  // Keys come while the frame delay sleeps, as a window takes them.
+  void waitUntil(std::int64_t micros) override {
+    HeadlessBackend::waitUntil(micros);
+    if (totalFrames() != frame_ || handed_) return;
+    handed_ = true;
+    for (const std::string& key : batch_) keyboard_->press(key);
+  }
+
+ private:
+  Keyboard* keyboard_ = nullptr;
+  long frame_;
+  std::vector<std::string> batch_;
+  bool handed_ = false;
+};
+
+TEST(QueuedPresses, SeveralKeysInOnePollADigitBeforeASteeringKeyIsDroppedTheKeysBehindItCount) {
   const std::string pageDown(keys::kPageDown);
   const Session plain = RunSession("4\n  6\n0.5\n");
   {
     MemoryDumpSink sink;
     SeveralKeysAtOnce backend("4\n 6\n0.5\n", 2, {"7", pageDown}, &sink);  // at item 4's first page
     EXPECT_EQ(CollectSession(backend, sink).trace, plain.trace);
+  }
+  {
+    // Two Page Downs at once in an animation: the first ends it, the second goes on from its wait.
+    MemoryDumpSink sink;
+    SeveralKeysInAFrame backend("6\n0.5\n", 10, {pageDown, pageDown}, &sink);
+    const Session s = CollectSession(backend, sink);
+    ASSERT_EQ(s.pauses.size(), 4u);
+    ExpectSameScreen(s.pauses[3], RunSession("6\n0.5\n ").pauses[3], "the second wait");
   }
   {
     // Three Page Ups at once go back three waits.

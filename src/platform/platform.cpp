@@ -405,6 +405,7 @@ void Platform::delay(float seconds) {
 }
 
 bool Platform::steerAnimation() {
+  if (skipping_) return false;  // the keys behind the Next that ended it are for its wait
   if (pollsKeys_) {
     // An animation that reads the keyboard takes the other keys that steer itself, in its polls.
     if (!keyboard.takeFirst([](const std::string& k) {
