@@ -26,6 +26,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/shell/screen_values.cpp
   ${ORVELT_SRC}/shell/services.cpp
   ${ORVELT_SRC}/shell/steering.cpp
+  ${ORVELT_SRC}/shell/lesson_plan.cpp
   ${ORVELT_SRC}/text/command_line_texts.cpp
   ${ORVELT_SRC}/text/text_pages.cpp
   ${ORVELT_SRC}/demos/spacetime/canonised_axes_demo.cpp

@@ -98,10 +98,6 @@ TEST(Steering, ASpaceTypedDuringAnAnimationThenPageUpGoesBackNotOn) {
   ASSERT_EQ(s.pauses.size(), 4u);
   EXPECT_EQ(s.trace[s.trace.size() - 4], "back");
   ExpectSameScreen(s.pauses[3], s.pauses[1], "the velocity prompt again");
-  // Keys of next or back pressed during an animation are dropped: the wait comes as without them.
-  const Session dropped = RunSession("6\n0.5\n{frames 10}{pgdn}{frames 5}{pgup}{frames 5}\\e ");
-  const Session plain = RunSession("6\n0.5\n ");
-  EXPECT_EQ(dropped.trace, plain.trace);
 }
 
 TEST(Steering, AFrozenAnimationEndsNoFrameDelayAndGoesOnWithTheFramesThatWouldHaveCome) {

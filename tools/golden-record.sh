@@ -72,7 +72,16 @@ remake_command() {
     printf "%s show %s %s/%s outcome.txt (a run in the situation %s)\n" "$0" "$build" "$edition" "$name" "${BASH_REMATCH[1]}"
     return
   fi
-  printf "%s/orvelt%s --headless --animations --keys '%s' --dump %s\n" "$build" "$edition" "${keys//\'/\'\\\'\'}" "$out"
+  local plan
+  plan=$(plan_args "$name" | tr '\n' ' ')
+  printf "%s/orvelt%s --headless --animations %s--keys '%s' --dump %s\n" "$build" "$edition" "$plan" "${keys//\'/\'\\\'\'}" "$out"
+}
+
+# A run whose name has a plan in tests/golden/plans/NAME.txt walks it: --lesson and the plan.
+plan_args() {
+  local plan=$root/tests/golden/plans/$1.txt
+  [[ -f $plan ]] && printf '%s\n' --lesson "$plan"
+  return 0
 }
 
 # A run whose keys begin with {refused SITUATION} meets a dump writer's refusal or failure: the
@@ -141,7 +150,9 @@ one_run() {
     [[ -n ${GOLDEN_KEEP_DUMPS:-} ]] || rm -rf "$dumps"
     return 0
   fi
-  "$build/orvelt$edition" --headless --animations --keys "$keys" --dump "$dumps" \
+  local plan=()
+  mapfile -t plan < <(plan_args "$name")
+  "$build/orvelt$edition" --headless --animations "${plan[@]}" --keys "$keys" --dump "$dumps" \
     >"$out/logs/$edition-$name.out" 2>"$out/logs/$edition-$name.err" || status=$?
   if [[ $status -ne 0 ]]; then
     local why="ended with status $status"
@@ -319,7 +330,9 @@ show() {
       mkdir -p "$here/$side"
       refused_run "$programs" "$edition" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$here/$side" || status=$?
     else
-      "$programs/orvelt$edition" --headless --animations --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
+      local plan=()
+      mapfile -t plan < <(plan_args "$name")
+      "$programs/orvelt$edition" --headless --animations "${plan[@]}" --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
     fi
     [[ $status -eq 0 ]] || echo "golden-record: the $side program ended $run with status $status" >&2
   done

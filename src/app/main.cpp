@@ -16,6 +16,7 @@
 #include "platform/live_trace.h"
 #include "platform/headless/worksheet_file.h"
 #include "platform/headless/worksheet_pdf.h"
+#include "shell/lesson_plan.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
 #include "text/catalogue.h"
@@ -44,18 +45,41 @@ void say(const std::string& program, MessageId id, const std::vector<std::string
 
 // Reads no more than one byte past the largest script, so that a huge file is refused at once.
 // A folder opens like a file but cannot be read: it is refused like any unreadable file.
-std::string readKeysFile(const std::string& path) {
+std::string readInputFile(const std::string& path, MessageId unreadable) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) throw UsageError(MessageId::CannotReadKeyScript, {path});
+  if (!file) throw UsageError(unreadable, {path});
   std::string keys(kMaxKeyScriptBytes + 1, '\0');
   const std::size_t got = std::fread(keys.data(), 1, keys.size(), file.get());
-  if (std::ferror(file.get())) throw UsageError(MessageId::CannotReadKeyScript, {path});
+  if (std::ferror(file.get())) throw UsageError(unreadable, {path});
   if (got > kMaxKeyScriptBytes) throw KeyScriptError(MessageId::KeyScriptTooLarge, {std::to_string(kMaxKeyScriptBytes)});
   keys.resize(got);
+  return keys;
+}
+
+std::string readKeysFile(const std::string& path) {
+  std::string keys = readInputFile(path, MessageId::CannotReadKeyScript);
   // A file's last line break (LF or CR LF) is the end of the file, not a press of Enter.
   if (!keys.empty() && keys.back() == '\n') keys.pop_back();
   if (!keys.empty() && keys.back() == '\r') keys.pop_back();
   return keys;
+}
+
+// "ORVELT (English) — 6 · 3/8": where the lesson stands, in the edition's words.
+[[maybe_unused]] std::string windowTitle(const std::string& base, const Backend::Whereabouts& where) {
+  const ShellTexts& texts = catalogue().shell;
+  if (where.item == 0) return base;
+  std::string title = where.screens > 0
+                          ? fillBlanks(texts.titleAtScreenOf, {base, std::to_string(where.item), std::to_string(where.screen),
+                                                               std::to_string(where.screens)})
+                          : fillBlanks(texts.titleAtScreen, {base, std::to_string(where.item), std::to_string(where.screen)});
+  if (where.frozen) title += texts.titleFrozen;
+  return title;
+}
+
+// The plan of --lesson, checked whole before anything runs; none without it.
+std::vector<Platform::PlanLine> readLessonPlan(const Options& options) {
+  if (!options.lessonPlan) return {};
+  return parseLessonPlan(readInputFile(*options.lessonPlan, MessageId::CannotReadLessonPlan), *options.lessonPlan);
 }
 
 std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
@@ -68,6 +92,7 @@ int runHeadless(const std::string& program, const Options& options) {
   if (options.worksheet) sheet.emplace(*options.worksheet);
   std::vector<ScriptStep> script =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
+  std::vector<Platform::PlanLine> plan = readLessonPlan(options);
   const long long startMicros = parseClock(options.clock);
   const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
   // Last before the run: readying the folder removes an earlier dump there.
@@ -80,7 +105,7 @@ int runHeadless(const std::string& program, const Options& options) {
   WorksheetRecord record;
   if (sheet) backend.recordWorksheet(&record);
   try {
-    const ProgramEnd end = RunProgram(backend);
+    const ProgramEnd end = RunProgram(backend, std::move(plan));
     backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
     if (sheet)
       sheet->commit([&](std::FILE* out) {
@@ -102,18 +127,21 @@ int runHeadless(const std::string& program, const Options& options) {
 
 int runWindowed(const std::string& program, const Options& options) {
 #ifdef ORVELT_HAVE_SDL
+  std::vector<Platform::PlanLine> plan = readLessonPlan(options);
   const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
   SdlBackend::Settings settings;
   settings.title = "ORVELT (" + std::string(catalogue().editionName) + ")";
   settings.fullscreen = options.fullscreen;
   settings.scale = options.scale;
   settings.mute = options.mute;
+  settings.sharp = options.sharp;
   settings.trace = live.get();
   settings.tell = [&program](const UserMessage& m) { say(program, m.id, m.words); };
+  settings.titleOf = [base = settings.title](const Backend::Whereabouts& where) { return windowTitle(base, where); };
   SdlBackend backend(settings);  // throws if there is no display
   if (options.scale > backend.windowScale())
     say(program, MessageId::ScaleTooLarge, {std::to_string(options.scale), std::to_string(backend.windowScale())});
-  const ProgramEnd end = RunProgram(backend);
+  const ProgramEnd end = RunProgram(backend, std::move(plan));
   backend.finish(end == ProgramEnd::Exit ? "exit" : "interrupted");
   // Closing the window, Ctrl+C and the stop signals are the user's way to end it too.
   return end == ProgramEnd::InputEnded ? kExitKeysRanOut : kExitOk;

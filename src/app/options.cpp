@@ -63,6 +63,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--fullscreen") o.fullscreen = windowOption = true;
     else if (a == "--scale") o.scale = parseScale(value()), windowOption = true;
     else if (a == "--mute") o.mute = true;
+    else if (a == "--sharp") o.sharp = windowOption = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--keys") o.keys = value();
     else if (a == "--keys-file") o.keysFile = value();
@@ -72,6 +73,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--dump-scale") o.dumpScale = parseDumpScale(value());
     else if (a == "--clock") parseClock(o.clock = value()), o.clockGiven = true;
     else if (a == "--worksheet") o.worksheet = value();
+    else if (a == "--lesson") o.lessonPlan = value();
     else if (a == "--paper") o.letterPaper = parsePaper(value()), paperGiven = true;
     else throw UsageError(MessageId::UnknownOption, {a});
   }

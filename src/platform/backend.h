@@ -70,10 +70,29 @@ class Backend {
   virtual void pauseBegins(PauseKind) {}
   // One frame delay of an animation has ended.
   virtual void frameDelayEnded() {}
+  // One frame delay of an animation the teacher moved on from: played unseen, it takes no time.
+  virtual void frameDelaySkipped() {}
+  // An answer entered by Next has been shown its moment: the time waited is no frame's.
+  virtual void answerShown() {}
+  // The teacher blanked the picture (true) or brought it back (false): while blanked the picture
+  // presented is black; the screen itself is kept.
+  virtual void blanked(bool) {}
+  // Where the lesson stands, for the window's title: the item (0 at the menu), its screen (the
+  // space waits begun in it, at least 1), its number of screens (0 where that varies), and
+  // whether an animation is frozen.
+  struct Whereabouts {
+    int item = 0, screen = 0, screens = 0;
+    bool frozen = false;
+    friend bool operator==(const Whereabouts&, const Whereabouts&) = default;
+  };
+  virtual void whereabouts(const Whereabouts&) {}
   // The teacher stepped back: the wait that begins next is one shown again.
   virtual void waitShownAgain() {}
   // The program tells what it shows (see Publication); a backend that makes no handout ignores it.
   virtual void published(Publication, std::string_view /*name*/, double /*value*/) {}
+  // True when the backend keeps what is published (a handout): a run played again then publishes
+  // every step again, so it takes no short cut through a long animation.
+  virtual bool keepsPublications() const { return false; }
 };
 
 }  // namespace orvelt

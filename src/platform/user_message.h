@@ -55,6 +55,14 @@ enum class MessageId {
   CannotWriteWorksheet,     // %1 the file
   PaperValue,               // %1 the value given
   WorksheetOptionsAlone,    // --worksheet without --headless, or --paper without --worksheet
+  CannotReadLessonPlan,     // %1 the file
+  // A lesson plan's line that does not fit: %1 the file, %2 the line, %3 the column, then
+  LessonPlanNotUtf8,        //   nothing more
+  LessonPlanNoItem,         //   %4 the word that is no item's number
+  LessonPlanAnswerCount,    //   %4 the item, %5 the answers it takes, %6 the answers given
+  LessonPlanNotANumber,     //   %4 the word
+  LessonPlanOutOfRange,     //   %4 the answer, %5 and %6 the bounds of what the prompt takes
+  TooLongToKeep,            // %1 the limit in MiB: what going back keeps of the run
   Count
 };
 

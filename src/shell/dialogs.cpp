@@ -80,6 +80,7 @@ class EchoToggle final : public Platform::LayerKey {
 
 void WaitForSpace(WaitLayer layer) {
   const ShellTexts& texts = catalogue().shell;
+  platform().animationOver();  // an animation moved on from shows its last frame here
   PublishPicture();
   EchoToggle toggle(layer);
   for (bool first = true;; first = false) {

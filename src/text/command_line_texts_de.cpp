@@ -4,16 +4,18 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsDe{
     "%1 %2 (deutsche Ausgabe)",
-    "Aufruf: %1 [--fullscreen] [--scale N] [--mute] [--trace DATEI]\n"
+    "Aufruf: %1 [--fullscreen] [--sharp] [--scale N] [--mute] [--trace DATEI] [--lesson DATEI]\n"
     "        %1 --headless [--keys TEXT | --keys-file DATEI] [--dump ORDNER] [--clock HH:MM:SS]\n"
     "            [--animations] [--dump-scale N] [--trace DATEI]\n"
-    "            [--worksheet DATEI.pdf] [--paper a4|letter]\n"
+    "            [--worksheet DATEI.pdf] [--paper a4|letter] [--lesson DATEI]\n"
     "\n"
     "ORVELT, die Lichtuhr und die Kinematik der speziellen Relativitätstheorie.\n"
     "Ohne Optionen öffnet das Programm sein Fenster; gib die Nummer eines Menüpunkts ein\n"
     "und drücke ENTER.\n"
     "\n"
     "  --fullscreen     im Vollbild starten (Alt+Enter oder F11 schaltet jederzeit um)\n"
+    "  --sharp          auch im Vollbild nur ganze Faktoren (sonst füllt das Bild einen\n"
+    "                   Projektor mit 1024x768, 1,6-fach vergrößert)\n"
     "  --scale N        das Bild von 640x480 N-fach vergrößern (Vorgabe: so groß es passt)\n"
     "  --mute           kein Ton; das Programm behält dasselbe Tempo\n"
     "  --headless       ohne Fenster und Ton laufen, auf einer virtuellen Uhr, nach einem\n"
@@ -37,6 +39,10 @@ const CommandLineTexts commandLineTextsDe{
     "                   zu achten ist, den Werten, aus denen es entsteht, Fragen und auf den\n"
     "                   letzten Seiten den Antworten\n"
     "  --paper a4|letter mit --worksheet: das Papierformat (Vorgabe a4)\n"
+    "  --lesson DATEI   mit Fenster oder ohne: ein Unterrichtsplan, eine Zeile je Menüpunkt,\n"
+    "                   seine Nummer und die Antworten seiner Eingaben (\"7 0.8 0.5\"); Bild ab,\n"
+    "                   Rechts, Runter oder ein Klick an einer Eingabe geben den nächsten\n"
+    "                   Menüpunkt oder die nächste Antwort des Plans ein\n"
     "  --version        die Version ausgeben\n"
     "\n"
     "Die Taste e an einer Wartestelle \"-> LEERTASTE\" der Menüpunkte 5, 6, 8 und 10\n"
@@ -56,7 +62,7 @@ const CommandLineTexts commandLineTextsDe{
         {MessageId::ClockValue, "--clock nimmt eine Uhrzeit HH:MM:SS, nicht '%1'"},
         {MessageId::KeysOrKeysFile, "entweder --keys oder --keys-file angeben, nicht beide"},
         {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump und --clock gehören zu --headless"},
-        {MessageId::WindowOptionsHeadless, "--fullscreen und --scale brauchen ein Fenster, nicht --headless"},
+        {MessageId::WindowOptionsHeadless, "--fullscreen, --scale und --sharp brauchen ein Fenster, nicht --headless"},
         {MessageId::CannotReadKeyScript, "kann das Tastenskript %1 nicht lesen"},
         {MessageId::KeyScriptLoneBackslash, "das Tastenskript endet mit einem einzelnen Backslash"},
         {MessageId::KeyScriptUnknownEscape, "unbekanntes Escape \\%1 im Tastenskript"},
@@ -91,6 +97,13 @@ const CommandLineTexts commandLineTextsDe{
         {MessageId::SoundFailed, "der Ton ist ausgefallen (%1); das Programm läuft stumm weiter, im selben Tempo"},
         {MessageId::CannotWriteWorksheet, "kann das Arbeitsblatt %1 nicht schreiben"},
         {MessageId::PaperValue, "--paper nimmt a4 oder letter, nicht '%1'"},
+        {MessageId::CannotReadLessonPlan, "kann den Unterrichtsplan %1 nicht lesen"},
+        {MessageId::LessonPlanNotUtf8, "%1:%2:%3: fehlerhaftes UTF-8 im Unterrichtsplan"},
+        {MessageId::LessonPlanNoItem, "%1:%2:%3: '%4' ist kein Punkt des Menüs (1 bis 10)"},
+        {MessageId::LessonPlanAnswerCount, "%1:%2:%3: Menüpunkt %4 nimmt in einem Unterrichtsplan diese Antworten: %5, diese Zeile gibt: %6"},
+        {MessageId::LessonPlanNotANumber, "%1:%2:%3: '%4' ist keine Antwort, die die Eingabe nimmt"},
+        {MessageId::LessonPlanOutOfRange, "%1:%2:%3: %4 liegt außerhalb dessen, was die Eingabe nimmt (%5 bis %6)"},
+        {MessageId::TooLongToKeep, "der Weg zurück durch diesen Lauf ist zu lang zum Aufbewahren (Grenze %1 MiB)"},
         {MessageId::WorksheetOptionsAlone, "--worksheet gehört zu --headless, und --paper zu --worksheet"},
     }),
 };

@@ -4,15 +4,17 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsEn{
     "%1 %2 (English edition)",
-    "Usage: %1 [--fullscreen] [--scale N] [--mute] [--trace FILE]\n"
+    "Usage: %1 [--fullscreen] [--sharp] [--scale N] [--mute] [--trace FILE] [--lesson FILE]\n"
     "       %1 --headless [--keys TEXT | --keys-file FILE] [--dump DIR] [--clock HH:MM:SS]\n"
     "           [--animations] [--dump-scale N] [--trace FILE]\n"
-    "           [--worksheet FILE.pdf] [--paper a4|letter]\n"
+    "           [--worksheet FILE.pdf] [--paper a4|letter] [--lesson FILE]\n"
     "\n"
     "ORVELT, the light clock and the kinematics of special relativity.\n"
     "With no options it opens its window; type the number of an item and press ENTER.\n"
     "\n"
     "  --fullscreen     start in full screen (Alt+Enter or F11 switches at any time)\n"
+    "  --sharp          whole factors in full screen too (else the picture fills a 1024x768\n"
+    "                   projector, enlarged 1.6 times)\n"
     "  --scale N        enlarge the 640x480 picture N times (default: as large as fits)\n"
     "  --mute           no sound; the program keeps the same pace\n"
     "  --headless       run without window or sound, on a virtual clock, from a key script:\n"
@@ -32,6 +34,9 @@ const CommandLineTexts commandLineTextsEn{
     "                   a printable handout of the run: each diagram with what to look at, the\n"
     "                   values it is built from, questions and, on the last pages, the answers\n"
     "  --paper a4|letter with --worksheet: the paper size (default a4)\n"
+    "  --lesson FILE    window or headless: a lesson plan, one line an item, its number and the\n"
+    "                   answers its prompts take (\"7 0.8 0.5\"); Page Down, Right, Down or a\n"
+    "                   click at a prompt enter the plan's next item or answer\n"
     "  --version        print the version\n"
     "\n"
     "The key e at a \"-> SPACE\" wait of items 5, 6, 8 and 10 shows the echo layer\n"
@@ -50,7 +55,7 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::ClockValue, "--clock takes a time of day HH:MM:SS, not '%1'"},
         {MessageId::KeysOrKeysFile, "give either --keys or --keys-file, not both"},
         {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump and --clock go with --headless"},
-        {MessageId::WindowOptionsHeadless, "--fullscreen and --scale need a window, not --headless"},
+        {MessageId::WindowOptionsHeadless, "--fullscreen, --scale and --sharp need a window, not --headless"},
         {MessageId::CannotReadKeyScript, "cannot read the key script %1"},
         {MessageId::KeyScriptLoneBackslash, "key script ends in a lone backslash"},
         {MessageId::KeyScriptUnknownEscape, "unknown escape \\%1 in the key script"},
@@ -86,6 +91,13 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::CannotWriteWorksheet, "cannot write the worksheet %1"},
         {MessageId::PaperValue, "--paper takes a4 or letter, not '%1'"},
         {MessageId::WorksheetOptionsAlone, "--worksheet goes with --headless, and --paper with --worksheet"},
+        {MessageId::CannotReadLessonPlan, "cannot read the lesson plan %1"},
+        {MessageId::LessonPlanNotUtf8, "%1:%2:%3: malformed UTF-8 in the lesson plan"},
+        {MessageId::LessonPlanNoItem, "%1:%2:%3: '%4' is not an item of the menu (1 to 10)"},
+        {MessageId::LessonPlanAnswerCount, "%1:%2:%3: item %4 in a lesson plan takes answers: %5, this line gives: %6"},
+        {MessageId::LessonPlanNotANumber, "%1:%2:%3: '%4' is not an answer the prompt takes"},
+        {MessageId::LessonPlanOutOfRange, "%1:%2:%3: %4 lies outside what the prompt takes (%5 to %6)"},
+        {MessageId::TooLongToKeep, "the way back through this run is too long to keep (limit %1 MiB)"},
     }),
 };
 

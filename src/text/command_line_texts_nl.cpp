@@ -4,16 +4,18 @@ namespace orvelt {
 
 const CommandLineTexts commandLineTextsNl{
     "%1 %2 (Nederlandse editie)",
-    "Gebruik: %1 [--fullscreen] [--scale N] [--mute] [--trace BESTAND]\n"
+    "Gebruik: %1 [--fullscreen] [--sharp] [--scale N] [--mute] [--trace BESTAND] [--lesson BESTAND]\n"
     "         %1 --headless [--keys TEKST | --keys-file BESTAND] [--dump MAP] [--clock UU:MM:SS]\n"
     "             [--animations] [--dump-scale N] [--trace BESTAND]\n"
-    "             [--worksheet BESTAND.pdf] [--paper a4|letter]\n"
+    "             [--worksheet BESTAND.pdf] [--paper a4|letter] [--lesson BESTAND]\n"
     "\n"
     "ORVELT, de lichtklok en de kinematica van de speciale relativiteitstheorie.\n"
     "Zonder opties opent het programma zijn venster; typ het nummer van een onderdeel en\n"
     "druk op ENTER.\n"
     "\n"
     "  --fullscreen     start schermvullend (Alt+Enter of F11 schakelt op elk moment om)\n"
+    "  --sharp          ook schermvullend alleen hele vergrotingen (anders vult het beeld een\n"
+    "                   beamer van 1024x768 met vergroting 1,6)\n"
     "  --scale N        vergroot het beeld van 640x480 N keer (standaard: zo groot als past)\n"
     "  --mute           geen geluid; het programma houdt hetzelfde tempo\n"
     "  --headless       draai zonder venster en geluid, op een virtuele klok, volgens een\n"
@@ -36,6 +38,10 @@ const CommandLineTexts commandLineTextsNl{
     "                   waarden waaruit het is opgebouwd, vragen en op de laatste pagina's de\n"
     "                   antwoorden\n"
     "  --paper a4|letter met --worksheet: het papierformaat (standaard a4)\n"
+    "  --lesson BESTAND venster of headless: een lesplan, een regel per onderdeel, met zijn\n"
+    "                   nummer en de antwoorden van zijn vragen (\"7 0.8 0.5\"); Page Down,\n"
+    "                   Pijl rechts, Pijl omlaag of een klik bij een vraag voeren het volgende\n"
+    "                   onderdeel of antwoord van het plan in\n"
     "  --version        toon de versie\n"
     "\n"
     "De toets e bij een wachtpunt \"-> SPATIE\" van de onderdelen 5, 6, 8 en 10 toont\n"
@@ -54,7 +60,7 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::ClockValue, "--clock verwacht een tijdstip UU:MM:SS, niet '%1'"},
         {MessageId::KeysOrKeysFile, "geef --keys of --keys-file, niet allebei"},
         {MessageId::HeadlessOptionsAlone, "--keys, --keys-file, --dump en --clock horen bij --headless"},
-        {MessageId::WindowOptionsHeadless, "--fullscreen en --scale gaan niet samen met --headless"},
+        {MessageId::WindowOptionsHeadless, "--fullscreen, --scale en --sharp gaan niet samen met --headless"},
         {MessageId::CannotReadKeyScript, "kan het toetsenscript %1 niet lezen"},
         {MessageId::KeyScriptLoneBackslash, "het toetsenscript eindigt op een losse backslash"},
         {MessageId::KeyScriptUnknownEscape, "onbekende escapereeks \\%1 in het toetsenscript"},
@@ -90,6 +96,13 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::CannotWriteWorksheet, "kan het werkblad %1 niet schrijven"},
         {MessageId::PaperValue, "--paper neemt a4 of letter, niet '%1'"},
         {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper bij --worksheet"},
+        {MessageId::CannotReadLessonPlan, "kan het lesplan %1 niet lezen"},
+        {MessageId::LessonPlanNotUtf8, "%1:%2:%3: ongeldige UTF-8 in het lesplan"},
+        {MessageId::LessonPlanNoItem, "%1:%2:%3: '%4' is geen onderdeel van het menu (1 tot en met 10)"},
+        {MessageId::LessonPlanAnswerCount, "%1:%2:%3: onderdeel %4 neemt in een lesplan antwoorden: %5, deze regel geeft: %6"},
+        {MessageId::LessonPlanNotANumber, "%1:%2:%3: '%4' is geen antwoord dat de vraag aanneemt"},
+        {MessageId::LessonPlanOutOfRange, "%1:%2:%3: %4 ligt buiten wat de vraag aanneemt (%5 tot en met %6)"},
+        {MessageId::TooLongToKeep, "de les is te lang om terug te kunnen gaan (grens %1 MiB)"},
     }),
 };
 

@@ -24,6 +24,9 @@ const ShellTexts shellTextsDe = {
     "              ORVELT beenden (ENTER=ja) ? ",
     "           -> Geschwindigkeit beta (=v/c, +/-.1 bis +/-.9, 0=ENDE) : ",
     "-> LEERTASTE",
+    "%1 \u2014 %2 \u00b7 %3/%4",
+    "%1 \u2014 %2 \u00b7 %3",
+    " \u2014 angehalten",
 };
 
 }  // namespace orvelt

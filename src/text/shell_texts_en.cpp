@@ -24,6 +24,9 @@ const ShellTexts shellTextsEn = {
     "              Quit ORVELT (ENTER=yes) ? ",
     "           -> velocity beta (=v/c, between +/-.1 and +/-.9, 0=END) : ",
     " -> SPACE",
+    "%1 \u2014 %2 \u00b7 %3/%4",
+    "%1 \u2014 %2 \u00b7 %3",
+    " \u2014 frozen",
 };
 
 }  // namespace orvelt

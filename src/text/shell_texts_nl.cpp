@@ -24,6 +24,9 @@ const ShellTexts shellTextsNl = {
     "              ORVELT verlaten (ENTER=ja) ? ",
     "           -> snelheid beta (=v/c, tussen +/-.1 en +/-.9, 0=END) : ",
     " -> SPATIE",
+    "%1 \u2014 %2 \u00b7 %3/%4",
+    "%1 \u2014 %2 \u00b7 %3",
+    " \u2014 stilgezet",
 };
 
 }  // namespace orvelt

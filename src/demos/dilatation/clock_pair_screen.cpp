@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "shell/cues.h"
+#include "shell/dialogs.h"
 #include "shell/moving_frame.h"
 #include "shell/screen_values.h"
 #include "shell/services.h"
@@ -48,7 +49,7 @@ std::optional<float> AskClockPairVelocity(std::string_view prompt, int row) {
   PlayCue(CueAsk);
   screen().locate(row, 1);
   const float beta = platform().inputNumber(prompt);
-  if (beta > 0.98f || beta < 0.02f) return std::nullopt;
+  if (beta > kClockPairFastest || beta < kClockPairSlowest) return std::nullopt;
   return beta;
 }
 

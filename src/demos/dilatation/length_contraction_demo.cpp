@@ -79,8 +79,12 @@ void AnimateLengthContraction(float velocity) {
   printHorizontalByClock1();
   printVerticalByClock1();
 
+  Platform::AnimationRestart restart;
   while (true) {
     while (clock2RayX <= farEnd() && farEnd() < wrapLimit && OnClock(clock2Y) && OnClock(clock1Y)) {
+      KeepRestartPoint(restart, clock1Step, clock1Y, clock1RayX, clock2X, clock2Y, clock2Step, clock2RayX,
+                       clock2RayStep, prevClock1Y, prevClock1RayX, prevClock2X, prevClock2Y, prevClock2RayX, time1,
+                       time2, returns1, returns2);
       // Erase last frame's moving arms and rays, leaving a dot of clock 2's upright light path.
       screen().circle(0, prevClock1Y, kRayRadius, kErase);
       screen().line(prevClock2X, 0, prevClock2X, top, kErase);

@@ -64,8 +64,11 @@ void AnimateTimeDilation(float velocity) {
   printProperClock1();
   printClock2Rows();
 
+  Platform::AnimationRestart restart;
   while (true) {
     while (clock2X < wrapLimit && OnClock(clock1Y) && OnClock(clock2Y)) {
+      KeepRestartPoint(restart, clock1Y, clock1Step, clock2X, clock2Y, clock2Step, prevClock1Y, prevClock2X,
+                       prevClock2Y, time1, time2, returns1, returns2);
       // Erase last frame's rays and clock 2, leaving a dot of clock 2's light path behind.
       screen().circle(0, prevClock1Y, kRayRadius, kErase);
       screen().line(prevClock2X, 0, prevClock2X, top, kErase);

@@ -99,6 +99,14 @@ void HeadlessBackend::frameDelayEnded() {
     fire(script_[next_++]);
 }
 
+// Counted with the frames of its pause, but neither shown nor timed: the keys timed by frames
+// come after frames that are seen.
+void HeadlessBackend::frameDelaySkipped() {
+  stopIfRequested();
+  ++framesSincePause_;
+  ++totalFrames_;
+}
+
 void HeadlessBackend::waitShownAgain() {
   if (sink_) sink_->trace("back");
   if (worksheet_) worksheet_->shownAgain();
@@ -121,7 +129,8 @@ void HeadlessBackend::pauseBegins(PauseKind kind) {
 void HeadlessBackend::dump(std::string_view kind) {
   if (sink_ && pauses_ == kLastPause) throw MessageError(MessageId::TooManyPauses, {std::to_string(kLastPause)});
   ++pauses_;
-  if (sink_) sink_->snapshot(pauses_, *screen_);
+  static const Screen black;
+  if (sink_) sink_->snapshot(pauses_, blanked_ ? black : *screen_);
   if (sink_ || live_) trace(pauseLine(pauses_, kind, framesSincePause_));
   framesSincePause_ = 0;
 }

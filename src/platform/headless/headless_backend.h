@@ -28,10 +28,14 @@ class HeadlessBackend : public Backend {
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
   void frameDelayEnded() override;
+  void frameDelaySkipped() override;
+  void answerShown() override { delayStart_.reset(); }
+  void blanked(bool on) override { blanked_ = on; }
   void waitShownAgain() override;
   void published(Publication what, std::string_view name, double value) override;
   // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
   void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
+  bool keepsPublications() const override { return worksheet_ != nullptr; }
 
   // Writes the closing line of the trace: "end exit" or "end keys".
   void finish(std::string_view how);
@@ -63,6 +67,7 @@ class HeadlessBackend : public Backend {
   long framesSincePause_ = 0;  // frame delays since the last dump
   long totalFrames_ = 0;
   int pauses_ = 0;
+  bool blanked_ = false;  // a shot then shows black
 };
 
 }  // namespace orvelt

@@ -29,6 +29,10 @@ EM_JS(int, orvelt_page_address_keys_size, (), { return lengthBytesUTF8(Module.or
 EM_JS(void, orvelt_page_address_keys, (char* buffer, int capacity), {
   stringToUTF8(Module.orvelt.addressKeys(), buffer, capacity);
 });
+EM_JS(int, orvelt_page_address_lesson_size, (), { return lengthBytesUTF8(Module.orvelt.addressLesson()); });
+EM_JS(void, orvelt_page_address_lesson, (char* buffer, int capacity), {
+  stringToUTF8(Module.orvelt.addressLesson(), buffer, capacity);
+});
 EM_JS(void, orvelt_page_refuse_keys, (int tooLong, const char* detail), {
   Module.orvelt.refuseKeys(tooLong !== 0, UTF8ToString(detail));
 });
@@ -48,7 +52,21 @@ WebBackend::WebBackend(std::string_view title)
     : startOfDay_(std::llround(orvelt_page_time_of_day_millis() * 1000)),
       startedMillis_(emscripten_get_now()),
       rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {
-  orvelt_page_set_title(std::string(title).c_str());
+  title_ = title;
+  orvelt_page_set_title(title_.c_str());
+}
+
+void WebBackend::whereabouts(const Whereabouts& where) {
+  if (!titleOf_) return;
+  const std::string title = titleOf_(where);
+  if (title == title_) return;
+  title_ = title;
+  orvelt_page_set_title(title_.c_str());
+}
+
+void WebBackend::blanked(bool on) {
+  blank_ = on;
+  present(true);
 }
 
 void WebBackend::attach(Screen& screen, Keyboard& keyboard) {
@@ -62,8 +80,9 @@ std::int64_t WebBackend::now() {
 
 void WebBackend::present(bool force) {
   if (!screen_ || (!force && screen_->version() == presentedVersion_)) return;
-  presentedVersion_ = screen_->version();
-  const Pixels& pixels = screen_->pixels();
+  presentedVersion_ = blank_ ? ~0ULL : screen_->version();  // the screen again once it is back
+  static const Screen black;
+  const Pixels& pixels = (blank_ ? black : *screen_).pixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     const Rgb& colour = kPalette[pixels[i]];
     rgba_[4 * i] = colour.red;
@@ -112,6 +131,13 @@ void WebBackend::pollKeys() {
 std::string WebBackend::addressKeys() {
   std::string text(static_cast<std::size_t>(orvelt_page_address_keys_size()) + 1, '\0');
   orvelt_page_address_keys(text.data(), static_cast<int>(text.size()));
+  text.pop_back();
+  return text;
+}
+
+std::string WebBackend::addressLesson() {
+  std::string text(static_cast<std::size_t>(orvelt_page_address_lesson_size()) + 1, '\0');
+  orvelt_page_address_lesson(text.data(), static_cast<int>(text.size()));
   text.pop_back();
   return text;
 }

@@ -210,6 +210,11 @@ Module.orvelt = (function () {
       return new URLSearchParams(window.location.search.replace(/\+/g, '%2B')).get('keys') || '';
     },
 
+    // The lesson plan of the address (?lesson=6%200.6;7%200.8%200.5), its lines separated by ";".
+    addressLesson: function () {
+      return new URLSearchParams(window.location.search.replace(/\+/g, '%2B')).get('lesson') || '';
+    },
+
     refuseKeys: function (tooLong, detail) {
       notes.keys = tooLong ? hint.dataset.keysTooLong : hint.dataset.keysUnusable;
       console.warn('keys of the address not used: ' + detail);
