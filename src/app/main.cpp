@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/overlapping_paths.h"
 #include "platform/headless/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
@@ -63,45 +64,54 @@ std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
 }
 
 int runHeadless(const std::string& program, const Options& options) {
+  // From the start: a signal before the run has begun ends it as well, with nothing written.
+  catchStopSignals();
+  refuseOverlappingPaths(pathsOf(options));
   // Refused before anything runs when it cannot be written.
   std::optional<WorksheetFile> sheet;
   if (options.worksheet) sheet.emplace(*options.worksheet);
   std::vector<ScriptStep> script =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
   const long long startMicros = parseClock(options.clock);
-  const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
-  // Last before the run: readying the folder removes an earlier dump there.
+  std::unique_ptr<LiveTrace> live;
   std::unique_ptr<FileDumpSink> sink;
-  if (options.dumpDirectory)
-    sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
-                                          DumpSettings{options.dumpScale.value_or(1), options.animations});
-  catchStopSignals();
-  HeadlessBackend backend(std::move(script), startMicros, sink.get(), live.get());
-  WorksheetRecord record;
-  if (sheet) backend.recordWorksheet(&record);
+  std::optional<HeadlessBackend> backend;
   try {
-    const ProgramEnd end = RunProgram(backend);
-    backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+    stopIfRequested();
+    live = openLiveTrace(options);
+    // Last before the run: readying the folder removes an earlier dump there.
+    if (options.dumpDirectory)
+      sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
+                                            DumpSettings{options.dumpScale.value_or(1), options.animations});
+    backend.emplace(std::move(script), startMicros, sink.get(), live.get());
+    WorksheetRecord record;
+    if (sheet) backend->recordWorksheet(&record);
+    const ProgramEnd end = RunProgram(*backend);
+    const std::string how = end == ProgramEnd::Exit ? "exit" : "keys";
+    // The sheet before the trace's last line: a run stopped while it is written ends interrupted.
+    backend->endWorksheet(how);
     if (sheet)
       sheet->commit([&](std::FILE* out) {
         writeWorksheetPdf(out, record, worksheetTexts(), {catalogue().programName, ORVELT_VERSION},
                           options.letterPaper ? Paper::Letter : Paper::A4);
       });
+    backend->finish(how);
     if (end == ProgramEnd::Exit) return kExitOk;
-    say(program, MessageId::KeyScriptEnded, {std::to_string(backend.pauses())});
+    say(program, MessageId::KeyScriptEnded, {std::to_string(backend->pauses())});
     return kExitKeysRanOut;
   } catch (const StopRequested&) {
-    const int complete = backend.abandon("interrupted");
+    const int complete = backend ? backend->abandon("interrupted") : 0;
     say(program, MessageId::Interrupted, {std::to_string(complete)});
     return kExitBySignal + stopSignal();
   } catch (...) {
-    backend.abandon("failed");
+    if (backend) backend->abandon("failed");
     throw;
   }
 }
 
 int runWindowed(const std::string& program, const Options& options) {
 #ifdef ORVELT_HAVE_SDL
+  refuseOverlappingPaths(pathsOf(options));
   const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
   SdlBackend::Settings settings;
   settings.title = "ORVELT (" + std::string(catalogue().editionName) + ")";
@@ -136,6 +146,8 @@ int printed(const std::string& program, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that went away or the file size limit makes a write fail, reported as such.
+  ignoreWriteSignals();
   const std::string program(catalogue().programName);
   const CommandLineTexts& texts = catalogue().commandLine;
   try {

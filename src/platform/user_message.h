@@ -55,6 +55,9 @@ enum class MessageId {
   CannotWriteWorksheet,     // %1 the file
   PaperValue,               // %1 the value given
   WorksheetOptionsAlone,    // --worksheet without --headless, or --paper without --worksheet
+  PathsOverlap,             // %1 an option, %2 its path, %3 the other option, %4 its path
+  DumpTraceNotAFile,        // %1 the trace.txt in the dump folder that is not a regular file
+  TraceStopped,             // a note in the window: %1 the --trace file, %2 the reason
   Count
 };
 

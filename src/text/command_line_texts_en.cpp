@@ -82,6 +82,9 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::CannotWriteWorksheet, "cannot write the worksheet %1"},
         {MessageId::PaperValue, "--paper takes a4 or letter, not '%1'"},
         {MessageId::WorksheetOptionsAlone, "--worksheet goes with --headless, and --paper with --worksheet"},
+        {MessageId::PathsOverlap, "%1 %2 and %3 %4 overlap: the run would write one over the other"},
+        {MessageId::DumpTraceNotAFile, "%1 is not a regular file; the dump neither reads nor replaces it"},
+        {MessageId::TraceStopped, "cannot write %1: %2; the trace stops, the lesson goes on"},
     }),
 };
 

@@ -86,6 +86,9 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::CannotWriteWorksheet, "kan het werkblad %1 niet schrijven"},
         {MessageId::PaperValue, "--paper neemt a4 of letter, niet '%1'"},
         {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper bij --worksheet"},
+        {MessageId::PathsOverlap, "%1 %2 en %3 %4 overlappen: de run zou het ene over het andere schrijven"},
+        {MessageId::DumpTraceNotAFile, "%1 is geen gewoon bestand; de dump leest noch vervangt het"},
+        {MessageId::TraceStopped, "kan niet naar %1 schrijven: %2; het spoor stopt, de les gaat door"},
     }),
 };
 
