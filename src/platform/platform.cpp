@@ -255,7 +255,11 @@ void Platform::holdFrozen() {
     backend.waitForKey();
     const std::optional<std::string> key = keyboard.takeFirst(acts);
     if (!pollsKeys_) keyboard.dropSteering();
-    if (!key) continue;
+    if (!key) {
+      // A full buffer would lose the press that lets go: the oldest key that does nothing makes room.
+      if (keyboard.size() >= Keyboard::kCapacity) keyboard.take();
+      continue;
+    }
     endHold(*key);
     return;
   }
