@@ -40,6 +40,8 @@ struct ChildSettings {
   // A limit on the size of any file it writes (ulimit -f), with SIGXFSZ ignored, so that a write
   // past it fails with EFBIG.
   std::optional<long> fileSizeLimit;
+  // With fileSizeLimit: SIGXFSZ left as a shell leaves it (its default action ends the process).
+  bool fileSizeSignalKept = false;
 };
 
 // PATH, HOME and XDG_RUNTIME_DIR (fresh folders under `home`), and the sanitizers' settings of
@@ -91,7 +93,7 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
     if (settings.stopWhen) signal(settings.stopSignal, SIG_DFL);
     if (settings.interruptIgnored) signal(SIGINT, SIG_IGN);
     if (settings.fileSizeLimit) {
-      signal(SIGXFSZ, SIG_IGN);
+      signal(SIGXFSZ, settings.fileSizeSignalKept ? SIG_DFL : SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(*settings.fileSizeLimit), static_cast<rlim_t>(*settings.fileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
