@@ -30,7 +30,8 @@ const CommandLineTexts commandLineTextsNl{
     "  --dump-scale N   met --dump: plaatjes en GIF's N keer vergroot (1 tot en met 8)\n"
     "  --clock UU:MM:SS de virtuele tijd bij de start (standaard 12:00:00)\n"
     "  --trace BESTAND  venster of headless: de regels van trace.txt terwijl ze gebeuren,\n"
-    "                   elk gevolgd door t= en de milliseconden sinds de start\n"
+    "                   elk gevolgd door t= en de milliseconden sinds de start (BESTAND mag\n"
+    "                   een pijp, een FIFO, een terminal of /dev/stdout zijn)\n"
     "  --worksheet BESTAND.pdf\n"
     "                   een afdrukbaar werkblad van de run: elk diagram met waar je op let, de\n"
     "                   waarden waaruit het is opgebouwd, vragen en op de laatste pagina's de\n"
@@ -39,8 +40,10 @@ const CommandLineTexts commandLineTextsNl{
     "  --version        toon de versie\n"
     "\n"
     "Afsluitstatus: 0 na het bevestigde afsluiten, 3 als het toetsenscript op is, 2 bij\n"
-    "ongeldige argumenten, 1 bij elke andere fout, 130 en 143 als een headless run door\n"
-    "SIGINT of SIGTERM is gestopt; elke behalve 0 met een regel op stderr.\n",
+    "ongeldige argumenten (ook paden die overlappen), 1 bij elke andere fout (ook een\n"
+    "gebroken pijp en een bestand boven de groottegrens: nooit 141 of 153), 129, 130 en\n"
+    "143 als een headless run door SIGHUP, SIGINT of SIGTERM is gestopt; elke behalve 0\n"
+    "met een regel op stderr.\n",
     messageTable({
         {MessageId::UnknownOption, "onbekende optie '%1' (probeer --help)"},
         {MessageId::OptionNeedsValue, "%1 heeft een waarde nodig"},
