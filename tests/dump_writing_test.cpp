@@ -411,15 +411,43 @@ TEST_F(DumpWriting, AStopSignalWhileTheSheetIsWrittenEndsTheRunWithNoSheetLeft) 
 // A --trace whose reader went away (a FIFO closed at once, as `| head -1` does): a write failure
 // like a full disk, not a run killed by SIGPIPE.
 TEST_F(DumpWriting, ATraceWhoseReaderWentAwayIsAWriteFailure) {
-  const fs::path out = dir_ / "out", fifo = dir_ / "trace.fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::thread reader([&] { ::close(::open(fifo.c_str(), O_RDONLY)); });
   std::string shots;
   for (int k = 0; k < 3000; ++k) shots += "{shot}";
-  const ChildRun r = run(dumpArgs(shots, out, {"--trace", fifo.string()}));
-  reader.join();
+  // The trace into a FIFO, and into /dev/stdout where the standard output is one.
+  for (const bool onStdout : {false, true}) {
+    const fs::path out = dir_ / (onStdout ? "stdout" : "fifo"), fifo = dir_ / (out.filename().string() + ".fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // As `| head -1` reads: the first line, then the reader goes away.
+    std::thread reader([&] {
+      const int fd = ::open(fifo.c_str(), O_RDONLY);
+      for (char c = 0; c != '\n' && ::read(fd, &c, 1) == 1;) {
+      }
+      ::close(fd);
+    });
+    ChildSettings settings;
+    if (onStdout) settings.stdoutFile = fifo.string();
+    const std::string trace = onStdout ? "/dev/stdout" : fifo.string();
+    const ChildRun r = run(dumpArgs(shots, out, {"--trace", trace}), settings);
+    reader.join();
+    EXPECT_EQ(r.status, 1) << trace;
+    ExpectOneLine(r, "cannot write " + Escaped(trace) + ": Broken pipe");
+    ExpectOnlyCompleteFiles(out, "failed");
+  }
+}
+
+// A worksheet over the file size limit, SIGXFSZ as a shell leaves it: the system's reason, no
+// sheet and no temporary beside it, status 1 rather than 153.
+TEST_F(DumpWriting, AWorksheetOverTheFileSizeLimitIsAWriteFailure) {
+  const fs::path out = dir_ / "out", sheet = dir_ / "w.pdf";
+  ChildSettings settings;
+  settings.fileSizeLimit = 30'000;
+  settings.fileSizeSignalKept = true;
+  const ChildRun r = run(dumpArgs(kItem6, out, {"--worksheet", sheet.string()}), settings);
   EXPECT_EQ(r.status, 1);
-  ExpectOneLine(r, "cannot write " + Escaped(fifo.string()) + ": Broken pipe");
+  ExpectOneLine(r, "cannot write " + Escaped(sheet.string()) + ": File too large");
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".w.pdf")) << entry.path().filename();
+  EXPECT_FALSE(fs::exists(sheet));
   ExpectOnlyCompleteFiles(out, "failed");
 }
 
