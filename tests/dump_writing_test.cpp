@@ -451,6 +451,44 @@ TEST_F(DumpWriting, AWorksheetOverTheFileSizeLimitIsAWriteFailure) {
   ExpectOnlyCompleteFiles(out, "failed");
 }
 
+// The process whose command line holds `word`, once it catches `signal` (0: at once); 0 if none.
+pid_t ProcessCatching(const std::string& word, int signal) {
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos || name == std::to_string(::getpid())) continue;
+    if (slurp(entry.path() / "cmdline").find(word) == std::string::npos) continue;
+    if (signal == 0) return static_cast<pid_t>(std::stoi(name));
+    std::smatch m;
+    const std::string status = slurp(entry.path() / "status");
+    if (!std::regex_search(status, m, std::regex("SigCgt:\\s*([0-9a-f]+)"))) continue;
+    if ((std::stoull(m[1], nullptr, 16) >> (signal - 1)) & 1) return static_cast<pid_t>(std::stoi(name));
+  }
+  return 0;
+}
+
+// A --trace FIFO that no reader opens: the run waits for one, and a stop signal still ends it.
+TEST_F(DumpWriting, AStopSignalEndsARunWaitingForItsTraceFifosReader) {
+  const fs::path out = dir_ / "out", fifo = dir_ / "unread.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<pid_t> child = 0;
+  std::atomic<bool> done = false;
+  ChildSettings settings;
+  settings.stopSignal = SIGINT;
+  settings.stopWhen = [&] { return (child = ProcessCatching(fifo.string(), SIGINT)) != 0; };
+  // Against a hang: a run still there a minute after the signal is ended outright.
+  std::thread watchdog([&] {
+    const auto end = Clock::now() + std::chrono::seconds(90);
+    while (!done && Clock::now() < end) std::this_thread::sleep_for(milliseconds(100));
+    if (const pid_t stuck = ProcessCatching(fifo.string(), 0); !done && stuck != 0) ::kill(stuck, SIGKILL);
+  });
+  const ChildRun r = run(dumpArgs(kItem6, out, {"--trace", fifo.string()}), settings);
+  done = true;
+  watchdog.join();
+  EXPECT_EQ(r.status, 130);
+  ExpectOneLine(r, "interrupted after pause 0");
+  EXPECT_FALSE(fs::exists(out)) << "the run was stopped before it wrote anything";
+}
+
 // A run killed outright (SIGKILL) leaves a trace that names every file it leaves; the next run
 // into the folder removes them all.
 TEST_F(DumpWriting, ARunKilledOutrightLeavesATraceNamingItsFilesAndTheNextRunRemovesThem) {

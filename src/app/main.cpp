@@ -1,11 +1,17 @@
 // The entry of both editions: the command line, the choice of backend, the exit status.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/options.h"
@@ -35,6 +41,8 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitKeysRanOut = 3;
 constexpr int kExitBySignal = 128;  // plus the signal's number, as a shell reports it
+// How often a run waiting for the reader of a FIFO looks for it (and for a stop signal).
+constexpr auto kLookForReader = std::chrono::milliseconds(50);
 
 // One line on stderr, in the edition's words.
 void say(const std::string& program, MessageId id, const std::vector<std::string>& words) {
@@ -63,6 +71,27 @@ std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
   return options.traceFile ? std::make_unique<LiveTrace>(*options.traceFile) : nullptr;
 }
 
+// A FIFO opens for writing only once a reader has it open: a headless run waits for the reader
+// in short steps, so that a stop signal still ends a run that no reader ever comes to.
+std::unique_ptr<LiveTrace> openLiveTraceStoppably(const Options& options) {
+  struct stat info {};
+  if (!options.traceFile || ::stat(options.traceFile->c_str(), &info) != 0 || !S_ISFIFO(info.st_mode))
+    return openLiveTrace(options);
+  while (true) {
+    const int fd = ::open(options.traceFile->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // from here on a write waits for the reader
+      if (std::FILE* file = fdopen(fd, "w")) return std::make_unique<LiveTrace>(*options.traceFile, file);
+      const int error = errno;
+      ::close(fd);
+      throw MessageError(MessageId::CannotWrite, {*options.traceFile, std::strerror(error)});
+    }
+    if (errno != ENXIO) return openLiveTrace(options);  // the usual message for any other reason
+    stopIfRequested();
+    std::this_thread::sleep_for(kLookForReader);
+  }
+}
+
 int runHeadless(const std::string& program, const Options& options) {
   // From the start: a signal before the run has begun ends it as well, with nothing written.
   catchStopSignals();
@@ -78,7 +107,7 @@ int runHeadless(const std::string& program, const Options& options) {
   std::optional<HeadlessBackend> backend;
   try {
     stopIfRequested();
-    live = openLiveTrace(options);
+    live = openLiveTraceStoppably(options);
     // Last before the run: readying the folder removes an earlier dump there.
     if (options.dumpDirectory)
       sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
