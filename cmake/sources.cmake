@@ -109,6 +109,7 @@ set(ORVELT_WEB_SOURCES
 # The programs' entries: the native command line, and the browser page's main.
 set(ORVELT_NATIVE_APP_SOURCES
   ${ORVELT_SRC}/app/main.cpp
-  ${ORVELT_SRC}/app/options.cpp)
+  ${ORVELT_SRC}/app/options.cpp
+  ${ORVELT_SRC}/app/overlapping_paths.cpp)
 set(ORVELT_WEB_APP_SOURCES
   ${ORVELT_SRC}/app/web_main.cpp)

@@ -217,8 +217,9 @@ TEST_F(HeadlessBinary, MessagesAreInTheEditionsLanguage) {
        "{frames} aan het eind van het toetsenscript: er volgt geen toets"},
       {{"--headless", "--keys", "0\\n\\n", "--dump", notAFolder}, 1, "cannot create the dump folder " + notAFolder,
        "kan de map " + notAFolder + " voor de dumps niet aanmaken"},
-      {{"--headless", "--keys", "0\\n\\n", "--dump", (dir_ / "taken").string()}, 1, "cannot write " + trace + ": Is a directory",
-       "kan niet naar " + trace + " schrijven: Is a directory"},
+      {{"--headless", "--keys", "0\\n\\n", "--dump", (dir_ / "taken").string()}, 2,
+       trace + " is not a regular file; the dump neither reads nor replaces it",
+       trace + " is geen gewoon bestand; de dump leest noch vervangt het"},
       {{"--headless", "--dump", ""}, 2, "--dump needs the name of a folder", "--dump heeft de naam van een map nodig"},
       {{"--headless", "--keys", "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a"
                                 "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a"

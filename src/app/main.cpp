@@ -1,14 +1,21 @@
 // The entry of both editions: the command line, the choice of backend, the exit status.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/options.h"
+#include "app/overlapping_paths.h"
 #include "platform/headless/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
@@ -35,6 +42,8 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitKeysRanOut = 3;
 constexpr int kExitBySignal = 128;  // plus the signal's number, as a shell reports it
+// How often a run waiting for the reader of a FIFO looks for it (and for a stop signal).
+constexpr auto kLookForReader = std::chrono::milliseconds(50);
 
 // One line on stderr, in the edition's words.
 void say(const std::string& program, MessageId id, const std::vector<std::string>& words) {
@@ -86,7 +95,31 @@ std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
   return options.traceFile ? std::make_unique<LiveTrace>(*options.traceFile) : nullptr;
 }
 
+// A FIFO opens for writing only once a reader has it open: a headless run waits for the reader
+// in short steps, so that a stop signal still ends a run that no reader ever comes to.
+std::unique_ptr<LiveTrace> openLiveTraceStoppably(const Options& options) {
+  struct stat info {};
+  if (!options.traceFile || ::stat(options.traceFile->c_str(), &info) != 0 || !S_ISFIFO(info.st_mode))
+    return openLiveTrace(options);
+  while (true) {
+    const int fd = ::open(options.traceFile->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // from here on a write waits for the reader
+      if (std::FILE* file = fdopen(fd, "w")) return std::make_unique<LiveTrace>(*options.traceFile, file);
+      const int error = errno;
+      ::close(fd);
+      throw MessageError(MessageId::CannotWrite, {*options.traceFile, std::strerror(error)});
+    }
+    if (errno != ENXIO) return openLiveTrace(options);  // the usual message for any other reason
+    stopIfRequested();
+    std::this_thread::sleep_for(kLookForReader);
+  }
+}
+
 int runHeadless(const std::string& program, const Options& options) {
+  // From the start: a signal before the run has begun ends it as well, with nothing written.
+  catchStopSignals();
+  refuseOverlappingPaths(pathsOf(options));
   // Refused before anything runs when it cannot be written.
   std::optional<WorksheetFile> sheet;
   if (options.worksheet) sheet.emplace(*options.worksheet);
@@ -94,39 +127,45 @@ int runHeadless(const std::string& program, const Options& options) {
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
   std::vector<Platform::PlanLine> plan = readLessonPlan(options);
   const long long startMicros = parseClock(options.clock);
-  const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
-  // Last before the run: readying the folder removes an earlier dump there.
+  std::unique_ptr<LiveTrace> live;
   std::unique_ptr<FileDumpSink> sink;
-  if (options.dumpDirectory)
-    sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
-                                          DumpSettings{options.dumpScale.value_or(1), options.animations});
-  catchStopSignals();
-  HeadlessBackend backend(std::move(script), startMicros, sink.get(), live.get());
-  WorksheetRecord record;
-  if (sheet) backend.recordWorksheet(&record);
+  std::optional<HeadlessBackend> backend;
   try {
-    const ProgramEnd end = RunProgram(backend, std::move(plan));
-    backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+    stopIfRequested();
+    live = openLiveTraceStoppably(options);
+    // Last before the run: readying the folder removes an earlier dump there.
+    if (options.dumpDirectory)
+      sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
+                                            DumpSettings{options.dumpScale.value_or(1), options.animations});
+    backend.emplace(std::move(script), startMicros, sink.get(), live.get());
+    WorksheetRecord record;
+    if (sheet) backend->recordWorksheet(&record);
+    const ProgramEnd end = RunProgram(*backend, std::move(plan));
+    const std::string how = end == ProgramEnd::Exit ? "exit" : "keys";
+    // The sheet before the trace's last line: a run stopped while it is written ends interrupted.
+    backend->endWorksheet(how);
     if (sheet)
       sheet->commit([&](std::FILE* out) {
         writeWorksheetPdf(out, record, worksheetTexts(), {catalogue().programName, ORVELT_VERSION},
                           options.letterPaper ? Paper::Letter : Paper::A4);
       });
+    backend->finish(how);
     if (end == ProgramEnd::Exit) return kExitOk;
-    say(program, MessageId::KeyScriptEnded, {std::to_string(backend.pauses())});
+    say(program, MessageId::KeyScriptEnded, {std::to_string(backend->pauses())});
     return kExitKeysRanOut;
   } catch (const StopRequested&) {
-    const int complete = backend.abandon("interrupted");
+    const int complete = backend ? backend->abandon("interrupted") : 0;
     say(program, MessageId::Interrupted, {std::to_string(complete)});
     return kExitBySignal + stopSignal();
   } catch (...) {
-    backend.abandon("failed");
+    if (backend) backend->abandon("failed");
     throw;
   }
 }
 
 int runWindowed(const std::string& program, const Options& options) {
 #ifdef ORVELT_HAVE_SDL
+  refuseOverlappingPaths(pathsOf(options));
   std::vector<Platform::PlanLine> plan = readLessonPlan(options);
   const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
   SdlBackend::Settings settings;
@@ -164,6 +203,8 @@ int printed(const std::string& program, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that went away or the file size limit makes a write fail, reported as such.
+  ignoreWriteSignals();
   const std::string program(catalogue().programName);
   const CommandLineTexts& texts = catalogue().commandLine;
   try {

@@ -459,7 +459,11 @@ void Platform::holdFrozen() {
     backend.waitForKey();
     const std::optional<std::string> key =
         pollsKeys_ ? keyboard.takeFirst(holdsPolled) : keyboard.takeSteering(keys::blanks);
-    if (!key) continue;
+    if (!key) {
+      // A full buffer would lose the press that lets go: the oldest key that does nothing makes room.
+      if (keyboard.size() >= Keyboard::kCapacity) keyboard.take();
+      continue;
+    }
     if (keys::blanks(*key)) {
       blankUntilNextKey();  // and frozen still
       continue;

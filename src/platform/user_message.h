@@ -63,6 +63,9 @@ enum class MessageId {
   LessonPlanNotANumber,     //   %4 the word
   LessonPlanOutOfRange,     //   %4 the answer, %5 and %6 the bounds of what the prompt takes
   TooLongToKeep,            // %1 the limit in MiB: what going back keeps of the run
+  PathsOverlap,             // %1 an option, %2 its path, %3 the other option, %4 its path
+  DumpTraceNotAFile,        // %1 the trace.txt in the dump folder that is not a regular file
+  TraceStopped,             // a note in the window: %1 the --trace file, %2 the reason
   Count
 };
 

@@ -33,7 +33,8 @@ const CommandLineTexts commandLineTextsDe{
     "  --dump-scale N   mit --dump: Bilder und GIFs N-fach vergrößert (1 bis 8)\n"
     "  --clock HH:MM:SS die virtuelle Uhrzeit beim Start (Vorgabe 12:00:00)\n"
     "  --trace DATEI    Fenster oder headless: die Zeilen von trace.txt, sobald sie geschehen,\n"
-    "                   jede gefolgt von t= und den Millisekunden seit dem Start\n"
+    "                   jede gefolgt von t= und den Millisekunden seit dem Start (DATEI darf\n"
+    "                   eine Pipe, ein FIFO, ein Terminal oder /dev/stdout sein)\n"
     "  --worksheet DATEI.pdf\n"
     "                   ein druckbares Arbeitsblatt des Laufs: jedes Diagramm mit dem, worauf\n"
     "                   zu achten ist, den Werten, aus denen es entsteht, Fragen und auf den\n"
@@ -50,9 +51,10 @@ const CommandLineTexts commandLineTextsDe{
     "Tastenskripten; noch einmal e blendet sie aus.\n"
     "\n"
     "Rückgabewert: 0 nach bestätigtem Beenden, 3 wenn das Tastenskript zu Ende war, 2 bei\n"
-    "unbrauchbaren Argumenten, 1 bei jedem anderen Fehler, 130 und 143 wenn ein Lauf mit\n"
-    "--headless durch SIGINT oder SIGTERM beendet wurde; außer bei 0 mit einer Zeile auf\n"
-    "stderr.\n",
+    "unbrauchbaren Argumenten (auch Pfaden, die sich überschneiden), 1 bei jedem anderen\n"
+    "Fehler (auch einer unterbrochenen Pipe und einer Datei über der Größengrenze: nie 141\n"
+    "oder 153), 129, 130 und 143 wenn ein Lauf mit --headless durch SIGHUP, SIGINT oder\n"
+    "SIGTERM beendet wurde; außer bei 0 mit einer Zeile auf stderr.\n",
     messageTable({
         {MessageId::UnknownOption, "unbekannte Option '%1' (siehe --help)"},
         {MessageId::OptionNeedsValue, "%1 braucht einen Wert"},
@@ -104,6 +106,9 @@ const CommandLineTexts commandLineTextsDe{
         {MessageId::LessonPlanNotANumber, "%1:%2:%3: '%4' ist keine Antwort, die die Eingabe nimmt"},
         {MessageId::LessonPlanOutOfRange, "%1:%2:%3: %4 liegt außerhalb dessen, was die Eingabe nimmt (%5 bis %6)"},
         {MessageId::TooLongToKeep, "der Weg zurück durch diesen Lauf ist zu lang zum Aufbewahren (Grenze %1 MiB)"},
+        {MessageId::PathsOverlap, "%1 %2 und %3 %4 überschneiden sich: der Lauf würde das eine über das andere schreiben"},
+        {MessageId::DumpTraceNotAFile, "%1 ist keine gewöhnliche Datei; der Dump liest und ersetzt sie nicht"},
+        {MessageId::TraceStopped, "kann %1 nicht schreiben: %2; der Trace endet, die Lektion geht weiter"},
         {MessageId::WorksheetOptionsAlone, "--worksheet gehört zu --headless, und --paper zu --worksheet"},
     }),
 };

@@ -29,7 +29,8 @@ const CommandLineTexts commandLineTextsEn{
     "  --dump-scale N   with --dump: pictures and GIFs enlarged N times (1 to 8)\n"
     "  --clock HH:MM:SS the virtual time of day at the start (default 12:00:00)\n"
     "  --trace FILE     window or headless: the lines of trace.txt as they happen, each\n"
-    "                   followed by t= and the milliseconds since the start\n"
+    "                   followed by t= and the milliseconds since the start (FILE may be\n"
+    "                   a pipe, a FIFO, a terminal or /dev/stdout)\n"
     "  --worksheet FILE.pdf\n"
     "                   a printable handout of the run: each diagram with what to look at, the\n"
     "                   values it is built from, questions and, on the last pages, the answers\n"
@@ -44,8 +45,10 @@ const CommandLineTexts commandLineTextsEn{
     "e again hides it.\n"
     "\n"
     "Exit status: 0 after the exit is confirmed, 3 when the key script ran out, 2 for\n"
-    "unusable arguments, 1 for any other failure, 130 and 143 when a headless run was\n"
-    "stopped by SIGINT or SIGTERM; each but 0 with one line on stderr.\n",
+    "unusable arguments (paths that overlap among them), 1 for any other failure (a\n"
+    "broken pipe and a file over the size limit too: never 141 or 153), 129, 130 and\n"
+    "143 when a headless run was stopped by SIGHUP, SIGINT or SIGTERM; each but 0 with\n"
+    "one line on stderr.\n",
     messageTable({
         {MessageId::UnknownOption, "unknown option '%1' (try --help)"},
         {MessageId::OptionNeedsValue, "%1 needs a value"},
@@ -98,6 +101,9 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::LessonPlanNotANumber, "%1:%2:%3: '%4' is not an answer the prompt takes"},
         {MessageId::LessonPlanOutOfRange, "%1:%2:%3: %4 lies outside what the prompt takes (%5 to %6)"},
         {MessageId::TooLongToKeep, "the way back through this run is too long to keep (limit %1 MiB)"},
+        {MessageId::PathsOverlap, "%1 %2 and %3 %4 overlap: the run would write one over the other"},
+        {MessageId::DumpTraceNotAFile, "%1 is not a regular file; the dump neither reads nor replaces it"},
+        {MessageId::TraceStopped, "cannot write %1: %2; the trace stops, the lesson goes on"},
     }),
 };
 

@@ -32,7 +32,8 @@ const CommandLineTexts commandLineTextsNl{
     "  --dump-scale N   met --dump: plaatjes en GIF's N keer vergroot (1 tot en met 8)\n"
     "  --clock UU:MM:SS de virtuele tijd bij de start (standaard 12:00:00)\n"
     "  --trace BESTAND  venster of headless: de regels van trace.txt terwijl ze gebeuren,\n"
-    "                   elk gevolgd door t= en de milliseconden sinds de start\n"
+    "                   elk gevolgd door t= en de milliseconden sinds de start (BESTAND mag\n"
+    "                   een pijp, een FIFO, een terminal of /dev/stdout zijn)\n"
     "  --worksheet BESTAND.pdf\n"
     "                   een afdrukbaar werkblad van de run: elk diagram met waar je op let, de\n"
     "                   waarden waaruit het is opgebouwd, vragen en op de laatste pagina's de\n"
@@ -49,8 +50,10 @@ const CommandLineTexts commandLineTextsNl{
     "toetsenscripts; nog eens e verbergt hem.\n"
     "\n"
     "Afsluitstatus: 0 na het bevestigde afsluiten, 3 als het toetsenscript op is, 2 bij\n"
-    "ongeldige argumenten, 1 bij elke andere fout, 130 en 143 als een headless run door\n"
-    "SIGINT of SIGTERM is gestopt; elke behalve 0 met een regel op stderr.\n",
+    "ongeldige argumenten (ook paden die overlappen), 1 bij elke andere fout (ook een\n"
+    "gebroken pijp en een bestand boven de groottegrens: nooit 141 of 153), 129, 130 en\n"
+    "143 als een headless run door SIGHUP, SIGINT of SIGTERM is gestopt; elke behalve 0\n"
+    "met een regel op stderr.\n",
     messageTable({
         {MessageId::UnknownOption, "onbekende optie '%1' (probeer --help)"},
         {MessageId::OptionNeedsValue, "%1 heeft een waarde nodig"},
@@ -103,6 +106,9 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::LessonPlanNotANumber, "%1:%2:%3: '%4' is geen antwoord dat de vraag aanneemt"},
         {MessageId::LessonPlanOutOfRange, "%1:%2:%3: %4 ligt buiten wat de vraag aanneemt (%5 tot en met %6)"},
         {MessageId::TooLongToKeep, "de les is te lang om terug te kunnen gaan (grens %1 MiB)"},
+        {MessageId::PathsOverlap, "%1 %2 en %3 %4 overlappen: de run zou het ene over het andere schrijven"},
+        {MessageId::DumpTraceNotAFile, "%1 is geen gewoon bestand; de dump leest noch vervangt het"},
+        {MessageId::TraceStopped, "kan niet naar %1 schrijven: %2; het spoor stopt, de les gaat door"},
     }),
 };
 

@@ -108,7 +108,7 @@ void HeadlessBackend::frameDelaySkipped() {
 }
 
 void HeadlessBackend::waitShownAgain() {
-  if (sink_) sink_->trace("back");
+  trace("back");
   if (worksheet_) worksheet_->shownAgain();
 }
 
@@ -139,8 +139,13 @@ void HeadlessBackend::published(Publication what, std::string_view name, double 
   if (worksheet_) worksheet_->published(what, name, value, *screen_);
 }
 
-void HeadlessBackend::finish(std::string_view how) {
+void HeadlessBackend::endWorksheet(std::string_view how) {
   if (worksheet_) worksheet_->finish(*screen_, how == "keys");
+  worksheet_ = nullptr;
+}
+
+void HeadlessBackend::finish(std::string_view how) {
+  endWorksheet(how);
   trace("end " + std::string(how));
   if (sink_) sink_->close();
 }

@@ -37,6 +37,8 @@ class HeadlessBackend : public Backend {
   void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
   bool keepsPublications() const override { return worksheet_ != nullptr; }
 
+  // The run is over ("exit" or "keys"): the worksheet's record is complete (finish does it too).
+  void endWorksheet(std::string_view how);
   // Writes the closing line of the trace: "end exit" or "end keys".
   void finish(std::string_view how);
   // The run stops short ("failed", "interrupted"): see DumpSink::abandon. Returns the last pause

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <vector>
@@ -45,16 +47,24 @@ WorksheetFile::~WorksheetFile() {
 }
 
 void WorksheetFile::commit(const std::function<void(std::FILE*)>& write) {
+  // The reason a write failed is the system's (a full disk, the file size limit).
+  const auto failed = [this](int error, const char* otherwise) {
+    throw MessageError(MessageId::CannotWrite, {path_, error != 0 ? std::strerror(error) : otherwise});
+  };
+  errno = 0;
   try {
     write(file_);
-  } catch (const std::exception&) {
-    throw MessageError(MessageId::CannotWrite, {path_});
+  } catch (const std::exception& e) {
+    failed(errno, e.what());
   }
+  errno = 0;
   const bool flushed = std::fflush(file_) == 0;
+  const int flushError = errno;
   const bool closed = std::fclose(file_) == 0;
+  const int closeError = errno;
   file_ = nullptr;
-  if (!flushed || !closed || std::rename(temporary_.c_str(), path_.c_str()) != 0)
-    throw MessageError(MessageId::CannotWrite, {path_});
+  if (!flushed || !closed) failed(flushed ? closeError : flushError, "input/output error");
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) failed(errno, "input/output error");
   temporary_.clear();
 }
 

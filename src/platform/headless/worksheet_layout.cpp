@@ -9,6 +9,7 @@
 
 #include "platform/headless/worksheet_colours.h"
 #include "platform/headless/worksheet_fill.h"
+#include "platform/headless/stop_request.h"
 
 namespace orvelt {
 
@@ -88,6 +89,8 @@ void SheetLayout::endPage() {
   cairo_move_to(cr_, paper_.width / 2 - advance(number) / 2, paper_.height - kMargin / 2);
   cairo_show_text(cr_, number.c_str());
   cairo_show_page(cr_);
+  // A long sheet takes seconds: a stop signal ends it between pages.
+  stopIfRequested();
 }
 
 void SheetLayout::text(const std::string& s, double size, bool bold, bool mono) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -107,6 +108,19 @@ int LargestFittingScale(bool fullscreen) {
   return std::clamp(fitting, 1, kLargestScale);
 }
 
+// SDL ends the program on SIGINT and SIGTERM as on closing the window; a hang-up (the terminal
+// closed, ssh dropped) ends it the same way. Unless the program was started with it ignored.
+void HandOnAsTerminate(int) { raise(SIGTERM); }
+void EndOnHangUpAsOnTerminate() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = &HandOnAsTerminate;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -126,6 +140,18 @@ struct SdlBackend::Impl {
   // its pace when the system time is set, and days keep counting past midnight.
   std::int64_t startOfDay = 0;
   std::chrono::steady_clock::time_point started;
+
+  // A line of the trace as it happens. A trace whose reader went away (a pipe closed, a full
+  // disk) stops with one line; the lesson goes on.
+  void traceLine(std::string_view line, std::int64_t micros) {
+    if (!trace) return;
+    try {
+      trace->write(line, micros);
+    } catch (const MessageError& e) {
+      trace = nullptr;
+      if (tell) tell(UserMessage{MessageId::TraceStopped, e.message().words});
+    }
+  }
 
   // Shows what changed since the last present; `whole` repaints the window with its bars.
   void present(bool whole) {
@@ -260,6 +286,7 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw MessageError(MessageId::CannotOpenWindow, {SDL_GetError()});
   s.library.emplace();
+  EndOnHangUpAsOnTerminate();
   // A window nobody sees would wait forever.
   if (leftToChoose && ShowsNothing(SDL_GetCurrentVideoDriver())) throw MessageError(MessageId::NoDisplay);
   s.trace = settings.trace;
@@ -347,7 +374,7 @@ void SdlBackend::pauseBegins(PauseKind kind) {
   Impl& s = *impl_;
   ++s.pauses;
   // Written once the wait has begun: a key pressed after this line is the wait's.
-  if (s.trace) s.trace->write(pauseLine(s.pauses, PauseKindName(kind), s.framesSincePause), now());
+  s.traceLine(pauseLine(s.pauses, PauseKindName(kind), s.framesSincePause), now());
   s.framesSincePause = 0;
 }
 
@@ -368,15 +395,15 @@ void SdlBackend::blanked(bool on) {
 }
 
 void SdlBackend::waitShownAgain() {
-  if (impl_->trace) impl_->trace->write("back", now());
+  impl_->traceLine("back", now());
 }
 
 void SdlBackend::finish(std::string_view how) {
-  if (impl_->trace) impl_->trace->write("end " + std::string(how), now());
+  impl_->traceLine("end " + std::string(how), now());
 }
 
 void SdlBackend::play(std::string_view music, const std::vector<Tone>& tones) {
-  if (impl_->trace) impl_->trace->write("cue " + std::string(music), now());
+  impl_->traceLine("cue " + std::string(music), now());
   if (impl_->audio) {
     // A square wave for each tone, silence for the rest of its length.
     std::vector<float> samples;
