@@ -1,6 +1,8 @@
 // A teacher's worksheet from the command line: the PDF as the poppler tools read it, in both
 // editions, its pictures in print colours, and the failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cmath>
 #include <filesystem>
@@ -184,27 +186,90 @@ TEST_F(Worksheet, AKeyScriptThatRunsOutStillWritesAWholeSheetThatSaysWhere) {
   EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u);
 }
 
+// One rule for the sheet's and the answers' paths, before anything runs: a folder, a missing
+// folder, a link as the last part, and anything that is not a regular file are refused, and left
+// as they were.
 TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
   fs::create_directories(dir_ / "folder.pdf");
-  for (const fs::path& bad : {dir_ / "missing" / "sheet.pdf", dir_ / "folder.pdf"}) {
+  { std::ofstream(dir_ / "notes.txt") << "mine"; }
+  fs::create_symlink(dir_ / "notes.txt", dir_ / "link.pdf");
+  fs::create_symlink(dir_ / "nowhere", dir_ / "dangling.pdf");
+  ASSERT_EQ(mkfifo((dir_ / "fifo.pdf").c_str(), 0600), 0);
+  std::vector<fs::path> bad = {dir_ / "missing" / "sheet.pdf", dir_ / "folder.pdf", dir_ / "link.pdf",
+                               dir_ / "dangling.pdf", dir_ / "fifo.pdf"};
+  // A device of our own (as /dev/null is one), where the test may make one.
+  if (mknod((dir_ / "device.pdf").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) bad.push_back(dir_ / "device.pdf");
+  for (const fs::path& path : bad) {
     for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
-      const ChildRun r = run(program, {"--headless", "--keys", kItem6, "--worksheet", bad.string(), "--dump",
-                                       (dir_ / "dump").string()});
-      EXPECT_EQ(r.status, 2) << bad;
-      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-      EXPECT_NE(r.err.find(bad.string()), std::string::npos) << r.err;
-      EXPECT_FALSE(fs::exists(dir_ / "dump")) << "the run began";
+      for (const char* option : {"--worksheet", "--answers"}) {
+        std::vector<std::string> args = {"--headless", "--keys", kItem6, "--dump", (dir_ / "dump").string(), option,
+                                         path.string()};
+        if (std::string(option) == "--answers") args.insert(args.end(), {"--worksheet", (dir_ / "s.pdf").string()});
+        const ChildRun r = run(program, args);
+        EXPECT_EQ(r.status, 2) << path << " " << option;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(path.string()), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "dump")) << "the run began";
+        EXPECT_FALSE(fs::exists(dir_ / "s.pdf"));
+      }
     }
   }
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
   EXPECT_TRUE(fs::is_empty(dir_ / "folder.pdf"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.pdf"));
+  EXPECT_EQ(slurp(dir_ / "notes.txt"), "mine");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / "dangling.pdf")));
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+  EXPECT_TRUE(fs::is_fifo(dir_ / "fifo.pdf"));
+  if (fs::exists(dir_ / "device.pdf")) {
+    EXPECT_TRUE(fs::is_character_file(dir_ / "device.pdf"));
+  }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--worksheet", "a.pdf"}, {"--headless", "--paper", "a4"},
-        {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
+        {"--headless", "--answers", "a.pdf"}, {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
     const ChildRun r = run(ORVELTEN_PATH, args);
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+// A write that fails (here the file-size limit, with its signal ignored) stops the run with the
+// reason; the earlier sheet at the name stays, and no temporary is left.
+TEST_F(Worksheet, AWriteThatFailsSaysWhyAndKeepsTheEarlierSheet) {
+  { std::ofstream(dir_ / "sheet.pdf") << "earlier"; }
+  ChildSettings limited;
+  limited.fileSizeLimit = 20 * 1024;
+  for (const std::string& answers : {std::string(), std::string("key.pdf")}) {
+    std::vector<std::string> args = {"--headless", "--keys", kItem6, "--worksheet", (dir_ / "sheet.pdf").string()};
+    if (!answers.empty()) args.insert(args.end(), {"--answers", (dir_ / answers).string()});
+    const ChildRun r = RunChild(ORVELTEN_PATH, args, CleanEnvironment(dir_ / "home"), std::nullopt, limited);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "orvelten: cannot write " + (dir_ / "sheet.pdf").string() + ": File too large\n");
+    EXPECT_EQ(slurp(dir_ / "sheet.pdf"), "earlier");
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"sheet.pdf"});
+  }
+}
+
+// With --answers the key goes to a file of its own, for the teacher; the students' sheet has none.
+TEST_F(Worksheet, TheAnswersCanBeKeptFromTheStudents) {
+  const fs::path pdf = dir_ / "sheet.pdf", key = dir_ / "key.pdf";
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", kItem6, "--worksheet", pdf.string(), "--answers",
+                                         key.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string sheet = text(pdf), answers = text(key);
+  EXPECT_NE(sheet.find("Questions"), std::string::npos);
+  EXPECT_EQ(sheet.find("Answers"), std::string::npos) << sheet;
+  EXPECT_EQ(sheet.find("equal to γ = 1.155"), std::string::npos);
+  EXPECT_NE(answers.find("Answers"), std::string::npos) << answers;
+  EXPECT_NE(answers.find("equal to γ = 1.155"), std::string::npos) << answers;
+  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", key.string()}).out).size(), 0u);
+  // An essay asks nothing: no answers part at all.
+  const ChildRun essay = run(ORVELTEN_PATH, {"--headless", "--keys", R"(1
+          
+
+)", "--worksheet", pdf.string()});
+  ASSERT_EQ(essay.status, 0) << essay.err;
+  EXPECT_EQ(text(pdf).find("Answers"), std::string::npos);
 }
 
 // Going back shows a wait again: on the sheet it stays one screen, in its place, as last shown,
@@ -225,18 +290,6 @@ TEST_F(Worksheet, AScreenShownAgainAfterGoingBackAppearsOnce) {
     const std::size_t images = tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size();
     EXPECT_EQ(images, keys.find("8\\n") == std::string::npos ? 8u : 9u) << keys;
   }
-}
-
-// A link at the sheet's name is replaced by the sheet; the file it pointed to stays as it was.
-TEST_F(Worksheet, ALinkAtTheNameIsReplacedNotWrittenThrough) {
-  const fs::path target = dir_ / "notes.txt", link = dir_ / "sheet.pdf";
-  { std::ofstream(target) << "mine"; }
-  fs::create_symlink(target, link);
-  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(5\n0.5\n   \n\n)", "--worksheet", link.string()});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_FALSE(fs::is_symlink(link));
-  EXPECT_EQ(slurp(target), "mine");
-  EXPECT_EQ(slurp(link).substr(0, 5), "%PDF-");
 }
 
 // CIEDE2000, after Sharma, Wu and Dalal (2005), from sRGB through CIELAB (D65).

@@ -26,6 +26,7 @@ namespace {
 
 WorksheetRecord RecordRun(const std::string& keys) {
   WorksheetRecord record;
+  record.keepPictures(true);
   HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
   backend.recordWorksheet(&record);
   const ProgramEnd end = RunProgram(backend);
@@ -211,6 +212,7 @@ TEST(WorksheetRecordOfRuns, EveryItemFillsEveryBlankAndKeepsItsOrder) {
 TEST(WorksheetRecordOfRuns, AScreenShownAgainReplacesTheEarlierShowing) {
   Screen screen;
   WorksheetRecord record;
+  record.keepPictures(true);
   record.published(Publication::Item, {}, 6, screen);
   record.published(Publication::Input, "beta", 0.5, screen);
   record.published(Publication::Screen, "a", 0, screen);
@@ -241,11 +243,42 @@ TEST(WorksheetRecordOfRuns, AScreenShownAgainReplacesTheEarlierShowing) {
   EXPECT_EQ((*runs[0].screens[2].pixels)[(kScreenHeight - 1 - 7) * kScreenWidth + 7], 12);
 }
 
+// The record keeps no pictures, and a run whose record would pass its limit stops with that
+// failure rather than running out of memory.
+TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
+  WorksheetRecord record;
+  record.limitBytes(std::size_t{1} << 20);
+  long tapped = 0;
+  record.setPictureTap([&tapped](long, const Pixels&) { ++tapped; });
+  HeadlessBackend backend(parseKeyScript(std::string(80, ' ').insert(0, "6\n0.5\n") + "\n\n"),
+                          parseTimeOfDay("12:00:00").value(), nullptr);
+  backend.recordWorksheet(&record);
+  EXPECT_EQ(RunProgram(backend), ProgramEnd::Exit);
+  backend.finish("exit");
+  ASSERT_EQ(record.runs().size(), 1u);
+  for (const SheetScreen& shown : record.runs()[0].screens) EXPECT_EQ(shown.pixels, nullptr);
+  EXPECT_EQ(tapped, 8);
+  std::string keys;
+  for (int i = 0; i < 2000; ++i) keys += "6\n0.5\n        ";
+  WorksheetRecord small;
+  small.limitBytes(std::size_t{1} << 20);
+  HeadlessBackend longer(parseKeyScript(keys + "\n\n"), parseTimeOfDay("12:00:00").value(), nullptr);
+  longer.recordWorksheet(&small);
+  try {
+    RunProgram(longer);
+    ADD_FAILURE() << "the run went on past the limit";
+  } catch (const MessageError& e) {
+    EXPECT_EQ(e.message().id, MessageId::SheetTooLong);
+    EXPECT_EQ(e.message().words, std::vector<std::string>{"1"});
+  }
+}
+
 // Going back plays the pass again unseen, so the items publish it afresh; the screens shown
 // again, and after them, take their earlier places in the run they belong to.
 TEST(WorksheetRecordOfRuns, GoingBackIntoAnEarlierPassReplacesItsScreensInPlace) {
   Screen screen;
   WorksheetRecord record;
+  record.keepPictures(true);
   const auto show = [&](const char* name, int color) {
     record.published(Publication::Screen, name, 0, screen);
     screen.setMode();

@@ -81,7 +81,12 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::SoundFailed, "the sound failed (%1); the program goes on silent, at the same pace"},
         {MessageId::CannotWriteWorksheet, "cannot write the worksheet %1"},
         {MessageId::PaperValue, "--paper takes a4 or letter, not '%1'"},
-        {MessageId::WorksheetOptionsAlone, "--worksheet goes with --headless, and --paper with --worksheet"},
+        {MessageId::WorksheetOptionsAlone, "--worksheet goes with --headless, and --paper and --answers with --worksheet"},
+        {MessageId::SheetPathIsFolder, "%1 is a folder: give the name of a file for the sheet"},
+        {MessageId::SheetPathIsLink, "%1 is a symbolic link; the sheet is written to no link"},
+        {MessageId::SheetPathNotFile, "%1 is not a regular file; the sheet replaces only a file"},
+        {MessageId::SheetFolderMissing, "the folder of %1 does not exist"},
+        {MessageId::SheetTooLong, "the worksheet's record of the run is too long to keep (limit %1 MiB)"},
     }),
 };
 

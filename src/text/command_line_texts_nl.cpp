@@ -85,7 +85,12 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::SoundFailed, "het geluid werkt niet (%1); het programma gaat stil verder, in hetzelfde tempo"},
         {MessageId::CannotWriteWorksheet, "kan het werkblad %1 niet schrijven"},
         {MessageId::PaperValue, "--paper neemt a4 of letter, niet '%1'"},
-        {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper bij --worksheet"},
+        {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper en --answers bij --worksheet"},
+        {MessageId::SheetPathIsFolder, "%1 is een map: geef de naam van een bestand voor het werkblad"},
+        {MessageId::SheetPathIsLink, "%1 is een symbolische koppeling; het werkblad wordt niet via een koppeling geschreven"},
+        {MessageId::SheetPathNotFile, "%1 is geen gewoon bestand; het werkblad vervangt alleen een bestand"},
+        {MessageId::SheetFolderMissing, "de map van %1 bestaat niet"},
+        {MessageId::SheetTooLong, "wat het werkblad van de run bewaart, is te lang om te bewaren (grens %1 MiB)"},
     }),
 };
 

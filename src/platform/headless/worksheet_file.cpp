@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <vector>
@@ -13,11 +15,26 @@
 
 namespace orvelt {
 
+void checkSheetPath(const std::string& path) {
+  const std::filesystem::path target(path);
+  if (path.empty() || target.filename().empty() || target.filename() == "." || target.filename() == "..")
+    throw UsageError(MessageId::SheetPathIsFolder, {path});
+  struct stat node {};
+  if (lstat(path.c_str(), &node) == 0) {
+    if (S_ISLNK(node.st_mode)) throw UsageError(MessageId::SheetPathIsLink, {path});
+    if (S_ISDIR(node.st_mode)) throw UsageError(MessageId::SheetPathIsFolder, {path});
+    if (!S_ISREG(node.st_mode)) throw UsageError(MessageId::SheetPathNotFile, {path});
+    return;
+  }
+  if (errno != ENOENT) throw UsageError(MessageId::CannotWriteWorksheet, {path});
+  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
+  struct stat dir {};
+  if (stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) throw UsageError(MessageId::SheetFolderMissing, {path});
+}
+
 WorksheetFile::WorksheetFile(std::string path) : path_(std::move(path)) {
+  checkSheetPath(path_);
   const std::filesystem::path target(path_);
-  std::error_code error;
-  if (path_.empty() || target.filename().empty() || std::filesystem::is_directory(target, error))
-    throw UsageError(MessageId::CannotWriteWorksheet, {path_});
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   std::string hidden(".");
   hidden.append(target.filename().string()).append(".XXXXXX");
@@ -35,6 +52,7 @@ WorksheetFile::WorksheetFile(std::string path) : path_(std::move(path)) {
   if (!file_) {
     close(fd);
     std::remove(temporary_.c_str());
+    temporary_.clear();
     throw UsageError(MessageId::CannotWriteWorksheet, {path_});
   }
 }
@@ -44,17 +62,36 @@ WorksheetFile::~WorksheetFile() {
   if (!temporary_.empty()) std::remove(temporary_.c_str());
 }
 
-void WorksheetFile::commit(const std::function<void(std::FILE*)>& write) {
+void WorksheetFile::fail(const std::string& reason) {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  if (!temporary_.empty()) std::remove(temporary_.c_str());
+  temporary_.clear();
+  throw MessageError(MessageId::CannotWrite, {path_, reason});
+}
+
+void WorksheetFile::write(const std::function<void(std::FILE*)>& write) {
   try {
     write(file_);
-  } catch (const std::exception&) {
-    throw MessageError(MessageId::CannotWrite, {path_});
+  } catch (const SheetWriteFailed& e) {
+    fail(e.what());
   }
-  const bool flushed = std::fflush(file_) == 0;
-  const bool closed = std::fclose(file_) == 0;
+  errno = 0;
+  if (std::fflush(file_) != 0 || std::ferror(file_)) fail(std::strerror(errno != 0 ? errno : EIO));
+  std::FILE* file = file_;
   file_ = nullptr;
-  if (!flushed || !closed || std::rename(temporary_.c_str(), path_.c_str()) != 0)
-    throw MessageError(MessageId::CannotWrite, {path_});
+  errno = 0;
+  if (std::fclose(file) != 0) fail(std::strerror(errno != 0 ? errno : EIO));
+  written_ = true;
+}
+
+void WorksheetFile::commit() {
+  if (!written_) fail(std::strerror(EIO));
+  // What stands at the name may have changed during the run: a node that is not a regular file is
+  // left as it is.
+  struct stat node {};
+  if (lstat(path_.c_str(), &node) == 0 && !S_ISREG(node.st_mode)) fail(std::strerror(S_ISDIR(node.st_mode) ? EISDIR : EEXIST));
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) fail(std::strerror(errno));
   temporary_.clear();
 }
 

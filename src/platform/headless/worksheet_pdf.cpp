@@ -3,11 +3,14 @@
 #include <cairo-pdf.h>
 #include <malloc.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <stdexcept>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/headless/worksheet_file.h"
 #include "platform/headless/worksheet_fill.h"
 #include "platform/headless/worksheet_layout.h"
 
@@ -22,10 +25,52 @@ PaperSize sizeOf(Paper paper) {
   return paper == Paper::A4 ? PaperSize{210 * kPointsPerMm, 297 * kPointsPerMm} : PaperSize{612, 792};
 }
 
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                                 : CAIRO_STATUS_WRITE_ERROR;
-}
+}  // namespace
+
+// One PDF on its way to a file: the first failed write keeps errno's reason.
+struct PdfDocument {
+  std::FILE* out;
+  int error = 0;
+  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
+  std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr{nullptr, cairo_destroy};
+
+  static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
+    auto* self = static_cast<PdfDocument*>(closure);
+    if (self->error != 0) return CAIRO_STATUS_WRITE_ERROR;
+    errno = 0;
+    if (std::fwrite(data, 1, length, self->out) == length) return CAIRO_STATUS_SUCCESS;
+    self->error = errno != 0 ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+
+  PdfDocument(std::FILE* file, PaperSize size, std::string_view title) : out(file) {
+    surface.reset(cairo_pdf_surface_create_for_stream(write, this, size.width, size.height));
+    // The same run makes the same bytes: no clock time in the document.
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, std::string(title).c_str());
+    cr.reset(cairo_create(surface.get()));
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+  }
+
+  // Throws SheetWriteFailed at the first failure, in errno's words or else cairo's.
+  void check() const {
+    if (error != 0) throw SheetWriteFailed(std::strerror(error));
+    cairo_status_t status = cairo_status(cr.get());
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
+    if (status != CAIRO_STATUS_SUCCESS) throw SheetWriteFailed(cairo_status_to_string(status));
+  }
+
+  void finish() {
+    check();
+    cr.reset();
+    cairo_surface_finish(surface.get());
+    if (error != 0) throw SheetWriteFailed(std::strerror(error));
+    if (const cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
+      throw SheetWriteFailed(cairo_status_to_string(status));
+  }
+};
+
+namespace {
 
 const SheetItemTexts* itemTexts(const SheetTexts& texts, int item) {
   for (const SheetItemTexts& t : texts.items)
@@ -81,7 +126,8 @@ void essayPage(SheetLayout& page, const SheetScreen& shown, int number, const Sh
   page.space(10);
 }
 
-void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& shown, int number, const SheetTexts& texts) {
+void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& shown, const Pixels& pixels, int number,
+                   const SheetTexts& texts) {
   NamedValues values = run.inputs;
   for (const auto& v : shown.values) values.push_back(v);
   std::vector<std::string> lines;
@@ -96,7 +142,7 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
   page.ensure(height);
   page.text(fillWords(texts.screen, {std::to_string(number)}), kHeading, true);
   page.space(4);
-  page.picture(*shown.pixels);
+  page.picture(pixels);
   page.space(6);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     page.text(lines[i], kBody, false);
@@ -134,7 +180,15 @@ void questions(SheetLayout& page, const SheetRun& run, const SheetTexts& texts) 
   }
 }
 
-void answerKey(SheetLayout& page, const std::vector<SheetRun>& runs, const SheetTexts& texts) {
+bool anyQuestions(const std::vector<SheetRun>& runs, const SheetTexts& texts) {
+  for (const SheetRun& run : runs)
+    if (!questionsOf(run, texts).empty()) return true;
+  return false;
+}
+
+// On a page of its own, and only when there are answers.
+void answerKey(SheetLayout& page, const std::vector<SheetRun>& runs, const SheetTexts& texts, bool always = false) {
+  if (!always && !anyQuestions(runs, texts)) return;
   page.newPage();
   page.text(std::string(texts.answers), kTitle, true);
   page.space(6);
@@ -156,43 +210,106 @@ void answerKey(SheetLayout& page, const std::vector<SheetRun>& runs, const Sheet
 
 }  // namespace
 
-void writeWorksheetPdf(std::FILE* out, const WorksheetRecord& record, const SheetTexts& texts,
-                       const SheetHeader& header, Paper paper) {
-  const PaperSize size = sizeOf(paper);
+
+WorksheetWriter::WorksheetWriter(std::FILE* out, std::FILE* answersOut, const WorksheetRecord& record,
+                                 const SheetTexts& texts, const SheetHeader& header, Paper paper)
+    : texts_(texts), runs_(record.runs()), answersOut_(answersOut), header_(header), paper_(paper) {
   // Each picture passes through several buffers of about a megabyte; glibc would map and unmap
   // every one afresh, and the page faults would cost as much as compressing the picture.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
-  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-      cairo_pdf_surface_create_for_stream(writeToFile, out, size.width, size.height), cairo_surface_destroy);
-  // The same run makes the same bytes: no clock time in the document.
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, std::string(header.programName).c_str());
-  std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr(cairo_create(surface.get()), cairo_destroy);
-  cairo_set_source_rgb(cr.get(), 0, 0, 0);
+  document_ = std::make_unique<PdfDocument>(out, sizeOf(paper), header.programName);
+  page_ = std::make_unique<SheetLayout>(document_->cr.get(), sizeOf(paper));
+  titleBlock(*page_, record, runs_, texts_, header_);
+  advance();
+}
 
-  const std::vector<SheetRun> runs = record.runs();
-  SheetLayout page(cr.get(), size);
-  titleBlock(page, record, runs, texts, header);
-  for (const SheetRun& run : runs) {
-    page.newPage();
-    page.text(runLine(texts, texts.run, run), kTitle, true);
-    page.space(8);
-    int number = 0;
-    for (const SheetScreen& shown : run.screens) {
-      if (shown.essay) essayPage(page, shown, ++number, texts);
-      else diagramScreen(page, run, shown, ++number, texts);
+WorksheetWriter::~WorksheetWriter() = default;
+
+void WorksheetWriter::check() { document_->check(); }
+
+// Lays out the screens in their order as far as their pictures have come.
+void WorksheetWriter::advance() {
+  while (run_ < runs_.size()) {
+    const SheetRun& run = runs_[run_];
+    if (!runBegun_) {
+      page_->newPage();
+      page_->text(runLine(texts_, texts_.run, run), kTitle, true);
+      page_->space(8);
+      runBegun_ = true;
+      number_ = 0;
     }
-    questions(page, run, texts);
+    if (screen_ < run.screens.size()) {
+      const SheetScreen& shown = run.screens[screen_];
+      if (shown.essay) {
+        essayPage(*page_, shown, ++number_, texts_);
+      } else {
+        const auto early = early_.find(shown.showing);
+        if (early == early_.end()) return;
+        diagramScreen(*page_, run, shown, *early->second, ++number_, texts_);
+        early_.erase(early);
+      }
+      ++screen_;
+      check();
+      continue;
+    }
+    questions(*page_, run, texts_);
+    ++run_;
+    screen_ = 0;
+    runBegun_ = false;
   }
-  answerKey(page, runs, texts);
-  page.endPage();
-  const cairo_status_t drawn = cairo_status(cr.get());
-  cr.reset();
-  cairo_surface_finish(surface.get());
-  const cairo_status_t written = cairo_surface_status(surface.get());
-  if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written));
+}
+
+void WorksheetWriter::picture(long showing, const Pixels& pixels) {
+  // Only the showings the sheet keeps: a screen shown again replaces its earlier showing.
+  bool wanted = false;
+  for (std::size_t r = run_; r < runs_.size() && !wanted; ++r)
+    for (std::size_t s = r == run_ ? screen_ : 0; s < runs_[r].screens.size(); ++s)
+      if (runs_[r].screens[s].showing == showing) {
+        wanted = true;
+        break;
+      }
+  if (!wanted) return;
+  early_[showing] = std::make_shared<const Pixels>(pixels);
+  advance();
+}
+
+void WorksheetWriter::finish() {
+  // A picture that never came (it cannot, with the same keys) leaves its screen out.
+  while (run_ < runs_.size()) {
+    advance();
+    if (run_ < runs_.size()) ++screen_;
+  }
+  if (answersOut_) {
+    page_->endPage();
+    page_.reset();
+    document_->finish();
+    PdfDocument answers(answersOut_, sizeOf(paper_), header_.programName);
+    {
+      SheetLayout page(answers.cr.get(), sizeOf(paper_));
+      answerKey(page, runs_, texts_, true);
+      page.endPage();
+    }
+    try {
+      answers.finish();
+    } catch (const SheetWriteFailed& e) {
+      throw SheetWriteFailed(e.what(), true);
+    }
+    return;
+  }
+  answerKey(*page_, runs_, texts_);
+  page_->endPage();
+  page_.reset();
+  document_->finish();
+}
+
+void writeWorksheetPdf(std::FILE* out, const WorksheetRecord& record, const SheetTexts& texts,
+                       const SheetHeader& header, Paper paper) {
+  WorksheetWriter writer(out, nullptr, record, texts, header, paper);
+  for (const SheetRun& run : record.runs())
+    for (const SheetScreen& shown : run.screens)
+      if (shown.pixels) writer.picture(shown.showing, *shown.pixels);
+  writer.finish();
 }
 
 }  // namespace orvelt

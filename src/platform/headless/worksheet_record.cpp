@@ -1,5 +1,7 @@
 #include "platform/headless/worksheet_record.h"
 
+#include "platform/user_message.h"
+
 namespace orvelt {
 
 namespace {
@@ -16,13 +18,38 @@ void setValue(NamedValues& values, std::string_view name, double value) {
   values.emplace_back(name, value);
 }
 
+// FNV-1a: tells a picture from another without keeping it.
+std::uint64_t digestOf(const Pixels& pixels) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (const auto p : pixels) h = (h ^ static_cast<std::uint8_t>(p)) * 1099511628211ull;
+  return h;
+}
+
 }  // namespace
+
+// A new showing of a picture: numbered, told apart by its digest, handed to the tap.
+void WorksheetRecord::show(SheetScreen& shown, const Pixels& pixels) {
+  shown.showing = ++showings_;
+  shown.pictureDigest = digestOf(pixels);
+  if (keepPictures_) shown.pixels = std::make_shared<const Pixels>(pixels);
+  if (tap_) tap_(shown.showing, pixels);
+}
+
+// What a kept screen costs the record, roughly; past the limit the run stops.
+void WorksheetRecord::count(const SheetScreen& shown) {
+  std::size_t bytes = sizeof(SheetScreen) + shown.name.size();
+  for (const auto& [name, value] : shown.values) bytes += sizeof(std::pair<std::string, double>) + name.size();
+  for (const std::string& row : shown.rows) bytes += row.size();
+  if (shown.pixels) bytes += shown.pixels->size();
+  bytes_ += bytes;
+  if (bytes_ > limit_) throw MessageError(MessageId::SheetTooLong, {std::to_string(limit_ >> 20)});
+}
 
 // The wait shown again after another key: the same screen, the same picture and values.
 bool WorksheetRecord::sameAsLast(const SheetScreen& last, const SheetScreen& shown) const {
   if (last.name != shown.name || last.essay != shown.essay || last.values != shown.values) return false;
   if (last.essay) return last.rows == shown.rows;
-  return last.pixels && shown.pixels && *last.pixels == *shown.pixels;
+  return last.pictureDigest == shown.pictureDigest;
 }
 
 std::optional<double> findValue(const NamedValues& values, std::string_view name) {
@@ -34,6 +61,8 @@ std::optional<double> findValue(const NamedValues& values, std::string_view name
 SheetRun* WorksheetRecord::current() { return runs_.empty() ? nullptr : &runs_[current_]; }
 
 void WorksheetRecord::begin(int item) {
+  bytes_ += sizeof(SheetRun);
+  if (bytes_ > limit_) throw MessageError(MessageId::SheetTooLong, {std::to_string(limit_ >> 20)});
   runs_.push_back(SheetRun{item, {}, {}});
   current_ = runs_.size() - 1;
 }
@@ -88,7 +117,7 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
   if (shown.essay) {
     for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? pictureRows_[row - 1] : screen.textRow(row);
   } else {
-    shown.pixels = std::make_shared<const Pixels>(hasPicture_ ? *picture_ : screen.pixels());
+    show(shown, hasPicture_ ? *picture_ : screen.pixels());
   }
   // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
   if (!run->screens.empty() && sameAsLast(run->screens.back(), shown)) {
@@ -102,6 +131,7 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
 
 // A screen shown again (after going back) takes the place of the earlier showing.
 void WorksheetRecord::keep(SheetScreen shown) {
+  count(shown);
   std::vector<SheetScreen>& screens = current()->screens;
   if (shown.name.empty()) {
     shown.wait = -++unnamed_;
@@ -133,10 +163,10 @@ void WorksheetRecord::keepAnimationLeft(const Screen& screen) {
     shown.name = screenName_;
     if (leftByKey_ && lastFrame_) {
       shown.values = lastFrameValues_;
-      shown.pixels = std::make_shared<const Pixels>(*lastFrame_);
+      show(shown, *lastFrame_);
     } else {
       shown.values = screenValues_;
-      shown.pixels = std::make_shared<const Pixels>(screen.pixels());
+      show(shown, screen.pixels());
     }
     keep(std::move(shown));
   }
