@@ -93,12 +93,12 @@ TEST_F(Worksheet, ItemSixMakesAReadablePdfWithOnePicturePerDiagramAndEveryFontEm
 
   const std::string sheet = text(pdf);
   EXPECT_NE(sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50"), std::string::npos) << sheet;
-  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1.155"), std::string::npos);
+  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1.1547"), std::string::npos);
   EXPECT_NE(sheet.find("Questions"), std::string::npos);
   const std::size_t answers = sheet.rfind("Answers");
   ASSERT_NE(answers, std::string::npos);
   // The answer key comes last, with the numbers of this run.
-  EXPECT_NE(sheet.find("equal to γ = 1.155", answers), std::string::npos) << sheet.substr(answers);
+  EXPECT_NE(sheet.find("equal to γ = 1.1547", answers), std::string::npos) << sheet.substr(answers);
   EXPECT_NE(sheet.find("The run ended with the exit confirmed."), std::string::npos);
 }
 
@@ -109,12 +109,12 @@ TEST_F(Worksheet, TheDutchSheetSpeaksDutchAndWritesDecimalCommas) {
   EXPECT_NE(tool("pdfinfo", {pdf.string()}).out.find("612 x 792 pts (letter)"), std::string::npos);
   const std::string sheet = text(pdf);
   EXPECT_NE(sheet.find("Onderdeel 6, lichtklokken en gelijktijdigheid: v/c = 0,50"), std::string::npos) << sheet;
-  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1,155"), std::string::npos);
+  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1,1547"), std::string::npos);
   const std::size_t answers = sheet.rfind("Antwoorden");
   ASSERT_NE(answers, std::string::npos);
-  EXPECT_NE(sheet.find("gelijk aan γ = 1,155", answers), std::string::npos);
+  EXPECT_NE(sheet.find("gelijk aan γ = 1,1547", answers), std::string::npos);
   EXPECT_EQ(sheet.find("Answers"), std::string::npos);
-  EXPECT_EQ(sheet.find("1.155"), std::string::npos);
+  EXPECT_EQ(sheet.find("1.1547"), std::string::npos);
 }
 
 TEST_F(Worksheet, SeveralItemsMakeOneSheetWithEachPartInOrderAndTheDumpsStayAsTheyWere) {
@@ -259,9 +259,9 @@ TEST_F(Worksheet, TheAnswersCanBeKeptFromTheStudents) {
   const std::string sheet = text(pdf), answers = text(key);
   EXPECT_NE(sheet.find("Questions"), std::string::npos);
   EXPECT_EQ(sheet.find("Answers"), std::string::npos) << sheet;
-  EXPECT_EQ(sheet.find("equal to γ = 1.155"), std::string::npos);
+  EXPECT_EQ(sheet.find("equal to γ = 1.1547"), std::string::npos);
   EXPECT_NE(answers.find("Answers"), std::string::npos) << answers;
-  EXPECT_NE(answers.find("equal to γ = 1.155"), std::string::npos) << answers;
+  EXPECT_NE(answers.find("equal to γ = 1.1547"), std::string::npos) << answers;
   EXPECT_EQ(tableRows(tool("pdfimages", {"-list", key.string()}).out).size(), 0u);
   // An essay asks nothing: no answers part at all.
   const ChildRun essay = run(ORVELTEN_PATH, {"--headless", "--keys", R"(1

@@ -1,6 +1,9 @@
 #include "demos/dilatation/clock_pair_screen.h"
 
+#include <string>
+
 #include "platform/colors.h"
+#include "platform/picture_format.h"
 #include "shell/cues.h"
 #include "shell/moving_frame.h"
 #include "shell/screen_values.h"
@@ -88,5 +91,31 @@ void ClearClockStrip() {
 }
 
 bool OnClock(float height) { return height >= 0 && height <= kClockPairScale; }
+
+double CounterRatio(float time1, float time2) {
+  const double shown1 = std::stod(formatPicture(kCounterPicture, time1));
+  const double shown2 = std::stod(formatPicture(kCounterPicture, time2));
+  return shown2 > 0 ? shown1 / shown2 : 0.0;
+}
+
+namespace {
+
+// The frames of one return as the animation counts them: up until the ray passes the top, then
+// down from the top until it passes the bottom, in single-precision steps.
+int FramesOfReturn(float step, float top) {
+  int frames = 0;
+  for (float y = 0; y <= top; y += step) ++frames;
+  for (float y = top; y >= 0; y -= step) ++frames;
+  return frames;
+}
+
+}  // namespace
+
+void PublishCounterLimit(float step1, float step2, float top) {
+  const int frames1 = FramesOfReturn(step1, top), frames2 = FramesOfReturn(step2, top);
+  PublishValue("frames of return 1", frames1);
+  PublishValue("frames of return 2", frames2);
+  PublishValue("counter limit", static_cast<double>(frames2) / frames1);
+}
 
 }  // namespace orvelt
