@@ -272,6 +272,38 @@ TEST_F(Worksheet, TheAnswersCanBeKeptFromTheStudents) {
   EXPECT_EQ(text(pdf).find("Answers"), std::string::npos);
 }
 
+// A refused velocity or length is printed as typed, with the refusal; a run left at its prompt
+// says so; no blank of a template ever reaches the page, and a part with no answers is not printed.
+TEST_F(Worksheet, RefusedInputsAndPromptsLeftAreSaidInWordsAndNoBlankIsLeft) {
+  struct Case {
+    std::string keys;
+    std::string english, dutch;
+    bool asks = false;  // the screens it showed ask questions
+  };
+  const std::vector<Case> cases = {
+      {R"(9\n0.47\n  -10\n\n)", "v/c = 0.47, proper length L = -10.0 (typed, and refused)",
+       "v/c = 0,47, eigenlengte L = -10,0 (ingetypt en geweigerd)", true},
+      {R"(7\n-0.62\n0\n0\n\n)", "Item 7, length contraction and time dilatation: v/c = -0.62 (typed, and refused)",
+       "v/c = -0,62 (ingetypt en geweigerd)"},
+      {R"(6\n0.05\n0\n\n)", "v/c = 0.05 (typed, and refused)", "v/c = 0,05 (ingetypt en geweigerd)"},
+      {R"(9\n0.47\n  )", "v/c = 0.47, the key script ended at this item's prompt",
+       "v/c = 0,47, het toetsenscript hield op bij de vraag van dit onderdeel", true},
+      {R"(1\n          \n\n)", "Item 1, relativity geometrically revisited: text pages", "tekstpagina's"},
+  };
+  for (const Case& c : cases) {
+    for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
+      const fs::path pdf = dir_ / "refused.pdf";
+      const ChildRun r = run(program, {"--headless", "--keys", c.keys, "--worksheet", pdf.string()});
+      ASSERT_TRUE(r.status == 0 || r.status == 3) << c.keys << r.err;
+      const std::string sheet = text(pdf);
+      const bool english = std::string(program) == ORVELTEN_PATH;
+      EXPECT_NE(sheet.find(english ? c.english : c.dutch), std::string::npos) << c.keys << "\n" << sheet;
+      EXPECT_EQ(sheet.find_first_of("{}"), std::string::npos) << c.keys << "\n" << sheet;
+      EXPECT_EQ(sheet.find(english ? "Answers" : "Antwoorden") != std::string::npos, c.asks) << c.keys << "\n" << sheet;
+    }
+  }
+}
+
 // Going back shows a wait again: on the sheet it stays one screen, in its place, as last shown,
 // also when the step back leads from item 8 into item 6's pass.
 TEST_F(Worksheet, AScreenShownAgainAfterGoingBackAppearsOnce) {

@@ -25,7 +25,7 @@ struct SheetScreenTexts {
 struct SheetItemTexts {
   int item;
   std::string_view title;
-  std::string_view inputs;                // the inputs of one run, as a line with blanks
+  std::vector<std::string_view> inputs;   // each input of a run with its blank, in the order asked
 };
 
 struct SheetTexts {
@@ -33,6 +33,9 @@ struct SheetTexts {
   std::string_view title;          // %1 the program's name, %2 its version
   std::string_view contents;       // the heading of the title block's list of runs
   std::string_view run;            // %1 the item's number, %2 its title, %3 the run's inputs
+  std::string_view inputSeparator;  // between two inputs of a run
+  std::string_view refused;        // %1 an input as typed, that the item refused
+  std::string_view leftAtPrompt;   // after a run's inputs: the key script ended at its prompt
   std::string_view stopped;        // the key script ended early: %1 the item, %2 the screens shown of it
   std::string_view stoppedAtMenu;  // the key script ended early at the menu: %1 the item before, or 0
   std::string_view complete;       // the run ended at the menu, as it should

@@ -7,6 +7,9 @@ const SheetTexts worksheetTextsEn{
     .title = "%1 %2: worksheet",
     .contents = "What was run",
     .run = "Item %1, %2: %3",
+    .inputSeparator = ", ",
+    .refused = "%1 (typed, and refused)",
+    .leftAtPrompt = "the key script ended at this item's prompt",
     .stopped = "The key script ended early, in item %1, after %2 of its screens: the sheet shows what was on the "
                "screen until then.",
     .stoppedAtMenu = "The key script ended early, at the menu, after item %1.",
@@ -18,16 +21,16 @@ const SheetTexts worksheetTextsEn{
     .answersOfRun = "Item %1, %2: %3",
     .items =
         {
-            {1, "relativity geometrically revisited", "text pages"},
-            {2, "Gedankenexperiment with sonar", "text pages"},
-            {3, "space and time for space-time", "text pages"},
-            {4, "hippo-thesis or horse's thoughts?", "text pages"},
-            {5, "world lines: space and time", "v/c = {beta:2}"},
-            {6, "light clocks and simultaneity", "v/c = {beta:2}"},
-            {7, "length contraction and time dilatation", "v/c = {beta:2}"},
-            {8, "the structure of space-time", "v/c = {beta:2}"},
-            {9, "measuring ain't watching", "v/c = {beta:2}, proper length L = {length:1}, trail {trail:0}"},
-            {10, "twin paradox", "v/c = {beta:2}"},
+            {1, "relativity geometrically revisited", {"text pages"}},
+            {2, "Gedankenexperiment with sonar", {"text pages"}},
+            {3, "space and time for space-time", {"text pages"}},
+            {4, "hippo-thesis or horse's thoughts?", {"text pages"}},
+            {5, "world lines: space and time", {"v/c = {beta:2}"}},
+            {6, "light clocks and simultaneity", {"v/c = {beta:2}"}},
+            {7, "length contraction and time dilatation", {"v/c = {beta:2}"}},
+            {8, "the structure of space-time", {"v/c = {beta:2}"}},
+            {9, "measuring ain't watching", {"v/c = {beta:2}", "proper length L = {length:1}", "trail {trail:0}"}},
+            {10, "twin paradox", {"v/c = {beta:2}"}},
         },
     .screens =
         {

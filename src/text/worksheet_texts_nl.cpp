@@ -7,6 +7,9 @@ const SheetTexts worksheetTextsNl{
     .title = "%1 %2: werkblad",
     .contents = "Wat er gedaan is",
     .run = "Onderdeel %1, %2: %3",
+    .inputSeparator = ", ",
+    .refused = "%1 (ingetypt en geweigerd)",
+    .leftAtPrompt = "het toetsenscript hield op bij de vraag van dit onderdeel",
     .stopped = "Het toetsenscript hield te vroeg op, in onderdeel %1, na %2 van zijn schermen: het werkblad toont wat "
                "er tot dan op het scherm stond.",
     .stoppedAtMenu = "Het toetsenscript hield te vroeg op, bij het menu, na onderdeel %1.",
@@ -18,16 +21,16 @@ const SheetTexts worksheetTextsNl{
     .answersOfRun = "Onderdeel %1, %2: %3",
     .items =
         {
-            {1, "de relativiteit meetkundig herbekeken", "tekstpagina's"},
-            {2, "gedachtenexperiment met sonar", "tekstpagina's"},
-            {3, "ruimte en tijd voor ruimtetijd", "tekstpagina's"},
-            {4, "hippothese of paardegedacht?", "tekstpagina's"},
-            {5, "wereldlijnen: ruimte en tijd", "v/c = {beta:2}"},
-            {6, "lichtklokken en gelijktijdigheid", "v/c = {beta:2}"},
-            {7, "lengtecontractie en tijddilatatie", "v/c = {beta:2}"},
-            {8, "de structuur van de ruimtetijd", "v/c = {beta:2}"},
-            {9, "meten en kijken", "v/c = {beta:2}, eigenlengte L = {length:1}, spoor {trail:0}"},
-            {10, "tweelingparadox", "v/c = {beta:2}"},
+            {1, "de relativiteit meetkundig herbekeken", {"tekstpagina's"}},
+            {2, "gedachtenexperiment met sonar", {"tekstpagina's"}},
+            {3, "ruimte en tijd voor ruimtetijd", {"tekstpagina's"}},
+            {4, "hippothese of paardegedacht?", {"tekstpagina's"}},
+            {5, "wereldlijnen: ruimte en tijd", {"v/c = {beta:2}"}},
+            {6, "lichtklokken en gelijktijdigheid", {"v/c = {beta:2}"}},
+            {7, "lengtecontractie en tijddilatatie", {"v/c = {beta:2}"}},
+            {8, "de structuur van de ruimtetijd", {"v/c = {beta:2}"}},
+            {9, "meten en kijken", {"v/c = {beta:2}", "eigenlengte L = {length:1}", "spoor {trail:0}"}},
+            {10, "tweelingparadox", {"v/c = {beta:2}"}},
         },
     .screens =
         {

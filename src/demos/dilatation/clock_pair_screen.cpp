@@ -51,7 +51,11 @@ std::optional<float> AskClockPairVelocity(std::string_view prompt, int row) {
   PlayCue(CueAsk);
   screen().locate(row, 1);
   const float beta = platform().inputNumber(prompt);
-  if (beta > 0.98f || beta < 0.02f) return std::nullopt;
+  if (beta > 0.98f || beta < 0.02f) {
+    // 0 is the way out; anything else out of range was meant as a velocity.
+    if (beta != 0) PublishRefused("beta", beta);
+    return std::nullopt;
+  }
   return beta;
 }
 

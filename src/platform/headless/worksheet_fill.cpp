@@ -54,6 +54,10 @@ std::string fillValues(std::string_view line, const NamedValues& values, char ma
   return out;
 }
 
+bool fillsFrom(std::string_view line, const NamedValues& values) {
+  return fillValues(line, values, '.').find("?}") == std::string::npos;
+}
+
 std::string fillWords(std::string_view wording, const std::vector<std::string>& words) {
   std::string out;
   for (std::size_t i = 0; i < wording.size(); ++i) {

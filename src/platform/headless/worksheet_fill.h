@@ -19,6 +19,9 @@ std::string formatDecimal(double value, int decimals, char mark);
 // blank with no value stays visible as "{name?}".
 std::string fillValues(std::string_view line, const NamedValues& values, char mark);
 
+// Whether every blank of `line` has a value in `values`.
+bool fillsFrom(std::string_view line, const NamedValues& values);
+
 // Fills the blanks %1 to %9 of a wording with `words`.
 std::string fillWords(std::string_view wording, const std::vector<std::string>& words);
 

@@ -84,9 +84,20 @@ const SheetScreenTexts* screenTexts(const SheetTexts& texts, const std::string& 
   return nullptr;
 }
 
+// Each input as taken, or as typed and refused; one never asked is left out.
 std::string inputsLine(const SheetTexts& texts, const SheetRun& run) {
   const SheetItemTexts* item = itemTexts(texts, run.item);
-  return item ? fillValues(item->inputs, run.inputs, texts.decimalMark) : std::string();
+  if (!item) return {};
+  std::vector<std::string> parts;
+  for (std::string_view input : item->inputs) {
+    if (fillsFrom(input, run.inputs)) parts.push_back(fillValues(input, run.inputs, texts.decimalMark));
+    else if (fillsFrom(input, run.refused))
+      parts.push_back(fillWords(texts.refused, {fillValues(input, run.refused, texts.decimalMark)}));
+  }
+  if (run.leftAtPrompt) parts.emplace_back(texts.leftAtPrompt);
+  std::string line;
+  for (const std::string& part : parts) line += (line.empty() ? "" : std::string(texts.inputSeparator)) + part;
+  return line;
 }
 
 std::string runLine(const SheetTexts& texts, std::string_view wording, const SheetRun& run) {
@@ -232,6 +243,11 @@ void WorksheetWriter::check() { document_->check(); }
 void WorksheetWriter::advance() {
   while (run_ < runs_.size()) {
     const SheetRun& run = runs_[run_];
+    // A run that showed nothing (its input refused, or left at its prompt) is in the contents only.
+    if (run.screens.empty()) {
+      ++run_;
+      continue;
+    }
     if (!runBegun_) {
       page_->newPage();
       page_->text(runLine(texts_, texts_.run, run), kTitle, true);

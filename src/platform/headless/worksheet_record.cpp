@@ -63,7 +63,9 @@ SheetRun* WorksheetRecord::current() { return runs_.empty() ? nullptr : &runs_[c
 void WorksheetRecord::begin(int item) {
   bytes_ += sizeof(SheetRun);
   if (bytes_ > limit_) throw MessageError(MessageId::SheetTooLong, {std::to_string(limit_ >> 20)});
-  runs_.push_back(SheetRun{item, {}, {}});
+  SheetRun run;
+  run.item = item;
+  runs_.push_back(std::move(run));
   current_ = runs_.size() - 1;
 }
 
@@ -85,6 +87,13 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
         begin(current()->item);
       reentered_ = false;
       setValue(current()->inputs, name, value);
+      break;
+    case Publication::Refused:
+      if (!current()) return;
+      // Refused in a run that showed something or took this input already: a new run of the item.
+      if (!current()->screens.empty() && findValue(current()->inputs, name)) begin(current()->item);
+      reentered_ = false;
+      setValue(current()->refused, name, value);
       break;
     case Publication::Screen:
       keepAnimationLeft(screen);
@@ -179,6 +188,7 @@ void WorksheetRecord::finish(const Screen& screen, bool stoppedEarly) {
   keepAnimationLeft(screen);
   screenName_.clear();
   stoppedEarly_ = stoppedEarly;
+  if (SheetRun* run = current(); run && stoppedEarly && atPrompt_ && run->item >= 1) run->leftAtPrompt = true;
 }
 
 // Going back plays the run again unseen from the start of the menu's pass that holds the wait
@@ -211,7 +221,7 @@ const SheetRun* WorksheetRecord::lastItemRun() const {
 std::vector<SheetRun> WorksheetRecord::runs() const {
   std::vector<SheetRun> shown;
   for (const SheetRun& run : runs_)
-    if (!run.screens.empty()) shown.push_back(run);
+    if (!run.screens.empty() || !run.refused.empty() || run.leftAtPrompt) shown.push_back(run);
   return shown;
 }
 

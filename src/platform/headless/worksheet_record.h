@@ -35,6 +35,8 @@ struct SheetScreen {
 struct SheetRun {
   int item = 0;
   NamedValues inputs;
+  NamedValues refused;      // typed and refused, as typed
+  bool leftAtPrompt = false;  // the key script ended while the run waited at one of its prompts
   std::vector<SheetScreen> screens;
 };
 
@@ -61,6 +63,8 @@ class WorksheetRecord {
   void animationFrame(const Screen& screen);
   // The wait that begins next is one shown again after the teacher stepped back.
   void shownAgain();
+  // The program waits for the user: at a prompt (a line of input) or not.
+  void pauseBegins(bool atPrompt) { atPrompt_ = atPrompt; }
   // The run is over; `stoppedEarly` when the key script ran out before the program ended.
   void finish(const Screen& screen, bool stoppedEarly);
 
@@ -104,6 +108,7 @@ class WorksheetRecord {
   std::array<std::string, kTextRows> pictureRows_;
   int unnamed_ = 0;
   bool stoppedEarly_ = false;
+  bool atPrompt_ = false;
 };
 
 }  // namespace orvelt
