@@ -81,9 +81,11 @@ TEST_F(Worksheet, ItemSixMakesAReadablePdfWithOnePicturePerDiagramAndEveryFontEm
     fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object >> id >> xppi >> yppi;
     EXPECT_EQ(width + "x" + height, "640x480") << row;
     EXPECT_EQ(interp, "no") << row;
-    // 0.25 mm a pixel is 101.6 pixels an inch.
-    EXPECT_EQ(xppi, "102") << row;
-    EXPECT_EQ(yppi, "102") << row;
+    // One scale on both axes: the standard window has 639 pixels for 2.6*150 units of x and 479
+    // for 300 of ct, so a printed pixel is that much wider than high, 0.21 mm a unit either way.
+    const double mmPerUnitX = 25.4 / std::stod(xppi) * 639 / 390, mmPerUnitY = 25.4 / std::stod(yppi) * 479 / 300;
+    EXPECT_NEAR(mmPerUnitX, 0.21, 0.002) << row;
+    EXPECT_NEAR(mmPerUnitY, 0.21, 0.002) << row;
   }
 
   const ChildRun fonts = tool("pdffonts", {pdf.string()});
@@ -136,7 +138,8 @@ TEST_F(Worksheet, SeveralItemsMakeOneSheetWithEachPartInOrderAndTheDumpsStayAsTh
   EXPECT_LT(five, ten);
   EXPECT_LT(ten, eight);
   EXPECT_LT(eight, answers);
-  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u + 11u + 13u);
+  // Item 10's four screens that show only a caption are printed as their words alone.
+  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u + 7u + 13u);
   // The same run makes the same bytes.
   const fs::path again = dir_ / "again.pdf";
   run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--worksheet", again.string()});
@@ -304,6 +307,40 @@ TEST_F(Worksheet, RefusedInputsAndPromptsLeftAreSaidInWordsAndNoBlankIsLeft) {
   }
 }
 
+// A worksheet in few pages: page 1 asks for name, class and date, gives each item's goal and its
+// predictions before any picture; then the observations, several diagrams a page; the answers
+// apart. At beta = 0.5, without the answers: item 6 and item 10 at most 5 pages each, items 5 to
+// 10 in one sheet at most 24, on A4 and letter alike.
+TEST_F(Worksheet, AWorksheetInFewPagesWithThePredictionsFirst) {
+  struct Case {
+    std::string keys;
+    int most;
+  };
+  const std::vector<Case> cases = {
+      {kItem6, 5},
+      {R"(10\n0.5\n           \n\n)", 5},
+      {R"(5\n0.5\n   6\n0.5\n        7\n0.5\n{frames 300} 0\n0.5\n{frames 300} 0\n8\n0.5\n             9\n0.5\n  30\n2\n 0\n10\n0.5\n           \n\n)",
+       24},
+  };
+  for (const Case& c : cases) {
+    for (const char* paper : {"a4", "letter"}) {
+      const fs::path pdf = dir_ / "sheet.pdf", key = dir_ / "key.pdf";
+      const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", c.keys, "--worksheet", pdf.string(), "--answers",
+                                             key.string(), "--paper", paper});
+      ASSERT_EQ(r.status, 0) << r.err;
+      const std::string info = tool("pdfinfo", {pdf.string()}).out;
+      const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
+      EXPECT_LE(pages, c.most) << paper << " " << c.keys;
+      const ChildRun first = tool("pdftotext", {"-f", "1", "-l", "1", pdf.string(), "-"});
+      for (const char* words : {"Name:", "Class:", "Date:", "Goal:", "1. "})
+        EXPECT_NE(first.out.find(words), std::string::npos) << words << "\n" << first.out;
+      EXPECT_EQ(tableRows(tool("pdfimages", {"-f", "1", "-l", "1", "-list", pdf.string()}).out).size(), 0u)
+          << "a picture on page 1";
+      EXPECT_NE(text(key).find("Answers, for the teacher"), std::string::npos);
+    }
+  }
+}
+
 // Going back shows a wait again: on the sheet it stays one screen, in its place, as last shown,
 // also when the step back leads from item 8 into item 6's pass.
 TEST_F(Worksheet, AScreenShownAgainAfterGoingBackAppearsOnce) {
@@ -316,8 +353,10 @@ TEST_F(Worksheet, AScreenShownAgainAfterGoingBackAppearsOnce) {
     const std::string sheet = text(pdf);
     const std::size_t six = sheet.find("Item 6, light clocks");
     EXPECT_NE(six, std::string::npos) << sheet;
-    EXPECT_EQ(sheet.find("Item 6, light clocks", six + 1), sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50 Screen 1"))
-        << "item 6 once in the title block, once as its part";
+    const std::size_t predictions = sheet.find("Item 6, light clocks", six + 1);
+    EXPECT_EQ(sheet.find("Item 6, light clocks", predictions + 1),
+              sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50 Screen 1"))
+        << "item 6 once in the contents, once with its predictions, once as its part";
     EXPECT_EQ(sheet.find("Screen 9"), std::string::npos) << keys;
     const std::size_t images = tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size();
     EXPECT_EQ(images, keys.find("8\\n") == std::string::npos ? 8u : 9u) << keys;

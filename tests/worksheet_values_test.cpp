@@ -111,7 +111,9 @@ TEST_P(WorksheetValues, LightClocksPublishWhatTheyDrawAndTheSheetPrintsIt) {
   EXPECT_NE(text.find("v/c = " + formatDecimal(b, 2, '.')), std::string::npos);
   EXPECT_NE(text.find("γ = 1/√(1 − β²) = " + printed("clock at rest", "gamma", 4)), std::string::npos) << text;
   EXPECT_NE(text.find("Tick at rest: 2·Rc = " + printed("clock at rest", "tick at rest", 2) + " units of ct, " +
-                      formatDecimal(ValueOf(run, "clock at rest", "tick at rest px") * 0.25, 1, '.') + " mm"),
+                      formatDecimal(ValueOf(run, "clock at rest", "tick at rest") * ValueOf(run, "clock at rest", "mm per unit"), 1,
+                                    '.') +
+                      " mm"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("the ratio is " + printed("moving clock seen at rest", "tick ratio", 3) + ", equal to γ = " +

@@ -5,6 +5,7 @@ namespace orvelt {
 const SheetTexts worksheetTextsEn{
     .decimalMark = '.',
     .title = "%1 %2: worksheet",
+    .nameLine = "Name: ______________________________   Class: ____________   Date: ______________",
     .contents = "What was run",
     .run = "Item %1, %2: %3",
     .inputSeparator = ", ",
@@ -14,10 +15,14 @@ const SheetTexts worksheetTextsEn{
                "screen until then.",
     .stoppedAtMenu = "The key script ended early, at the menu, after item %1.",
     .complete = "The run ended with the exit confirmed.",
+    .predictions = "Before you start: the goal of each item, and what you expect",
+    .goal = "Goal: %1",
+    .scaleLine = "Scale: %1 mm a unit, along x and along ct alike",
+    .barLabel = "50 mm when printed at full size",
     .screen = "Screen %1",
     .page = "Page %1",
     .questions = "Questions",
-    .answers = "Answers",
+    .answers = "Answers, for the teacher",
     .answersOfRun = "Item %1, %2: %3",
     .items =
         {
@@ -25,12 +30,30 @@ const SheetTexts worksheetTextsEn{
             {2, "Gedankenexperiment with sonar", {"text pages"}},
             {3, "space and time for space-time", {"text pages"}},
             {4, "hippo-thesis or horse's thoughts?", {"text pages"}},
-            {5, "world lines: space and time", {"v/c = {beta:2}"}},
-            {6, "light clocks and simultaneity", {"v/c = {beta:2}"}},
-            {7, "length contraction and time dilatation", {"v/c = {beta:2}"}},
-            {8, "the structure of space-time", {"v/c = {beta:2}"}},
-            {9, "measuring ain't watching", {"v/c = {beta:2}", "proper length L = {length:1}", "trail {trail:0}"}},
-            {10, "twin paradox", {"v/c = {beta:2}"}},
+            {5, "world lines: space and time", {"v/c = {beta:2}"},
+             "the world line of a body shows its velocity: the farther it leans from the ct axis, the faster, and never flatter than light.",
+             {"Now try β = {try beta:2}: where will the moving point stand at the top edge, and is its world line still steeper than light's?",
+              "At x = β·150 with β = {try beta:2}; still steeper than light's, as for every |β| < 1."}},
+            {6, "light clocks and simultaneity", {"v/c = {beta:2}"},
+             "a clock that moves is found to run slow by the factor γ, and each frame finds the other's clock slow because they disagree on what happens at the same time.",
+             {"Now try β = {try beta:2}: what will the ratio of the moving clock's tick to its own tick 2R be?",
+              "At β = {try beta:2}, gamma is 1/√(1 − β²) = {try gamma:4}, and so is the ratio."}},
+            {7, "length contraction and time dilatation", {"v/c = {beta:2}"},
+             "a moving light clock ticks slower by γ, and its arm along the motion is shorter by 1/γ, just enough for both its rays to come back together.",
+             {"Now try β = {try beta:2}: by what factor will clock 2's arm along the motion be shortened?",
+              "By √(1 − β²) = 1/γ, gamma being {try gamma:4} there: the arm along the motion is γ times shorter than the upright one."}},
+            {8, "the structure of space-time", {"v/c = {beta:2}"},
+             "the units of a moving frame lie on the calibration hyperbolae, and each frame finds the other's rods short and clocks slow.",
+             {"Now try β = {try beta:2}: where will the tip of the ct' unit lie, in units of the rest frame?",
+              "At ct = γ·30 and x = β·γ·30, gamma being {try gamma:4} there: on the hyperbola, farther out than now."}},
+            {9, "measuring ain't watching", {"v/c = {beta:2}", "proper length L = {length:1}", "trail {trail:0}"},
+             "what an observer sees at one moment comes from the past light cone, not from the line of simultaneity, so watching a moving rod is not measuring it.",
+             {"Now try β = {try beta:2}: will the rod look longer or shorter than now while it comes closer?",
+              "Its measured length is L/γ, gamma being {try gamma:4} there; seen coming closer it is (L/γ)/(1 − |β|): the faster it comes, the longer it looks."}},
+            {10, "twin paradox", {"v/c = {beta:2}"},
+             "the twin who travels and turns back is the younger at the meeting, because only the traveller changes frames.",
+             {"Now try β = {try beta:2}: how much younger will the traveller be at the meeting?",
+              "The home twin ages 2·67.5 = 135 units, the traveller 135/γ, gamma being {try gamma:4} there."}},
         },
     .screens =
         {
@@ -55,7 +78,7 @@ const SheetTexts worksheetTextsEn{
              {{"Before you press SPACE on the second screen: which world line will stand steeper on the paper, the "
                "moving point's or light's? Now measure at the top edge how far from the ct axis each one is.",
                "The moving point's: at the top edge it is {x at top mm} mm from the ct axis, light {light at top mm} "
-               "mm; in the diagram's units {x at top:1} against {light at top:0}, a ratio of β = {slope}."},
+               "mm; in the diagram's units {x at top:1} against {light at top:0}, a ratio of β = {slope}.", true},
               {"Explain why no world line of a body can lie flatter than the light lines.",
                "Flatter would mean more than one unit of x for each unit of ct: faster than light. Every velocity "
                "the program accepts here lies below 1 (|v/c| ≤ 0.9)."}}},
@@ -72,7 +95,7 @@ const SheetTexts worksheetTextsEn{
              {{"Before you press SPACE on the first screen: which pulse is back at the centre first? Then measure "
                "the tick of the clock at rest on the sheet.",
                "Both come back together, after 2·Rc = {tick at rest:2} units of ct: {tick at rest mm} mm on the "
-               "paper."}}},
+               "paper.", true}}},
             {"clock in motion",
              "The same kind of clock carried by the moving observer: in its own frame the pulses turn after R and "
              "meet after 2R. Drawn in the rest frame the tick lies higher, and the moving frame's line of "
@@ -153,12 +176,17 @@ const SheetTexts worksheetTextsEn{
               "{frames of return 1:0} frames, clock 2's {frames of return 2:0}. Over many returns their ratio tends "
               "to {frames of return 2:0}/{frames of return 1:0} = {counter limit}, not to γ = {gamma:4}."},
              {{"Before you start the animation: whose ray will be back at the bottom first, clock 1's or clock 2's?",
-               "Clock 1's: clock 2's ray climbs only 2·√(1 − β²) = {ray 2 step:3} a frame against {ray 1 step:3}."},
+               "Clock 1's: clock 2's ray climbs only 2·√(1 − β²) = {ray 2 step:3} a frame against {ray 1 step:3}.", true},
               {"Read on the picture clock 2's own time (the green counter) and clock 2's time by clock 1 (the "
                "counter below it). What is their ratio, and how does it compare with gamma?",
                "By clock 1 {clock 2 by clock 1:1} against clock 2's own {clock 2 shows:1}: ratio {counter ratio}, "
                "against γ = {gamma:4}. Over many returns the ratio tends to {counter limit}, not to γ: each return "
-               "of a ray takes whole frames ({frames of return 2:0} against {frames of return 1:0})."}}},
+               "of a ray takes whole frames ({frames of return 2:0} against {frames of return 1:0})."},
+              {"Clock 1 finds clock 2 slow. Clock 2, at rest in its own frame, looks back at clock 1. Which clock "
+               "does it find slow, and why?",
+               "Clock 1: for clock 2 it is clock 1 that moves, with −β, so clock 2 finds clock 1 slow by the same "
+               "γ = {gamma:4}. Each frame finds the other's clock slow; item 6 shows how both can be right: they "
+               "disagree on what happens at the same time."}}},
             {"length contraction",
              "Clock 2 now also has an arm along its motion, contracted to √(1 − β²) of clock 1's. Its two rays come "
              "back to the corner together: light along the short arm takes as long as along the upright one.",
@@ -171,7 +199,7 @@ const SheetTexts worksheetTextsEn{
              {{"Predict: will clock 2's ray along the motion come back before, after or together with its upright "
                "ray?",
                "Together: the arm along the motion is contracted to {contracted arm:2} = {arm:0}/γ, just enough "
-               "for its light to need as long as along the upright arm."},
+               "for its light to need as long as along the upright arm.", true},
               {"Measure the two lying arms on the picture. What is their ratio?",
                "{contracted arm mm} mm against {arm mm} mm: 1/γ = {1/gamma:4}."}}},
 
@@ -207,7 +235,7 @@ const SheetTexts worksheetTextsEn{
                "the paper than the rest frame's?",
                "Longer: their tips lie on the hyperbolae. The ct' unit ends at ct = {tip ct:2}, x = {tip x:2}: along "
                "its own axis it is √(ct² + x²) = {tip length:2} units long on the paper against {unit:0} for the "
-               "ct unit."}}},
+               "ct unit.", true}}},
             {"gauging rest point",
              "The world line of the rest frame's point x = 1: upright, through the end of the x unit.",
              {"x = 1 lies {x unit:0} units from the origin ({x unit mm} mm)."},
@@ -281,7 +309,7 @@ const SheetTexts worksheetTextsEn{
               "quicker than the rod moves."},
              {{"Before the rod passes: will it look longer or shorter than measured while it comes closer?",
                "Longer: {seen approaching:2} against {measured:2} measured, because the light from its far end "
-               "left earlier, when the rod was farther away."},
+               "left earlier, when the rod was farther away.", true},
               {"Measure the green, measured rod on the sheet and compare it with L/γ.",
                "{measured mm} mm on the paper: L/γ = {measured:2} units, with L = {proper length:1} and "
                "γ = {gamma:4}."}}},
@@ -307,7 +335,7 @@ const SheetTexts worksheetTextsEn{
              {"Home twin: 2·{turn time:2} = {home age:2}; traveller: 2·{turn time:2}/γ = {traveller age:2}; "
               "γ = {gamma:4}"},
              {{"Predict: which twin will be the younger when they meet?",
-               "The traveller: {traveller age:2} against {home age:2} for the home twin (γ = {gamma:4})."}}},
+               "The traveller: {traveller age:2} against {home age:2} for the home twin (γ = {gamma:4}).", true}}},
             {"twins traveller title",
              "Now the traveller's standpoint: three frames, at rest, outbound and returning.",
              {},

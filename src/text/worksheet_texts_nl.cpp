@@ -5,6 +5,7 @@ namespace orvelt {
 const SheetTexts worksheetTextsNl{
     .decimalMark = ',',
     .title = "%1 %2: werkblad",
+    .nameLine = "Naam: ______________________________   Klas: ____________   Datum: ______________",
     .contents = "Wat er gedaan is",
     .run = "Onderdeel %1, %2: %3",
     .inputSeparator = ", ",
@@ -14,10 +15,14 @@ const SheetTexts worksheetTextsNl{
                "er tot dan op het scherm stond.",
     .stoppedAtMenu = "Het toetsenscript hield te vroeg op, bij het menu, na onderdeel %1.",
     .complete = "Het programma is volledig doorlopen en daarna afgesloten.",
+    .predictions = "Voor je begint: het doel van elk onderdeel, en wat je verwacht",
+    .goal = "Doel: %1",
+    .scaleLine = "Schaal: %1 mm per eenheid, langs x en langs ct gelijk",
+    .barLabel = "50 mm als het op ware grootte is afgedrukt",
     .screen = "Scherm %1",
     .page = "Pagina %1",
     .questions = "Vragen",
-    .answers = "Antwoorden",
+    .answers = "Antwoorden, voor de docent",
     .answersOfRun = "Onderdeel %1, %2: %3",
     .items =
         {
@@ -25,12 +30,30 @@ const SheetTexts worksheetTextsNl{
             {2, "gedachtenexperiment met sonar", {"tekstpagina's"}},
             {3, "ruimte en tijd voor ruimtetijd", {"tekstpagina's"}},
             {4, "hippothese of paardegedacht?", {"tekstpagina's"}},
-            {5, "wereldlijnen: ruimte en tijd", {"v/c = {beta:2}"}},
-            {6, "lichtklokken en gelijktijdigheid", {"v/c = {beta:2}"}},
-            {7, "lengtecontractie en tijddilatatie", {"v/c = {beta:2}"}},
-            {8, "de structuur van de ruimtetijd", {"v/c = {beta:2}"}},
-            {9, "meten en kijken", {"v/c = {beta:2}", "eigenlengte L = {length:1}", "spoor {trail:0}"}},
-            {10, "tweelingparadox", {"v/c = {beta:2}"}},
+            {5, "wereldlijnen: ruimte en tijd", {"v/c = {beta:2}"},
+             "de wereldlijn van een voorwerp toont zijn snelheid: hoe verder hij van de ct-as afhelt, hoe sneller, en nooit platter dan licht.",
+             {"Probeer nu β = {try beta:2}: waar staat het bewegende punt aan de bovenrand, en is zijn wereldlijn nog steiler dan die van het licht?",
+              "Op x = β·150 met β = {try beta:2}; nog steeds steiler dan die van het licht, zoals bij elke |β| < 1."}},
+            {6, "lichtklokken en gelijktijdigheid", {"v/c = {beta:2}"},
+             "een bewegende klok loopt met de factor γ achter, en elk stelsel vindt de klok van het andere traag omdat ze het oneens zijn over wat gelijktijdig gebeurt.",
+             {"Probeer nu β = {try beta:2}: wat wordt de verhouding van de tik van de bewegende klok tot zijn eigen tik 2R?",
+              "Bij β = {try beta:2} is gamma 1/√(1 − β²) = {try gamma:4}, en de verhouding ook."}},
+            {7, "lengtecontractie en tijddilatatie", {"v/c = {beta:2}"},
+             "een bewegende lichtklok tikt een factor γ trager, en zijn arm langs de beweging is 1/γ korter, precies genoeg om beide stralen samen terug te laten komen.",
+             {"Probeer nu β = {try beta:2}: met welke factor wordt de arm van klok 2 langs de beweging verkort?",
+              "Met √(1 − β²) = 1/γ, waar gamma {try gamma:4} is: de arm langs de beweging is γ keer korter dan de rechtopstaande."}},
+            {8, "de structuur van de ruimtetijd", {"v/c = {beta:2}"},
+             "de eenheden van een bewegend stelsel liggen op de ijkhyperbolen, en elk stelsel vindt de staven van het andere kort en de klokken traag.",
+             {"Probeer nu β = {try beta:2}: waar ligt de punt van de ct'-eenheid, in eenheden van het stelsel in rust?",
+              "Op ct = γ·30 en x = β·γ·30, waar gamma {try gamma:4} is: op de hyperbool, verder weg dan nu."}},
+            {9, "meten en kijken", {"v/c = {beta:2}", "eigenlengte L = {length:1}", "spoor {trail:0}"},
+             "wat een waarnemer op één moment ziet, komt van de lichtkegel uit het verleden en niet van de lijn van gelijktijdigheid: kijken naar een bewegende staaf is hem niet meten.",
+             {"Probeer nu β = {try beta:2}: lijkt de staaf bij het naderen langer of korter dan nu?",
+              "Zijn gemeten lengte is L/γ, waar gamma {try gamma:4} is; bij naderen gezien is hij (L/γ)/(1 − |β|): hoe sneller hij komt, hoe langer hij lijkt."}},
+            {10, "tweelingparadox", {"v/c = {beta:2}"},
+             "de tweeling die reist en omkeert, is bij het weerzien de jongste, omdat alleen de reiziger van stelsel wisselt.",
+             {"Probeer nu β = {try beta:2}: hoeveel jonger is de reiziger bij het weerzien?",
+              "De thuisblijver wordt 2·67,5 = 135 eenheden ouder, de reiziger 135/γ, waar gamma {try gamma:4} is."}},
         },
     .screens =
         {
@@ -56,7 +79,7 @@ const SheetTexts worksheetTextsNl{
                "het bewegende punt of die van het licht? Meet nu aan de bovenrand hoe ver elk van de ct-as ligt.",
                "Die van het bewegende punt: aan de bovenrand ligt die {x at top mm} mm van de ct-as, het licht "
                "{light at top mm} mm; in de eenheden van het diagram {x at top:1} tegen {light at top:0}, een "
-               "verhouding β = {slope}."},
+               "verhouding β = {slope}.", true},
               {"Leg uit waarom geen wereldlijn van een voorwerp platter kan liggen dan de lichtlijnen.",
                "Platter zou betekenen: meer dan één eenheid x per eenheid ct, sneller dan het licht. Elke snelheid "
                "die het programma hier aanneemt ligt onder 1 (|v/c| ≤ 0,9)."}}},
@@ -73,7 +96,7 @@ const SheetTexts worksheetTextsNl{
               "De bewegende waarnemer bij de tik, zoals getekend: x = {observer at tick:2}"},
              {{"Voor je op SPATIE drukt bij het eerste scherm: welke puls is het eerst terug in het midden? Meet "
                "daarna de tik van de klok in rust op het werkblad.",
-               "Ze komen samen terug, na 2·Rc = {tick at rest:2} eenheden ct: {tick at rest mm} mm op het papier."}}},
+               "Ze komen samen terug, na 2·Rc = {tick at rest:2} eenheden ct: {tick at rest mm} mm op het papier.", true}}},
             {"clock in motion",
              "Zo'n klok meegedragen door de bewegende waarnemer: in zijn eigen stelsel keren de pulsen na R en zijn "
              "ze na 2R terug. In het stelsel in rust getekend ligt de tik hoger, en de lijn van gelijktijdigheid van het "
@@ -161,13 +184,18 @@ const SheetTexts worksheetTextsNl{
               "{counter limit}, niet γ = {gamma:4}."},
              {{"Voor je de animatie start: wiens straal is het eerst terug onderaan, die van klok 1 of van klok 2?",
                "Die van klok 1: de straal van klok 2 klimt maar 2·√(1 − β²) = {ray 2 step:3} per beeld tegen "
-               "{ray 1 step:3}."},
+               "{ray 1 step:3}.", true},
               {"Lees op het beeld de eigen tijd van klok 2 af (de groene teller) en de tijd van klok 2 volgens klok 1 "
                "(de teller eronder). Wat is hun verhouding, en hoe verhoudt die zich tot gamma?",
                "Volgens klok 1 {clock 2 by clock 1:1} tegen de eigen {clock 2 shows:1} van klok 2: verhouding "
                "{counter ratio}, tegen γ = {gamma:4}. Na veel terugkeren nadert de verhouding {counter limit}, niet γ: "
                "elke terugkeer van een straal duurt een geheel aantal beelden ({frames of return 2:0} tegen "
-               "{frames of return 1:0})."}}},
+               "{frames of return 1:0})."},
+              {"Klok 1 vindt klok 2 traag. Klok 2, in rust in zijn eigen stelsel, kijkt terug naar klok 1. Welke "
+               "klok vindt hij traag, en waarom?",
+               "Klok 1: voor klok 2 is het klok 1 die beweegt, met −β, dus vindt klok 2 klok 1 traag met dezelfde "
+               "γ = {gamma:4}. Elk stelsel vindt de klok van het andere traag; onderdeel 6 laat zien hoe ze allebei "
+               "gelijk kunnen hebben: ze zijn het oneens over wat gelijktijdig gebeurt."}}},
             {"length contraction",
              "Klok 2 heeft nu ook een arm in de bewegingsrichting, verkort tot √(1 − β²) van die van klok 1. Zijn "
              "twee stralen komen samen terug in de hoek: licht langs de korte arm doet er even lang over als langs "
@@ -181,7 +209,7 @@ const SheetTexts worksheetTextsNl{
              {{"Voorspel: komt de straal van klok 2 langs de bewegingsrichting eerder, later of tegelijk terug met "
                "zijn rechtopstaande straal?",
                "Tegelijk: de arm langs de beweging is verkort tot {contracted arm:2} = {arm:0}/γ, precies genoeg om "
-               "zijn licht even lang te laten doen als langs de rechtopstaande arm."},
+               "zijn licht even lang te laten doen als langs de rechtopstaande arm.", true},
               {"Meet de twee liggende armen op het beeld. Wat is hun verhouding?",
                "{contracted arm mm} mm tegen {arm mm} mm: 1/γ = {1/gamma:4}."}}},
 
@@ -217,7 +245,7 @@ const SheetTexts worksheetTextsNl{
                "er op het papier langer of korter uit dan die van het stelsel in rust?",
                "Langer: hun punten liggen op de hyperbolen. De ct'-eenheid eindigt op ct = {tip ct:2}, x = {tip x:2}: "
                "langs zijn eigen as is hij op het papier √(ct² + x²) = {tip length:2} eenheden lang, tegen {unit:0} "
-               "voor de ct-eenheid."}}},
+               "voor de ct-eenheid.", true}}},
             {"gauging rest point",
              "De wereldlijn van het punt x = 1 van het stelsel in rust: rechtop, door het eind van de x-eenheid.",
              {"x = 1 ligt {x unit:0} eenheden van de oorsprong ({x unit mm} mm)."},
@@ -296,7 +324,7 @@ const SheetTexts worksheetTextsNl{
               "leggen, dus komen de beelden sneller binnen dan de staaf beweegt."},
              {{"Voor de staaf passeert: lijkt hij bij het naderen langer of korter dan gemeten?",
                "Langer: {seen approaching:2} tegen {measured:2} gemeten, omdat het licht van zijn verre eind eerder "
-               "vertrok, toen de staaf verder weg was."},
+               "vertrok, toen de staaf verder weg was.", true},
               {"Meet de groene, gemeten staaf op het werkblad en vergelijk hem met L/γ.",
                "{measured mm} mm op het papier: L/γ = {measured:2} eenheden, met L = {proper length:1} en "
                "γ = {gamma:4}."}}},
@@ -321,7 +349,7 @@ const SheetTexts worksheetTextsNl{
              {"Thuisblijver: 2·{turn time:2} = {home age:2}; reiziger: 2·{turn time:2}/γ = {traveller age:2}; "
               "γ = {gamma:4}"},
              {{"Voorspel: wie van de twee is het jongst als ze elkaar weer zien?",
-               "De reiziger: {traveller age:2} tegen {home age:2} voor de thuisblijver (γ = {gamma:4})."}}},
+               "De reiziger: {traveller age:2} tegen {home age:2} voor de thuisblijver (γ = {gamma:4}).", true}}},
             {"twins traveller title",
              "Nu het standpunt van de reiziger: drie stelsels, in rust, op de heenreis en op de terugreis.",
              {},

@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <cerrno>
+#include <cmath>
+#include <optional>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -13,13 +15,15 @@
 #include "platform/headless/worksheet_file.h"
 #include "platform/headless/worksheet_fill.h"
 #include "platform/headless/worksheet_layout.h"
+#include "platform/headless/worksheet_scale.h"
 
 namespace orvelt {
 
 namespace {
 
-constexpr double kBody = 10, kHeading = 13, kTitle = 18, kEssay = 9.2;
-constexpr double kAnswerRoom = 28 * kPointsPerMm;  // blank space under each question
+constexpr double kBody = 10, kHeading = 13, kTitle = 18, kEssay = 9.2, kSide = 8.5;
+constexpr int kAnswerLines = 5;                        // lines to write on under each question
+constexpr double kAnswerLineGap = 7.5 * kPointsPerMm;
 
 PaperSize sizeOf(Paper paper) {
   return paper == Paper::A4 ? PaperSize{210 * kPointsPerMm, 297 * kPointsPerMm} : PaperSize{612, 792};
@@ -106,14 +110,59 @@ std::string runLine(const SheetTexts& texts, std::string_view wording, const She
                              inputsLine(texts, run)});
 }
 
+// The questions of the screens a run showed, in their order: the predictions, or the others with
+// the item's extension after them.
+std::vector<const SheetQuestion*> questionsOf(const SheetRun& run, const SheetTexts& texts, bool predictions) {
+  std::vector<const SheetQuestion*> asked;
+  for (const SheetScreen& shown : run.screens)
+    if (const SheetScreenTexts* words = screenTexts(texts, shown.name))
+      for (const SheetQuestion& q : words->questions)
+        if (q.predict == predictions) asked.push_back(&q);
+  const SheetItemTexts* item = itemTexts(texts, run.item);
+  if (!predictions && !asked.empty() && item && !item->extension.question.empty()) asked.push_back(&item->extension);
+  return asked;
+}
+
+// A velocity to try next: well apart from the one run, with its sign.
+double velocityToTry(double beta) {
+  const double other = std::fabs(beta) < 0.6 ? 0.8 : 0.3;
+  return beta < 0 ? -other : other;
+}
+
+// Everything a run's questions and answers may name, with the velocity to try and its gamma.
+NamedValues questionValues(const SheetRun& run) {
+  NamedValues values = valuesOfRun(run);
+  if (const std::optional<double> beta = findValue(run.inputs, "beta")) {
+    const double other = velocityToTry(*beta);
+    values.emplace_back("try beta", other);
+    values.emplace_back("try gamma", 1 / std::sqrt(1 - other * other));
+  }
+  return values;
+}
+
+// A question numbered, with lines to write the answer on.
+void askQuestion(SheetLayout& page, const SheetQuestion& q, int number, const NamedValues& values,
+                 const SheetTexts& texts) {
+  const std::string line = std::to_string(number) + ". " + fillValues(q.question, values, texts.decimalMark);
+  page.ensure(page.textHeight(line, kBody) + kAnswerLines * kAnswerLineGap + 4);
+  page.text(line, kBody);
+  for (int r = 1; r <= kAnswerLines; ++r) {
+    page.space(kAnswerLineGap);
+    page.rule();
+  }
+  page.space(6);
+}
+
 void titleBlock(SheetLayout& page, const WorksheetRecord& record, const std::vector<SheetRun>& runs,
                 const SheetTexts& texts, const SheetHeader& header) {
   page.text(fillWords(texts.title, {std::string(header.programName), std::string(header.version)}), kTitle, true);
+  page.space(6);
+  page.text(std::string(texts.nameLine), kBody);
   page.space(8);
   page.text(std::string(texts.contents), kHeading, true);
-  page.space(4);
+  page.space(3);
   for (const SheetRun& run : runs) page.text(runLine(texts, texts.run, run), kBody);
-  page.space(8);
+  page.space(4);
   const SheetRun* last = record.lastRun();
   const SheetRun* lastItem = record.lastItemRun();
   // Where the key script ran out: in an item, or at the menu (or the exit question) after one.
@@ -124,6 +173,28 @@ void titleBlock(SheetLayout& page, const WorksheetRecord& record, const std::vec
     page.text(fillWords(texts.stoppedAtMenu, {lastItem ? std::to_string(lastItem->item) : "0"}), kBody, true);
   else
     page.text(std::string(texts.complete), kBody);
+  page.space(8);
+  // Each item's goal, and what to predict before any picture is seen.
+  bool headed = false;
+  for (const SheetRun& run : runs) {
+    if (run.screens.empty()) continue;
+    const SheetItemTexts* item = itemTexts(texts, run.item);
+    const std::vector<const SheetQuestion*> predictions = questionsOf(run, texts, true);
+    if (predictions.empty() && (!item || item->goal.empty())) continue;
+    if (!headed) {
+      page.text(std::string(texts.predictions), kHeading, true);
+      page.space(3);
+      headed = true;
+    }
+    page.ensure(kHeading * 3 + (predictions.empty() ? 0 : kAnswerLines * kAnswerLineGap));
+    page.text(runLine(texts, texts.run, run), kBody, true);
+    if (item && !item->goal.empty()) page.text(fillWords(texts.goal, {std::string(item->goal)}), kBody);
+    page.space(4);
+    const NamedValues values = questionValues(run);
+    int n = 0;
+    for (const SheetQuestion* q : predictions) askQuestion(page, *q, ++n, values, texts);
+    page.space(4);
+  }
 }
 
 void essayPage(SheetLayout& page, const SheetScreen& shown, int number, const SheetTexts& texts) {
@@ -137,76 +208,61 @@ void essayPage(SheetLayout& page, const SheetScreen& shown, int number, const Sh
   page.space(10);
 }
 
-void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& shown, const Pixels& pixels, int number,
+// A diagram with its words beside it; a screen that shows only a caption, its words alone.
+void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& shown, const Pixels* pixels, int number,
                    const SheetTexts& texts) {
   NamedValues values = run.inputs;
   for (const auto& v : shown.values) values.push_back(v);
-  std::vector<std::string> lines;
-  const SheetScreenTexts* words = screenTexts(texts, shown.name);
-  if (words) {
+  std::vector<std::string> lines{fillWords(texts.screen, {std::to_string(number)})};
+  if (const SheetScreenTexts* words = screenTexts(texts, shown.name)) {
     lines.push_back(fillValues(words->about, values, texts.decimalMark));
     for (std::string_view line : words->values) lines.push_back(fillValues(line, values, texts.decimalMark));
   }
-  // The picture and what is said of it stay together on one page when they fit.
-  double height = kHeading * 1.35 + 4 + kPictureHeight + 6;
-  for (const std::string& line : lines) height += page.textHeight(line, kBody) + 2;
-  page.ensure(height);
-  page.text(fillWords(texts.screen, {std::to_string(number)}), kHeading, true);
-  page.space(4);
-  page.picture(pixels);
-  page.space(6);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    page.text(lines[i], kBody, false);
-    page.space(i == 0 ? 4 : 1);
+  if (pixels && shown.graphics) {
+    const double mm = findValue(values, kMillimetresPerUnitName).value_or(1);
+    page.pictureWithText(*pixels, shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
+                         fillWords(texts.scaleLine, {formatDecimal(mm, mm < 1 ? 3 : 2, texts.decimalMark)}),
+                         std::string(texts.barLabel), lines, kSide);
+  } else {
+    double height = 0;
+    for (const std::string& line : lines) height += page.textHeight(line, kSide) + 2;
+    page.ensure(height);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      page.text(lines[i], kSide, i == 0);
+      page.space(2);
+    }
   }
-  page.space(12);
-}
-
-// The questions of the screens a run showed, in their order.
-std::vector<const SheetQuestion*> questionsOf(const SheetRun& run, const SheetTexts& texts) {
-  std::vector<const SheetQuestion*> asked;
-  for (const SheetScreen& shown : run.screens)
-    if (const SheetScreenTexts* words = screenTexts(texts, shown.name))
-      for (const SheetQuestion& q : words->questions) asked.push_back(&q);
-  return asked;
+  page.space(8);
 }
 
 void questions(SheetLayout& page, const SheetRun& run, const SheetTexts& texts) {
-  const std::vector<const SheetQuestion*> asked = questionsOf(run, texts);
+  const std::vector<const SheetQuestion*> asked = questionsOf(run, texts, false);
   if (asked.empty()) return;
-  const NamedValues values = valuesOfRun(run);
-  page.ensure(kHeading * 3 + kAnswerRoom);
+  const NamedValues values = questionValues(run);
+  page.ensure(kHeading * 3 + kAnswerLines * kAnswerLineGap);
   page.text(std::string(texts.questions), kHeading, true);
   page.space(4);
-  int n = 0;
-  for (const SheetQuestion* q : asked) {
-    const std::string line = std::to_string(++n) + ". " + fillValues(q->question, values, texts.decimalMark);
-    page.ensure(page.textHeight(line, kBody) + kAnswerRoom);
-    page.text(line, kBody);
-    for (int r = 1; r <= 3; ++r) {
-      page.space(kAnswerRoom / 3.5);
-      page.rule();
-    }
-    page.space(kAnswerRoom / 3.5);
-  }
+  int n = static_cast<int>(questionsOf(run, texts, true).size());
+  for (const SheetQuestion* q : asked) askQuestion(page, *q, ++n, values, texts);
 }
 
 bool anyQuestions(const std::vector<SheetRun>& runs, const SheetTexts& texts) {
   for (const SheetRun& run : runs)
-    if (!questionsOf(run, texts).empty()) return true;
+    if (!questionsOf(run, texts, true).empty() || !questionsOf(run, texts, false).empty()) return true;
   return false;
 }
 
-// On a page of its own, and only when there are answers.
+// On a page of its own, headed for the teacher, and only when there are answers.
 void answerKey(SheetLayout& page, const std::vector<SheetRun>& runs, const SheetTexts& texts, bool always = false) {
   if (!always && !anyQuestions(runs, texts)) return;
   page.newPage();
   page.text(std::string(texts.answers), kTitle, true);
   page.space(6);
   for (const SheetRun& run : runs) {
-    const std::vector<const SheetQuestion*> asked = questionsOf(run, texts);
+    std::vector<const SheetQuestion*> asked = questionsOf(run, texts, true);
+    for (const SheetQuestion* q : questionsOf(run, texts, false)) asked.push_back(q);
     if (asked.empty()) continue;
-    const NamedValues values = valuesOfRun(run);
+    const NamedValues values = questionValues(run);
     page.ensure(kHeading * 4);
     page.text(runLine(texts, texts.answersOfRun, run), kHeading, true);
     page.space(3);
@@ -220,7 +276,6 @@ void answerKey(SheetLayout& page, const std::vector<SheetRun>& runs, const Sheet
 }
 
 }  // namespace
-
 
 WorksheetWriter::WorksheetWriter(std::FILE* out, std::FILE* answersOut, const WorksheetRecord& record,
                                  const SheetTexts& texts, const SheetHeader& header, Paper paper)
@@ -262,7 +317,7 @@ void WorksheetWriter::advance() {
       } else {
         const auto early = early_.find(shown.showing);
         if (early == early_.end()) return;
-        diagramScreen(*page_, run, shown, *early->second, ++number_, texts_);
+        diagramScreen(*page_, run, shown, early->second.get(), ++number_, texts_);
         early_.erase(early);
       }
       ++screen_;

@@ -1,5 +1,8 @@
 #include "platform/headless/worksheet_record.h"
 
+#include <cmath>
+
+#include "platform/headless/worksheet_scale.h"
 #include "platform/user_message.h"
 
 namespace orvelt {
@@ -25,10 +28,23 @@ std::uint64_t digestOf(const Pixels& pixels) {
   return h;
 }
 
+// Whether any lit pixel lies outside the text cells that hold a character: more than text.
+bool hasGraphics(const Screen& screen) {
+  const Pixels& pixels = screen.pixels();
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (pixels[static_cast<std::size_t>(y) * kScreenWidth + x] == 0) continue;
+      const TextCell& cell = screen.cell(y / kCellHeight + 1, x / kCellWidth + 1);
+      if (cell.color == 0 || cell.character == U' ') return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 // A new showing of a picture: numbered, told apart by its digest, handed to the tap.
 void WorksheetRecord::show(SheetScreen& shown, const Pixels& pixels) {
+  setValue(shown.values, kMillimetresPerUnitName, MillimetresPerUnit(shown.pixelsPerUnitX, shown.pixelsPerUnitY));
   shown.showing = ++showings_;
   shown.pictureDigest = digestOf(pixels);
   if (keepPictures_) shown.pixels = std::make_shared<const Pixels>(pixels);
@@ -111,6 +127,7 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       if (!picture_) picture_ = std::make_shared<Pixels>();
       *picture_ = screen.pixels();
       for (int row = 1; row <= kTextRows; ++row) pictureRows_[row - 1] = screen.textRow(row);
+      pictureGraphics_ = hasGraphics(screen);
       hasPicture_ = true;
       break;
   }
@@ -126,6 +143,9 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
   if (shown.essay) {
     for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? pictureRows_[row - 1] : screen.textRow(row);
   } else {
+    shown.graphics = hasPicture_ ? pictureGraphics_ : hasGraphics(screen);
+    shown.pixelsPerUnitX = std::fabs(screen.window().scaleX);
+    shown.pixelsPerUnitY = std::fabs(screen.window().scaleY);
     show(shown, hasPicture_ ? *picture_ : screen.pixels());
   }
   // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
@@ -170,6 +190,8 @@ void WorksheetRecord::keepAnimationLeft(const Screen& screen) {
   if (run && !screenName_.empty() && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && run->item > kLastEssayItem) {
     SheetScreen shown;
     shown.name = screenName_;
+    shown.pixelsPerUnitX = std::fabs(screen.window().scaleX);
+    shown.pixelsPerUnitY = std::fabs(screen.window().scaleY);
     if (leftByKey_ && lastFrame_) {
       shown.values = lastFrameValues_;
       show(shown, *lastFrame_);

@@ -21,11 +21,16 @@ namespace orvelt {
 
 using NamedValues = std::vector<std::pair<std::string, double>>;
 
+// The value each diagram's screen carries for the paper: millimetres a unit on both axes.
+inline constexpr std::string_view kMillimetresPerUnitName = "mm per unit";
+
 struct SheetScreen {
   std::string name;       // as published; empty when the screen published none
   int wait = 0;           // which wait of that screen: with the name, its place in the run
   NamedValues values;
   bool essay = false;     // an essay page: its text, no picture
+  bool graphics = true;   // the picture shows more than text (a caption alone is not printed)
+  double pixelsPerUnitX = 1, pixelsPerUnitY = 1;  // the window it was drawn through
   long showing = 0;       // which showing of a picture it is, counted from 1 in the run of the program
   std::uint64_t pictureDigest = 0;
   std::shared_ptr<const Pixels> pixels;  // only with keepPictures(true)
@@ -104,6 +109,7 @@ class WorksheetRecord {
   NamedValues lastFrameValues_;
   // The picture of the wait to come, taken before its prompt was printed.
   bool hasPicture_ = false;
+  bool pictureGraphics_ = true;
   std::shared_ptr<Pixels> picture_;
   std::array<std::string, kTextRows> pictureRows_;
   int unnamed_ = 0;
