@@ -186,7 +186,8 @@ void titleBlock(SheetLayout& page, const WorksheetRecord& record, const std::vec
       page.space(3);
       headed = true;
     }
-    page.ensure(kHeading * 3 + (predictions.empty() ? 0 : kAnswerLines * kAnswerLineGap));
+    // The item's heading and goal stay with its first question.
+    page.ensure(kHeading * 5 + (predictions.empty() ? 0 : kAnswerLines * kAnswerLineGap + 2 * kBody * 1.35));
     page.text(runLine(texts, texts.run, run), kBody, true);
     if (item && !item->goal.empty()) page.text(fillWords(texts.goal, {std::string(item->goal)}), kBody);
     page.space(4);
@@ -294,6 +295,12 @@ WorksheetWriter::~WorksheetWriter() = default;
 
 void WorksheetWriter::check() { document_->check(); }
 
+std::size_t WorksheetWriter::firstShown() const {
+  for (std::size_t r = 0; r < runs_.size(); ++r)
+    if (!runs_[r].screens.empty()) return r;
+  return runs_.size();
+}
+
 // Lays out the screens in their order as far as their pictures have come.
 void WorksheetWriter::advance() {
   while (run_ < runs_.size()) {
@@ -304,7 +311,11 @@ void WorksheetWriter::advance() {
       continue;
     }
     if (!runBegun_) {
-      page_->newPage();
+      // The first observations on a page of their own, after the predictions; each part after
+      // that where the one before ends.
+      if (run_ == firstShown()) page_->newPage();
+      page_->ensure(kTitle * 3 + 60 * kPointsPerMm);
+      page_->space(run_ == firstShown() ? 0 : 6);
       page_->text(runLine(texts_, texts_.run, run), kTitle, true);
       page_->space(8);
       runBegun_ = true;

@@ -41,6 +41,7 @@ class WorksheetWriter {
  private:
   void advance();
   void check();
+  std::size_t firstShown() const;
 
   const SheetTexts& texts_;
   std::vector<SheetRun> runs_;
