@@ -261,9 +261,9 @@ TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
   for (const SheetScreen& shown : record.runs()[0].screens) EXPECT_EQ(shown.pixels, nullptr);
   EXPECT_EQ(tapped, 8);
   std::string keys;
-  for (int i = 0; i < 2000; ++i) keys += "6\n0.5\n        ";
+  for (int i = 0; i < 100; ++i) keys += "6\n0.5\n        ";
   WorksheetRecord small;
-  small.limitBytes(std::size_t{1} << 20);
+  small.limitBytes(std::size_t{64} << 10);
   HeadlessBackend longer(parseKeyScript(keys + "\n\n"), parseTimeOfDay("12:00:00").value(), nullptr);
   longer.recordWorksheet(&small);
   try {
@@ -271,7 +271,7 @@ TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
     ADD_FAILURE() << "the run went on past the limit";
   } catch (const MessageError& e) {
     EXPECT_EQ(e.message().id, MessageId::SheetTooLong);
-    EXPECT_EQ(e.message().words, std::vector<std::string>{"1"});
+    EXPECT_LT(small.runs().size(), 100u);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "demos/dilatation/clock_pair_screen.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/colors.h"
@@ -96,9 +97,20 @@ void ClearClockStrip() {
 
 bool OnClock(float height) { return height >= 0 && height <= kClockPairScale; }
 
+namespace {
+
+// A counter as the screen prints it, to a tenth (a number too wide for its picture keeps its digits
+// after the picture's overflow mark).
+double PrintedCounter(float time) {
+  const std::string shown = formatPicture(kCounterPicture, time);
+  const std::size_t digits = shown.find_first_of("-0123456789.");
+  return digits == std::string::npos ? time : std::strtod(shown.c_str() + digits, nullptr);
+}
+
+}  // namespace
+
 double CounterRatio(float time1, float time2) {
-  const double shown1 = std::stod(formatPicture(kCounterPicture, time1));
-  const double shown2 = std::stod(formatPicture(kCounterPicture, time2));
+  const double shown1 = PrintedCounter(time1), shown2 = PrintedCounter(time2);
   return shown2 > 0 ? shown1 / shown2 : 0.0;
 }
 
