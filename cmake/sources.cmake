@@ -85,6 +85,7 @@ set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/headless/headless_backend.cpp
   ${ORVELT_SRC}/platform/headless/key_script.cpp
   ${ORVELT_SRC}/platform/headless/png_writer.cpp
+  ${ORVELT_SRC}/platform/headless/sheet_writer_thread.cpp
   ${ORVELT_SRC}/platform/headless/stop_request.cpp
   ${ORVELT_SRC}/platform/headless/worksheet_file.cpp
   ${ORVELT_SRC}/platform/headless/worksheet_fill.cpp

@@ -12,6 +12,7 @@
 #include "platform/headless/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
+#include "platform/headless/sheet_writer_thread.h"
 #include "platform/headless/stop_request.h"
 #include "platform/live_trace.h"
 #include "platform/headless/worksheet_file.h"
@@ -70,14 +71,15 @@ void writeSheets(WorksheetFile& sheet, WorksheetFile* answers, const WorksheetRe
   const SheetHeader header{catalogue().programName, ORVELT_VERSION};
   sheet.write([&](std::FILE* out) {
     WorksheetWriter writer(out, answers ? answers->stream() : nullptr, record, worksheetTexts(), header, paper);
+    SheetWriterThread pages(writer);
     WorksheetRecord again;
-    again.setPictureTap([&writer](long showing, const Pixels& pixels) { writer.picture(showing, pixels); });
+    again.setPictureTap([&pages](long showing, const Pixels& pixels) { pages.picture(showing, pixels); });
     HeadlessBackend replay(script, startMicros, nullptr, nullptr);
     replay.recordWorksheet(&again);
-    const ProgramEnd end = RunProgram(replay);
-    replay.finish(end == ProgramEnd::Exit ? "exit" : "keys");
     try {
-      writer.finish();
+      const ProgramEnd end = RunProgram(replay);
+      replay.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+      pages.finish();
     } catch (const SheetWriteFailed& e) {
       if (!e.answers() || !answers) throw;
       throw MessageError(MessageId::CannotWrite, {answers->path(), e.what()});

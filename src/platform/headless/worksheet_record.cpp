@@ -1,6 +1,7 @@
 #include "platform/headless/worksheet_record.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/headless/worksheet_scale.h"
 #include "platform/user_message.h"
@@ -21,10 +22,15 @@ void setValue(NamedValues& values, std::string_view name, double value) {
   values.emplace_back(name, value);
 }
 
-// FNV-1a: tells a picture from another without keeping it.
+// FNV-1a over eight pixels at a time: tells a picture from another without keeping it.
 std::uint64_t digestOf(const Pixels& pixels) {
+  static_assert(sizeof(pixels[0]) == 1 && kScreenWidth * kScreenHeight % 8 == 0);
   std::uint64_t h = 1469598103934665603ull;
-  for (const auto p : pixels) h = (h ^ static_cast<std::uint8_t>(p)) * 1099511628211ull;
+  for (std::size_t i = 0; i < pixels.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, &pixels[i], sizeof word);
+    h = (h ^ word) * 1099511628211ull;
+  }
   return h;
 }
 
@@ -33,7 +39,17 @@ bool hasGraphics(const Screen& screen) {
   const Pixels& pixels = screen.pixels();
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
-      if (pixels[static_cast<std::size_t>(y) * kScreenWidth + x] == 0) continue;
+      const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + x;
+      // Eight dark pixels at a time are passed over at once.
+      if (x % 8 == 0) {
+        std::uint64_t word;
+        std::memcpy(&word, &pixels[at], sizeof word);
+        if (word == 0) {
+          x += 7;
+          continue;
+        }
+      }
+      if (pixels[at] == 0) continue;
       const TextCell& cell = screen.cell(y / kCellHeight + 1, x / kCellWidth + 1);
       if (cell.color == 0 || cell.character == U' ') return true;
     }
