@@ -35,7 +35,7 @@ const SheetTexts worksheetTextsNl{
              {"Probeer nu β = {try beta:2}: waar staat het bewegende punt aan de bovenrand, en is zijn wereldlijn nog steiler dan die van het licht?",
               "Op x = β·150 met β = {try beta:2}; nog steeds steiler dan die van het licht, zoals bij elke |β| < 1."}},
             {6, "lichtklokken en gelijktijdigheid", {"v/c = {beta:2}"},
-             "een bewegende klok loopt met de factor γ achter, en elk stelsel vindt de klok van het andere traag omdat ze het oneens zijn over wat gelijktijdig gebeurt.",
+             "een bewegende klok loopt een factor γ langzamer, en elk stelsel vindt de klok van het andere traag omdat ze het oneens zijn over wat gelijktijdig gebeurt.",
              {"Probeer nu β = {try beta:2}: wat wordt de verhouding van de tik van de bewegende klok tot zijn eigen tik 2R?",
               "Bij β = {try beta:2} is gamma 1/√(1 − β²) = {try gamma:4}, en de verhouding ook."}},
             {7, "lengtecontractie en tijddilatatie", {"v/c = {beta:2}"},
