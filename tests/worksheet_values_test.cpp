@@ -257,8 +257,9 @@ TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
   backend.recordWorksheet(&record);
   EXPECT_EQ(RunProgram(backend), ProgramEnd::Exit);
   backend.finish("exit");
-  ASSERT_EQ(record.runs().size(), 1u);
-  for (const SheetScreen& shown : record.runs()[0].screens) EXPECT_EQ(shown.pixels, nullptr);
+  const std::vector<SheetRun> runs = record.runs();
+  ASSERT_EQ(runs.size(), 1u);
+  for (const SheetScreen& shown : runs[0].screens) EXPECT_EQ(shown.pixels, nullptr);
   EXPECT_EQ(tapped, 8);
   std::string keys;
   for (int i = 0; i < 100; ++i) keys += "6\n0.5\n        ";
