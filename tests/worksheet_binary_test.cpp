@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/worksheet_colours.h"
+#include "platform/output/worksheet_colours.h"
 #include "support/child_process.h"
 #include "support/png_reader.h"
 #include "support/read_file.h"

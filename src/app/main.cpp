@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "app/options.h"
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
-#include "platform/headless/sheet_writer_thread.h"
+#include "platform/output/sheet_writer_thread.h"
 #include "platform/headless/stop_request.h"
 #include "platform/live_trace.h"
-#include "platform/headless/worksheet_file.h"
-#include "platform/headless/worksheet_pdf.h"
+#include "platform/output/worksheet_file.h"
+#include "platform/output/worksheet_pdf.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
 #include "text/catalogue.h"

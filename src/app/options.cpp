@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/clock.h"
-#include "platform/headless/enlarge.h"
+#include "platform/output/enlarge.h"
 
 namespace orvelt {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/sheet_writer_thread.h"
+#include "platform/output/sheet_writer_thread.h"
 
 namespace orvelt {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/headless/worksheet_pdf.h"
+#include "platform/output/worksheet_pdf.h"
 
 namespace orvelt {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_file.h"
+#include "platform/output/worksheet_file.h"
 
 #include <stdlib.h>
 #include <sys/stat.h>

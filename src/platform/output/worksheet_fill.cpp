@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_fill.h"
+#include "platform/output/worksheet_fill.h"
 
 #include <charconv>
 #include <cmath>

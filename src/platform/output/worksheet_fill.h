@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/worksheet_record.h"
+#include "platform/output/worksheet_record.h"
 
 namespace orvelt {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_layout.h"
+#include "platform/output/worksheet_layout.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/headless/worksheet_colours.h"
-#include "platform/headless/worksheet_fill.h"
-#include "platform/headless/worksheet_scale.h"
+#include "platform/output/worksheet_colours.h"
+#include "platform/output/worksheet_fill.h"
+#include "platform/output/worksheet_scale.h"
 
 namespace orvelt {
 

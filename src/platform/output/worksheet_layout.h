@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/worksheet_fill.h"
+#include "platform/output/worksheet_fill.h"
 #include "platform/screen.h"
 
 namespace orvelt {

@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_pdf.h"
+#include "platform/output/worksheet_pdf.h"
 
 #include <cairo-pdf.h>
 #include <malloc.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/worksheet_file.h"
-#include "platform/headless/worksheet_fill.h"
-#include "platform/headless/worksheet_layout.h"
-#include "platform/headless/worksheet_scale.h"
+#include "platform/output/worksheet_file.h"
+#include "platform/output/worksheet_fill.h"
+#include "platform/output/worksheet_layout.h"
+#include "platform/output/worksheet_scale.h"
 
 namespace orvelt {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/headless/worksheet_record.h"
+#include "platform/output/worksheet_record.h"
 #include "platform/sheet_texts.h"
 
 namespace orvelt {

@@ -1,9 +1,9 @@
-#include "platform/headless/worksheet_record.h"
+#include "platform/output/worksheet_record.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "platform/headless/worksheet_scale.h"
+#include "platform/output/worksheet_scale.h"
 #include "platform/user_message.h"
 
 namespace orvelt {
