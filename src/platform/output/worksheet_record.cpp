@@ -10,9 +10,6 @@ namespace orvelt {
 
 namespace {
 
-// Items 1 to 4 are essays: their pages go on the handout as text.
-constexpr int kLastEssayItem = 4;
-
 void setValue(NamedValues& values, std::string_view name, double value) {
   for (auto& [n, v] : values)
     if (n == name) {
@@ -120,6 +117,9 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       reentered_ = false;
       setValue(current()->inputs, name, value);
       break;
+    case Publication::Essay:
+      if (current()) current()->essay = true;
+      break;
     case Publication::Refused:
       if (!current()) return;
       // Refused in a run that showed something or took this input already: a new run of the item.
@@ -155,7 +155,7 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
   SheetScreen shown;
   shown.name = screenName_;
   shown.values = screenValues_;
-  shown.essay = run->item <= kLastEssayItem;
+  shown.essay = run->essay;
   if (shown.essay) {
     for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? pictureRows_[row - 1] : screen.textRow(row);
   } else {
@@ -203,7 +203,7 @@ void WorksheetRecord::animationFrame(const Screen& screen) {
 // its last frame (or, for another screen without a wait, the screen as the next one is announced).
 void WorksheetRecord::keepAnimationLeft(const Screen& screen) {
   SheetRun* run = current();
-  if (run && !screenName_.empty() && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && run->item > kLastEssayItem) {
+  if (run && !screenName_.empty() && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && !run->essay) {
     SheetScreen shown;
     shown.name = screenName_;
     shown.pixelsPerUnitX = std::fabs(screen.window().scaleX);

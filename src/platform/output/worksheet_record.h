@@ -39,6 +39,7 @@ struct SheetScreen {
 
 struct SheetRun {
   int item = 0;
+  bool essay = false;       // the item is an essay: its pages go on the handout as text
   NamedValues inputs;
   NamedValues refused;      // typed and refused, as typed
   bool leftAtPrompt = false;  // the key script ended while the run waited at one of its prompts
