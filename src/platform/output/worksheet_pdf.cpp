@@ -112,15 +112,25 @@ std::string runLine(const SheetTexts& texts, std::string_view wording, const She
 
 // The questions of the screens a run showed, in their order: the predictions, or the others with
 // the item's extension after them.
-std::vector<const SheetQuestion*> questionsOf(const SheetRun& run, const SheetTexts& texts, bool predictions) {
+std::vector<const SheetQuestion*> questionsOf(const SheetRun& run, const SheetTexts& texts, bool predictions,
+                                              bool extension = true) {
   std::vector<const SheetQuestion*> asked;
   for (const SheetScreen& shown : run.screens)
     if (const SheetScreenTexts* words = screenTexts(texts, shown.name))
       for (const SheetQuestion& q : words->questions)
         if (q.predict == predictions) asked.push_back(&q);
   const SheetItemTexts* item = itemTexts(texts, run.item);
-  if (!predictions && !asked.empty() && item && !item->extension.question.empty()) asked.push_back(&item->extension);
+  if (!predictions && extension && !asked.empty() && item && !item->extension.question.empty())
+    asked.push_back(&item->extension);
   return asked;
+}
+
+// Whether run `r` is the last of the item's runs in a row (item 7's two parts are two runs): the
+// item's extension comes once, after it.
+bool endsItsItem(const std::vector<SheetRun>& runs, std::size_t r) {
+  for (std::size_t next = r + 1; next < runs.size(); ++next)
+    if (!runs[next].screens.empty()) return runs[next].item != runs[r].item;
+  return true;
 }
 
 // A velocity to try next: well apart from the one run, with its sign.
@@ -236,8 +246,9 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
   page.space(8);
 }
 
-void questions(SheetLayout& page, const SheetRun& run, const SheetTexts& texts) {
-  const std::vector<const SheetQuestion*> asked = questionsOf(run, texts, false);
+void questions(SheetLayout& page, const std::vector<SheetRun>& runs, std::size_t r, const SheetTexts& texts) {
+  const SheetRun& run = runs[r];
+  const std::vector<const SheetQuestion*> asked = questionsOf(run, texts, false, endsItsItem(runs, r));
   if (asked.empty()) return;
   const NamedValues values = questionValues(run);
   page.ensure(kHeading * 3 + kAnswerLines * kAnswerLineGap);
@@ -259,9 +270,10 @@ void answerKey(SheetLayout& page, const std::vector<SheetRun>& runs, const Sheet
   page.newPage();
   page.text(std::string(texts.answers), kTitle, true);
   page.space(6);
-  for (const SheetRun& run : runs) {
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const SheetRun& run = runs[r];
     std::vector<const SheetQuestion*> asked = questionsOf(run, texts, true);
-    for (const SheetQuestion* q : questionsOf(run, texts, false)) asked.push_back(q);
+    for (const SheetQuestion* q : questionsOf(run, texts, false, endsItsItem(runs, r))) asked.push_back(q);
     if (asked.empty()) continue;
     const NamedValues values = questionValues(run);
     page.ensure(kHeading * 4);
@@ -335,7 +347,7 @@ void WorksheetWriter::advance() {
       check();
       continue;
     }
-    questions(*page_, run, texts_);
+    questions(*page_, runs_, run_, texts_);
     ++run_;
     screen_ = 0;
     runBegun_ = false;
