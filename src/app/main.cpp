@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "app/options.h"
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
+#include "platform/output/sheet_writer_thread.h"
 #include "platform/headless/stop_request.h"
 #include "platform/live_trace.h"
-#include "platform/headless/worksheet_file.h"
-#include "platform/headless/worksheet_pdf.h"
+#include "platform/output/worksheet_file.h"
+#include "platform/output/worksheet_pdf.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
 #include "text/catalogue.h"
@@ -62,12 +63,41 @@ std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
   return options.traceFile ? std::make_unique<LiveTrace>(*options.traceFile) : nullptr;
 }
 
+// The sheet, and the answers apart when asked for: a second pass of the same keys hands each
+// picture to the writer as it is shown, so that pages go to the file as they are done.
+void writeSheets(WorksheetFile& sheet, WorksheetFile* answers, const WorksheetRecord& record,
+                 const std::vector<ScriptStep>& script, long long startMicros, const Options& options) {
+  const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
+  const SheetHeader header{catalogue().programName, ORVELT_VERSION};
+  sheet.write([&](std::FILE* out) {
+    WorksheetWriter writer(out, answers ? answers->stream() : nullptr, record, worksheetTexts(), header, paper);
+    SheetWriterThread pages(writer);
+    WorksheetRecord again;
+    again.setPictureTap([&pages](long showing, const Pixels& pixels) { pages.picture(showing, pixels); });
+    HeadlessBackend replay(script, startMicros, nullptr, nullptr);
+    replay.recordWorksheet(&again);
+    try {
+      const ProgramEnd end = RunProgram(replay);
+      replay.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+      pages.finish();
+    } catch (const SheetWriteFailed& e) {
+      if (!e.answers() || !answers) throw;
+      throw MessageError(MessageId::CannotWrite, {answers->path(), e.what()});
+    }
+  });
+  if (answers) answers->write([](std::FILE*) {});
+  sheet.commit();
+  if (answers) answers->commit();
+}
+
 int runHeadless(const std::string& program, const Options& options) {
   // Refused before anything runs when it cannot be written.
-  std::optional<WorksheetFile> sheet;
+  std::optional<WorksheetFile> sheet, answers;
   if (options.worksheet) sheet.emplace(*options.worksheet);
-  std::vector<ScriptStep> script =
+  if (options.answers) answers.emplace(*options.answers);
+  const std::vector<ScriptStep> keys =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
+  std::vector<ScriptStep> script = keys;
   const long long startMicros = parseClock(options.clock);
   const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
   // Last before the run: readying the folder removes an earlier dump there.
@@ -82,11 +112,7 @@ int runHeadless(const std::string& program, const Options& options) {
   try {
     const ProgramEnd end = RunProgram(backend);
     backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
-    if (sheet)
-      sheet->commit([&](std::FILE* out) {
-        writeWorksheetPdf(out, record, worksheetTexts(), {catalogue().programName, ORVELT_VERSION},
-                          options.letterPaper ? Paper::Letter : Paper::A4);
-      });
+    if (sheet) writeSheets(*sheet, answers ? &*answers : nullptr, record, keys, startMicros, options);
     if (end == ProgramEnd::Exit) return kExitOk;
     say(program, MessageId::KeyScriptEnded, {std::to_string(backend.pauses())});
     return kExitKeysRanOut;

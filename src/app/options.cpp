@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/clock.h"
-#include "platform/headless/enlarge.h"
+#include "platform/output/enlarge.h"
 
 namespace orvelt {
 
@@ -72,6 +72,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--dump-scale") o.dumpScale = parseDumpScale(value());
     else if (a == "--clock") parseClock(o.clock = value()), o.clockGiven = true;
     else if (a == "--worksheet") o.worksheet = value();
+    else if (a == "--answers") o.answers = value();
     else if (a == "--paper") o.letterPaper = parsePaper(value()), paperGiven = true;
     else throw UsageError(MessageId::UnknownOption, {a});
   }
@@ -81,7 +82,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
   if (o.traceFile && o.traceFile->empty()) throw UsageError(MessageId::TraceNeedsFile);
   if (!o.headless && (o.keys || o.keysFile || o.dumpDirectory || o.clockGiven))
     throw UsageError(MessageId::HeadlessOptionsAlone);
-  if ((o.worksheet && !o.headless) || (paperGiven && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
+  if ((o.worksheet && !o.headless) || ((paperGiven || o.answers) && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
   if (o.headless && windowOption) throw UsageError(MessageId::WindowOptionsHeadless);
   return o;
 }

@@ -54,7 +54,12 @@ enum class MessageId {
   UnexpectedFailure,        // %1 what the library said
   CannotWriteWorksheet,     // %1 the file
   PaperValue,               // %1 the value given
-  WorksheetOptionsAlone,    // --worksheet without --headless, or --paper without --worksheet
+  WorksheetOptionsAlone,    // --worksheet without --headless, or --paper or --answers without --worksheet
+  SheetPathIsFolder,        // %1 the sheet's or the answers' path, a folder
+  SheetPathIsLink,          // %1 the path, a symbolic link
+  SheetPathNotFile,         // %1 the path, something other than a regular file (a device, a FIFO, ...)
+  SheetFolderMissing,       // %1 the path, whose folder does not exist
+  SheetTooLong,             // %1 the limit in MiB
   Count
 };
 

@@ -39,13 +39,14 @@ struct MenuItem {
   std::int16_t number;
   bool asksVelocity;
   void (*run)(const VelocityFrame& frame);
+  bool essay = false;  // pages of text, not diagrams
 };
 
 constexpr MenuItem kMenuItems[] = {
-    {1, false, [](const VelocityFrame&) { GeometryPages(); }},
-    {2, false, [](const VelocityFrame&) { SoundAndLightPages(); }},
-    {3, false, [](const VelocityFrame&) { SpaceTimePages(); }},
-    {4, false, [](const VelocityFrame&) { HippoThesisPages(); }},
+    {1, false, [](const VelocityFrame&) { GeometryPages(); }, true},
+    {2, false, [](const VelocityFrame&) { SoundAndLightPages(); }, true},
+    {3, false, [](const VelocityFrame&) { SpaceTimePages(); }, true},
+    {4, false, [](const VelocityFrame&) { HippoThesisPages(); }, true},
     {5, true, [](const VelocityFrame& frame) { WorldLinesDemo(frame); }},
     {6, true,
      [](const VelocityFrame& frame) {
@@ -81,6 +82,7 @@ bool ConfirmExit() {
 }
 
 void RunItem(const MenuItem& item) {
+  if (item.essay) PublishEssay();
   if (!item.asksVelocity) {
     item.run(VelocityFrame{});
     return;

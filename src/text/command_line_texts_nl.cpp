@@ -7,7 +7,7 @@ const CommandLineTexts commandLineTextsNl{
     "Gebruik: %1 [--fullscreen] [--scale N] [--mute] [--trace BESTAND]\n"
     "         %1 --headless [--keys TEKST | --keys-file BESTAND] [--dump MAP] [--clock UU:MM:SS]\n"
     "             [--animations] [--dump-scale N] [--trace BESTAND]\n"
-    "             [--worksheet BESTAND.pdf] [--paper a4|letter]\n"
+    "             [--worksheet BESTAND.pdf [--answers BESTAND.pdf] [--paper a4|letter]]\n"
     "\n"
     "ORVELT, de lichtklok en de kinematica van de speciale relativiteitstheorie.\n"
     "Zonder opties opent het programma zijn venster; typ het nummer van een onderdeel en\n"
@@ -32,9 +32,14 @@ const CommandLineTexts commandLineTextsNl{
     "  --trace BESTAND  venster of headless: de regels van trace.txt terwijl ze gebeuren,\n"
     "                   elk gevolgd door t= en de milliseconden sinds de start\n"
     "  --worksheet BESTAND.pdf\n"
-    "                   een afdrukbaar werkblad van de run: elk diagram met waar je op let, de\n"
-    "                   waarden waaruit het is opgebouwd, vragen en op de laatste pagina's de\n"
-    "                   antwoorden\n"
+    "                   een werkblad van de run voor de klas: naamregels, doelen en\n"
+    "                   voorspellingen, elk diagram op één schaal met waar je op let en de\n"
+    "                   waarden waaruit het is opgebouwd, vragen met schrijfregels en als\n"
+    "                   laatste de antwoorden; een map, een koppeling of iets anders dan een\n"
+    "                   gewoon bestand wordt geweigerd (status 2)\n"
+    "  --answers BESTAND.pdf\n"
+    "                   met --worksheet: de antwoorden in dit bestand, voor de docent, en niet\n"
+    "                   op het werkblad (dezelfde regel voor zijn pad)\n"
     "  --paper a4|letter met --worksheet: het papierformaat (standaard a4)\n"
     "  --version        toon de versie\n"
     "\n"
@@ -89,7 +94,12 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::SoundFailed, "het geluid werkt niet (%1); het programma gaat stil verder, in hetzelfde tempo"},
         {MessageId::CannotWriteWorksheet, "kan het werkblad %1 niet schrijven"},
         {MessageId::PaperValue, "--paper neemt a4 of letter, niet '%1'"},
-        {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper bij --worksheet"},
+        {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper en --answers bij --worksheet"},
+        {MessageId::SheetPathIsFolder, "%1 is een map: geef de naam van een bestand voor het werkblad"},
+        {MessageId::SheetPathIsLink, "%1 is een symbolische koppeling; het werkblad wordt niet via een koppeling geschreven"},
+        {MessageId::SheetPathNotFile, "%1 is geen gewoon bestand; het werkblad vervangt alleen een bestand"},
+        {MessageId::SheetFolderMissing, "de map van %1 bestaat niet"},
+        {MessageId::SheetTooLong, "wat het werkblad van de run bewaart, is te lang om te bewaren (grens %1 MiB)"},
     }),
 };
 
