@@ -82,21 +82,23 @@ function(orvelt_edition_sheet_sources out edition)
   set(${out} ${ORVELT_SRC}/text/worksheet_texts_${edition}.cpp PARENT_SCOPE)
 endfunction()
 
-# The backends, each beside the platform only.
+# The backends, each beside the platform only; the headless runner with the outputs it feeds
+# (platform/output: the dump files and the worksheet).
 set(ORVELT_HEADLESS_SOURCES
-  ${ORVELT_SRC}/platform/headless/background_writer.cpp
-  ${ORVELT_SRC}/platform/headless/dump_folder.cpp
-  ${ORVELT_SRC}/platform/headless/dump_sink.cpp
-  ${ORVELT_SRC}/platform/headless/gif_recorder.cpp
   ${ORVELT_SRC}/platform/headless/headless_backend.cpp
   ${ORVELT_SRC}/platform/headless/key_script.cpp
-  ${ORVELT_SRC}/platform/headless/png_writer.cpp
   ${ORVELT_SRC}/platform/headless/stop_request.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_file.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_fill.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_layout.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_pdf.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_record.cpp)
+  ${ORVELT_SRC}/platform/output/background_writer.cpp
+  ${ORVELT_SRC}/platform/output/dump_folder.cpp
+  ${ORVELT_SRC}/platform/output/dump_sink.cpp
+  ${ORVELT_SRC}/platform/output/gif_recorder.cpp
+  ${ORVELT_SRC}/platform/output/png_writer.cpp
+  ${ORVELT_SRC}/platform/output/sheet_writer_thread.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_file.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_fill.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_layout.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_pdf.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_record.cpp)
 set(ORVELT_SDL_SOURCES
   ${ORVELT_SRC}/platform/sdl/renderer_picture.cpp
   ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp

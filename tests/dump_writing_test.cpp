@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless/dump_folder.h"
+#include "platform/output/dump_folder.h"
 #include "support/child_process.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"

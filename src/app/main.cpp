@@ -16,13 +16,14 @@
 
 #include "app/options.h"
 #include "app/overlapping_paths.h"
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
+#include "platform/output/sheet_writer_thread.h"
 #include "platform/headless/stop_request.h"
 #include "platform/live_trace.h"
-#include "platform/headless/worksheet_file.h"
-#include "platform/headless/worksheet_pdf.h"
+#include "platform/output/worksheet_file.h"
+#include "platform/output/worksheet_pdf.h"
 #include "shell/lesson_plan.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
@@ -116,16 +117,45 @@ std::unique_ptr<LiveTrace> openLiveTraceStoppably(const Options& options) {
   }
 }
 
+// The sheet, and the answers apart when asked for: a second pass of the same keys hands each
+// picture to the writer as it is shown, so that pages go to the file as they are done.
+void writeSheets(WorksheetFile& sheet, WorksheetFile* answers, const WorksheetRecord& record,
+                 const std::vector<ScriptStep>& script, const std::vector<Platform::PlanLine>& plan,
+                 long long startMicros, const Options& options) {
+  const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
+  const SheetHeader header{catalogue().programName, ORVELT_VERSION};
+  sheet.write([&](std::FILE* out) {
+    WorksheetWriter writer(out, answers ? answers->stream() : nullptr, record, worksheetTexts(), header, paper);
+    SheetWriterThread pages(writer);
+    WorksheetRecord again;
+    again.setPictureTap([&pages](long showing, const Pixels& pixels) { pages.picture(showing, pixels); });
+    HeadlessBackend replay(script, startMicros, nullptr, nullptr);
+    replay.recordWorksheet(&again);
+    try {
+      const ProgramEnd end = RunProgram(replay, plan);
+      replay.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+      pages.finish();
+    } catch (const SheetWriteFailed& e) {
+      if (!e.answers() || !answers) throw;
+      throw MessageError(MessageId::CannotWrite, {answers->path(), e.what()});
+    }
+  });
+  if (answers) answers->write([](std::FILE*) {});
+  sheet.commit();
+  if (answers) answers->commit();
+}
+
 int runHeadless(const std::string& program, const Options& options) {
   // From the start: a signal before the run has begun ends it as well, with nothing written.
   catchStopSignals();
   refuseOverlappingPaths(pathsOf(options));
   // Refused before anything runs when it cannot be written.
-  std::optional<WorksheetFile> sheet;
+  std::optional<WorksheetFile> sheet, answers;
   if (options.worksheet) sheet.emplace(*options.worksheet);
-  std::vector<ScriptStep> script =
+  if (options.answers) answers.emplace(*options.answers);
+  const std::vector<ScriptStep> keys =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
-  std::vector<Platform::PlanLine> plan = readLessonPlan(options);
+  const std::vector<Platform::PlanLine> plan = readLessonPlan(options);
   const long long startMicros = parseClock(options.clock);
   std::unique_ptr<LiveTrace> live;
   std::unique_ptr<FileDumpSink> sink;
@@ -137,18 +167,14 @@ int runHeadless(const std::string& program, const Options& options) {
     if (options.dumpDirectory)
       sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
                                             DumpSettings{options.dumpScale.value_or(1), options.animations});
-    backend.emplace(std::move(script), startMicros, sink.get(), live.get());
+    backend.emplace(keys, startMicros, sink.get(), live.get());
     WorksheetRecord record;
     if (sheet) backend->recordWorksheet(&record);
-    const ProgramEnd end = RunProgram(*backend, std::move(plan));
+    const ProgramEnd end = RunProgram(*backend, plan);
     const std::string how = end == ProgramEnd::Exit ? "exit" : "keys";
     // The sheet before the trace's last line: a run stopped while it is written ends interrupted.
     backend->endWorksheet(how);
-    if (sheet)
-      sheet->commit([&](std::FILE* out) {
-        writeWorksheetPdf(out, record, worksheetTexts(), {catalogue().programName, ORVELT_VERSION},
-                          options.letterPaper ? Paper::Letter : Paper::A4);
-      });
+    if (sheet) writeSheets(*sheet, answers ? &*answers : nullptr, record, keys, plan, startMicros, options);
     backend->finish(how);
     if (end == ProgramEnd::Exit) return kExitOk;
     say(program, MessageId::KeyScriptEnded, {std::to_string(backend->pauses())});

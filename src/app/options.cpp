@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/clock.h"
-#include "platform/headless/enlarge.h"
+#include "platform/output/enlarge.h"
 
 namespace orvelt {
 
@@ -74,6 +74,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--clock") parseClock(o.clock = value()), o.clockGiven = true;
     else if (a == "--worksheet") o.worksheet = value();
     else if (a == "--lesson") o.lessonPlan = value();
+    else if (a == "--answers") o.answers = value();
     else if (a == "--paper") o.letterPaper = parsePaper(value()), paperGiven = true;
     else throw UsageError(MessageId::UnknownOption, {a});
   }
@@ -83,7 +84,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
   if (o.traceFile && o.traceFile->empty()) throw UsageError(MessageId::TraceNeedsFile);
   if (!o.headless && (o.keys || o.keysFile || o.dumpDirectory || o.clockGiven))
     throw UsageError(MessageId::HeadlessOptionsAlone);
-  if ((o.worksheet && !o.headless) || (paperGiven && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
+  if ((o.worksheet && !o.headless) || ((paperGiven || o.answers) && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
   if (o.headless && windowOption) throw UsageError(MessageId::WindowOptionsHeadless);
   return o;
 }

@@ -28,6 +28,7 @@ struct Options {
   // Window and headless run alike
   std::optional<std::string> traceFile;  // the trace lines as they happen
   std::optional<std::string> worksheet;  // a PDF handout of the run
+  std::optional<std::string> answers;    // its answers in a PDF of their own, for the teacher
   bool letterPaper = false;              // --paper letter; A4 otherwise
   std::optional<std::string> lessonPlan; // Next at a prompt enters this plan's answers
 };

@@ -6,7 +6,7 @@
 #include <optional>
 #include <tuple>
 
-#include "platform/headless/dump_folder.h"
+#include "platform/output/dump_folder.h"
 #include "platform/user_message.h"
 
 namespace orvelt {
@@ -83,6 +83,7 @@ std::vector<PathUse> pathsOf(const Options& o) {
   };
   add("--dump", o.dumpDirectory, PathRole::DumpFolder);
   add("--worksheet", o.worksheet, PathRole::Output);
+  add("--answers", o.answers, PathRole::Output);
   add("--trace", o.traceFile, PathRole::Output);
   add("--keys-file", o.keysFile, PathRole::Input);
   add("--lesson", o.lessonPlan, PathRole::Input);

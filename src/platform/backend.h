@@ -33,8 +33,10 @@ constexpr std::string_view PauseKindName(PauseKind kind) {
 // the menu (value: its number; 0 while the menu is shown), an input of the item's run (the
 // velocity typed, a length), a screen that begins (name: which one; value 1 when a key leaves its
 // animation, 0 when it ends at a wait), a named value that screen is built from, and the moment
-// the screen is the picture of the wait that follows (before the space-bar prompt is printed).
-enum class Publication { Item, Input, Screen, Value, Picture };
+// the screen is the picture of the wait that follows (before the space-bar prompt is printed), an
+// input typed and refused (out of its range; the value as typed), and that the item chosen is an
+// essay (its pages are text).
+enum class Publication { Item, Input, Screen, Value, Picture, Refused, Essay };
 
 // Thrown from any wait when the user closes the window (or the program is told to stop).
 struct ProgramQuit {};

@@ -54,7 +54,7 @@ enum class MessageId {
   UnexpectedFailure,        // %1 what the library said
   CannotWriteWorksheet,     // %1 the file
   PaperValue,               // %1 the value given
-  WorksheetOptionsAlone,    // --worksheet without --headless, or --paper without --worksheet
+  WorksheetOptionsAlone,    // --worksheet without --headless, or --paper or --answers without --worksheet
   CannotReadLessonPlan,     // %1 the file
   // A lesson plan's line that does not fit: %1 the file, %2 the line, %3 the column, then
   LessonPlanNotUtf8,        //   nothing more
@@ -66,6 +66,11 @@ enum class MessageId {
   PathsOverlap,             // %1 an option, %2 its path, %3 the other option, %4 its path
   DumpTraceNotAFile,        // %1 the trace.txt in the dump folder that is not a regular file
   TraceStopped,             // a note in the window: %1 the --trace file, %2 the reason
+  SheetPathIsFolder,        // %1 the sheet's or the answers' path, a folder
+  SheetPathIsLink,          // %1 the path, a symbolic link
+  SheetPathNotFile,         // %1 the path, something other than a regular file (a device, a FIFO, ...)
+  SheetFolderMissing,       // %1 the path, whose folder does not exist
+  SheetTooLong,             // %1 the limit in MiB
   Count
 };
 

@@ -40,13 +40,14 @@ struct MenuItem {
   int screens;  // its space waits, where their number is fixed (0 where it varies)
   bool asksVelocity;
   void (*run)(const VelocityFrame& frame);
+  bool essay = false;  // pages of text, not diagrams
 };
 
 constexpr MenuItem kMenuItems[] = {
-    {1, 3, false, [](const VelocityFrame&) { GeometryPages(); }},
-    {2, 3, false, [](const VelocityFrame&) { SoundAndLightPages(); }},
-    {3, 4, false, [](const VelocityFrame&) { SpaceTimePages(); }},
-    {4, 2, false, [](const VelocityFrame&) { HippoThesisPages(); }},
+    {1, 3, false, [](const VelocityFrame&) { GeometryPages(); }, true},
+    {2, 3, false, [](const VelocityFrame&) { SoundAndLightPages(); }, true},
+    {3, 4, false, [](const VelocityFrame&) { SpaceTimePages(); }, true},
+    {4, 2, false, [](const VelocityFrame&) { HippoThesisPages(); }, true},
     {5, 3, true, [](const VelocityFrame& frame) { WorldLinesDemo(frame); }},
     {6, 8, true,
      [](const VelocityFrame& frame) {
@@ -82,6 +83,7 @@ bool ConfirmExit() {
 }
 
 void RunItem(const MenuItem& item) {
+  if (item.essay) PublishEssay();
   if (!item.asksVelocity) {
     item.run(VelocityFrame{});
     return;

@@ -7,7 +7,8 @@ const CommandLineTexts commandLineTextsDe{
     "Aufruf: %1 [--fullscreen] [--sharp] [--scale N] [--mute] [--trace DATEI] [--lesson DATEI]\n"
     "        %1 --headless [--keys TEXT | --keys-file DATEI] [--dump ORDNER] [--clock HH:MM:SS]\n"
     "            [--animations] [--dump-scale N] [--trace DATEI]\n"
-    "            [--worksheet DATEI.pdf] [--paper a4|letter] [--lesson DATEI]\n"
+    "            [--worksheet DATEI.pdf [--answers DATEI.pdf] [--paper a4|letter]]\n"
+    "            [--lesson DATEI]\n"
     "\n"
     "ORVELT, die Lichtuhr und die Kinematik der speziellen Relativitätstheorie.\n"
     "Ohne Optionen öffnet das Programm sein Fenster; gib die Nummer eines Menüpunkts ein\n"
@@ -36,9 +37,14 @@ const CommandLineTexts commandLineTextsDe{
     "                   jede gefolgt von t= und den Millisekunden seit dem Start (DATEI darf\n"
     "                   eine Pipe, ein FIFO, ein Terminal oder /dev/stdout sein)\n"
     "  --worksheet DATEI.pdf\n"
-    "                   ein druckbares Arbeitsblatt des Laufs: jedes Diagramm mit dem, worauf\n"
-    "                   zu achten ist, den Werten, aus denen es entsteht, Fragen und auf den\n"
-    "                   letzten Seiten den Antworten\n"
+    "                   ein Arbeitsblatt des Laufs für eine Klasse: Zeilen für den Namen, Ziele\n"
+    "                   und Vorhersagen, jedes Diagramm in einem Maßstab mit dem, worauf zu\n"
+    "                   achten ist, und den Werten, aus denen es entsteht, Fragen mit Linien zum\n"
+    "                   Schreiben und zuletzt die Antworten; ein Ordner, ein Link oder alles\n"
+    "                   außer einer gewöhnlichen Datei wird abgelehnt (Status 2)\n"
+    "  --answers DATEI.pdf\n"
+    "                   mit --worksheet: die Antworten in diese Datei, für die Lehrkraft, und\n"
+    "                   keine auf dem Arbeitsblatt (dieselbe Regel für ihren Pfad)\n"
     "  --paper a4|letter mit --worksheet: das Papierformat (Vorgabe a4)\n"
     "  --lesson DATEI   mit Fenster oder ohne: ein Unterrichtsplan, eine Zeile je Menüpunkt,\n"
     "                   seine Nummer und die Antworten seiner Eingaben (\"7 0.8 0.5\"); Bild ab,\n"
@@ -109,7 +115,12 @@ const CommandLineTexts commandLineTextsDe{
         {MessageId::PathsOverlap, "%1 %2 und %3 %4 überschneiden sich: der Lauf würde das eine über das andere schreiben"},
         {MessageId::DumpTraceNotAFile, "%1 ist keine gewöhnliche Datei; der Dump liest und ersetzt sie nicht"},
         {MessageId::TraceStopped, "kann %1 nicht schreiben: %2; der Trace endet, die Lektion geht weiter"},
-        {MessageId::WorksheetOptionsAlone, "--worksheet gehört zu --headless, und --paper zu --worksheet"},
+        {MessageId::WorksheetOptionsAlone, "--worksheet gehört zu --headless, und --paper und --answers zu --worksheet"},
+        {MessageId::SheetPathIsFolder, "%1 ist ein Ordner: gib den Namen einer Datei für das Arbeitsblatt an"},
+        {MessageId::SheetPathIsLink, "%1 ist ein symbolischer Link; das Arbeitsblatt wird in keinen Link geschrieben"},
+        {MessageId::SheetPathNotFile, "%1 ist keine gewöhnliche Datei; das Arbeitsblatt ersetzt nur eine Datei"},
+        {MessageId::SheetFolderMissing, "der Ordner von %1 existiert nicht"},
+        {MessageId::SheetTooLong, "die Aufzeichnung des Laufs für das Arbeitsblatt ist zu lang, um sie zu behalten (Grenze %1 MiB)"},
     }),
 };
 

@@ -7,7 +7,8 @@ const CommandLineTexts commandLineTextsEn{
     "Usage: %1 [--fullscreen] [--sharp] [--scale N] [--mute] [--trace FILE] [--lesson FILE]\n"
     "       %1 --headless [--keys TEXT | --keys-file FILE] [--dump DIR] [--clock HH:MM:SS]\n"
     "           [--animations] [--dump-scale N] [--trace FILE]\n"
-    "           [--worksheet FILE.pdf] [--paper a4|letter] [--lesson FILE]\n"
+    "           [--worksheet FILE.pdf [--answers FILE.pdf] [--paper a4|letter]]\n"
+    "           [--lesson FILE]\n"
     "\n"
     "ORVELT, the light clock and the kinematics of special relativity.\n"
     "With no options it opens its window; type the number of an item and press ENTER.\n"
@@ -32,8 +33,13 @@ const CommandLineTexts commandLineTextsEn{
     "                   followed by t= and the milliseconds since the start (FILE may be\n"
     "                   a pipe, a FIFO, a terminal or /dev/stdout)\n"
     "  --worksheet FILE.pdf\n"
-    "                   a printable handout of the run: each diagram with what to look at, the\n"
-    "                   values it is built from, questions and, on the last pages, the answers\n"
+    "                   a worksheet of the run for a class: name lines, goals and predictions,\n"
+    "                   each diagram at one scale with what to look at and the values it is\n"
+    "                   built from, questions with lines to write on, and the answers last;\n"
+    "                   a folder, a link or anything but a regular file is refused (status 2)\n"
+    "  --answers FILE.pdf\n"
+    "                   with --worksheet: the answers in this file, for the teacher, and none\n"
+    "                   on the sheet (the same rule for its path)\n"
     "  --paper a4|letter with --worksheet: the paper size (default a4)\n"
     "  --lesson FILE    window or headless: a lesson plan, one line an item, its number and the\n"
     "                   answers its prompts take (\"7 0.8 0.5\"); Page Down, Right, Down or a\n"
@@ -93,7 +99,6 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::SoundFailed, "the sound failed (%1); the program goes on silent, at the same pace"},
         {MessageId::CannotWriteWorksheet, "cannot write the worksheet %1"},
         {MessageId::PaperValue, "--paper takes a4 or letter, not '%1'"},
-        {MessageId::WorksheetOptionsAlone, "--worksheet goes with --headless, and --paper with --worksheet"},
         {MessageId::CannotReadLessonPlan, "cannot read the lesson plan %1"},
         {MessageId::LessonPlanNotUtf8, "%1:%2:%3: malformed UTF-8 in the lesson plan"},
         {MessageId::LessonPlanNoItem, "%1:%2:%3: '%4' is not an item of the menu (1 to 10)"},
@@ -104,6 +109,12 @@ const CommandLineTexts commandLineTextsEn{
         {MessageId::PathsOverlap, "%1 %2 and %3 %4 overlap: the run would write one over the other"},
         {MessageId::DumpTraceNotAFile, "%1 is not a regular file; the dump neither reads nor replaces it"},
         {MessageId::TraceStopped, "cannot write %1: %2; the trace stops, the lesson goes on"},
+        {MessageId::WorksheetOptionsAlone, "--worksheet goes with --headless, and --paper and --answers with --worksheet"},
+        {MessageId::SheetPathIsFolder, "%1 is a folder: give the name of a file for the sheet"},
+        {MessageId::SheetPathIsLink, "%1 is a symbolic link; the sheet is written to no link"},
+        {MessageId::SheetPathNotFile, "%1 is not a regular file; the sheet replaces only a file"},
+        {MessageId::SheetFolderMissing, "the folder of %1 does not exist"},
+        {MessageId::SheetTooLong, "the worksheet's record of the run is too long to keep (limit %1 MiB)"},
     }),
 };
 

@@ -7,7 +7,8 @@ const CommandLineTexts commandLineTextsNl{
     "Gebruik: %1 [--fullscreen] [--sharp] [--scale N] [--mute] [--trace BESTAND] [--lesson BESTAND]\n"
     "         %1 --headless [--keys TEKST | --keys-file BESTAND] [--dump MAP] [--clock UU:MM:SS]\n"
     "             [--animations] [--dump-scale N] [--trace BESTAND]\n"
-    "             [--worksheet BESTAND.pdf] [--paper a4|letter] [--lesson BESTAND]\n"
+    "             [--worksheet BESTAND.pdf [--answers BESTAND.pdf] [--paper a4|letter]]\n"
+    "             [--lesson BESTAND]\n"
     "\n"
     "ORVELT, de lichtklok en de kinematica van de speciale relativiteitstheorie.\n"
     "Zonder opties opent het programma zijn venster; typ het nummer van een onderdeel en\n"
@@ -35,9 +36,14 @@ const CommandLineTexts commandLineTextsNl{
     "                   elk gevolgd door t= en de milliseconden sinds de start (BESTAND mag\n"
     "                   een pijp, een FIFO, een terminal of /dev/stdout zijn)\n"
     "  --worksheet BESTAND.pdf\n"
-    "                   een afdrukbaar werkblad van de run: elk diagram met waar je op let, de\n"
-    "                   waarden waaruit het is opgebouwd, vragen en op de laatste pagina's de\n"
-    "                   antwoorden\n"
+    "                   een werkblad van de run voor de klas: naamregels, doelen en\n"
+    "                   voorspellingen, elk diagram op één schaal met waar je op let en de\n"
+    "                   waarden waaruit het is opgebouwd, vragen met schrijfregels en als\n"
+    "                   laatste de antwoorden; een map, een koppeling of iets anders dan een\n"
+    "                   gewoon bestand wordt geweigerd (status 2)\n"
+    "  --answers BESTAND.pdf\n"
+    "                   met --worksheet: de antwoorden in dit bestand, voor de docent, en niet\n"
+    "                   op het werkblad (dezelfde regel voor zijn pad)\n"
     "  --paper a4|letter met --worksheet: het papierformaat (standaard a4)\n"
     "  --lesson BESTAND venster of headless: een lesplan, een regel per onderdeel, met zijn\n"
     "                   nummer en de antwoorden van zijn vragen (\"7 0.8 0.5\"); Page Down,\n"
@@ -98,7 +104,6 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::SoundFailed, "het geluid werkt niet (%1); het programma gaat stil verder, in hetzelfde tempo"},
         {MessageId::CannotWriteWorksheet, "kan het werkblad %1 niet schrijven"},
         {MessageId::PaperValue, "--paper neemt a4 of letter, niet '%1'"},
-        {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper bij --worksheet"},
         {MessageId::CannotReadLessonPlan, "kan het lesplan %1 niet lezen"},
         {MessageId::LessonPlanNotUtf8, "%1:%2:%3: ongeldige UTF-8 in het lesplan"},
         {MessageId::LessonPlanNoItem, "%1:%2:%3: '%4' is geen onderdeel van het menu (1 tot en met 10)"},
@@ -109,6 +114,12 @@ const CommandLineTexts commandLineTextsNl{
         {MessageId::PathsOverlap, "%1 %2 en %3 %4 overlappen: de run zou het ene over het andere schrijven"},
         {MessageId::DumpTraceNotAFile, "%1 is geen gewoon bestand; de dump leest noch vervangt het"},
         {MessageId::TraceStopped, "kan niet naar %1 schrijven: %2; het spoor stopt, de les gaat door"},
+        {MessageId::WorksheetOptionsAlone, "--worksheet hoort bij --headless, en --paper en --answers bij --worksheet"},
+        {MessageId::SheetPathIsFolder, "%1 is een map: geef de naam van een bestand voor het werkblad"},
+        {MessageId::SheetPathIsLink, "%1 is een symbolische koppeling; het werkblad wordt niet via een koppeling geschreven"},
+        {MessageId::SheetPathNotFile, "%1 is geen gewoon bestand; het werkblad vervangt alleen een bestand"},
+        {MessageId::SheetFolderMissing, "de map van %1 bestaat niet"},
+        {MessageId::SheetTooLong, "wat het werkblad van de run bewaart, is te lang om te bewaren (grens %1 MiB)"},
     }),
 };
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/program.h"

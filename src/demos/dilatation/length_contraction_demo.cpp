@@ -56,7 +56,7 @@ void AnimateLengthContraction(float velocity) {
   const auto printProperClock2 = [&] {
     PrintCounter(kProperVerticalClock2Row, texts.lengthProperVerticalClock2, time2, kLightGreen);
     PublishValue("clock 2 shows", time2);
-    PublishValue("counter ratio", time2 > 0 ? static_cast<double>(time1) / time2 : 0.0);
+    PublishValue("counter ratio", CounterRatio(time1, time2));
   };
   const auto printHorizontalByClock1 = [&] {
     PrintCounter(kHorizontalClock2ByClock1Row, texts.lengthHorizontalClock2ByClock1, time1, kLightCyan);
@@ -69,6 +69,7 @@ void AnimateLengthContraction(float velocity) {
 
   PublishScreen("length contraction", ScreenEnds::AnimationLeftByKey);
   PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
+  PublishCounterLimit(clock1Step, clock2Step, top);
   PublishValue("1/gamma", std::sqrt(1 - beta * beta));
   PublishDrawnLength("arm", top, DrawnAlong::X);
   PublishDrawnLength("contracted arm", contractedArm, DrawnAlong::X);

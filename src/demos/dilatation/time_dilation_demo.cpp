@@ -50,11 +50,12 @@ void AnimateTimeDilation(float velocity) {
     PrintCounter(kClock2ByClock1Row, texts.timeClock2ByClock1, time1, kLightCyan);
     PublishValue("clock 2 shows", time2);
     PublishValue("clock 2 by clock 1", time1);
-    PublishValue("counter ratio", time2 > 0 ? static_cast<double>(time1) / time2 : 0.0);
+    PublishValue("counter ratio", CounterRatio(time1, time2));
   };
 
   PublishScreen("time dilation", ScreenEnds::AnimationLeftByKey);
   PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
+  PublishCounterLimit(clock1Step, clock2Step, top);
   PublishDrawnLength("arm", top, DrawnAlong::Ct);
   PublishValue("ray 1 step", clock1Step);
   PublishValue("ray 2 step", clock2Step);

@@ -125,6 +125,7 @@ void MeasureWatchDemo() {
 
     ShowLegend(texts);
     if (!AskProperLength(texts, frame->beta, m)) {
+      PublishRefused("length", m.properLength);
       PlayCue(CueBeep);
       return;
     }

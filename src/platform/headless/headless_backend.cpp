@@ -121,6 +121,7 @@ void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tone
 void HeadlessBackend::pauseBegins(PauseKind kind) {
   stopIfRequested();
   dump(PauseKindName(kind));
+  if (worksheet_) worksheet_->pauseBegins(kind != PauseKind::Space);
   if (worksheet_ && kind == PauseKind::Space) worksheet_->spaceWait(*screen_);
   delayStart_.reset();
   if (sink_) sink_->animationEnds(pauses_, *screen_);

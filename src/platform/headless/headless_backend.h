@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
 #include "platform/headless/key_script.h"
 #include "platform/live_trace.h"
-#include "platform/headless/worksheet_record.h"
+#include "platform/output/worksheet_record.h"
 
 namespace orvelt {
 

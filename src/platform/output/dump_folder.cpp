@@ -1,4 +1,4 @@
-#include "platform/headless/dump_folder.h"
+#include "platform/output/dump_folder.h"
 
 #include <dirent.h>
 #include <fcntl.h>

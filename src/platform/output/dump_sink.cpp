@@ -1,12 +1,12 @@
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/headless/background_writer.h"
-#include "platform/headless/dump_folder.h"
-#include "platform/headless/gif_recorder.h"
-#include "platform/headless/png_writer.h"
+#include "platform/output/background_writer.h"
+#include "platform/output/dump_folder.h"
+#include "platform/output/gif_recorder.h"
+#include "platform/output/png_writer.h"
 #include "platform/user_message.h"
 
 namespace orvelt {
