@@ -280,7 +280,7 @@ async function checkOffline(edition) {
     const served = path.join(copy, edition);
     fs.writeFileSync(path.join(served, 'index.html'),
                      fs.readFileSync(path.join(served, 'index.html'), 'utf8').replace('<title>', '<meta name="rebuilt" content="1"><title>'));
-    execFileSync('cmake', [`-DEDITION=${edition}`, `-DSERVED_DIR=${served}`, `-DTEMPLATE=${path.join(root, 'web', 'worker.js.in')}`,
+    execFileSync('cmake', [`-DSITE_DIR=${copy}`, `-DTEMPLATE=${path.join(root, 'web', 'worker.js.in')}`,
                            '-P', path.join(root, 'web', 'make-worker.cmake')]);
     const rebuilt = () => page.evaluate(() => document.querySelector('meta[name="rebuilt"]') !== null);
     await page.goto(`${base}/${edition}/`);

@@ -39,10 +39,10 @@ const SCREENS = [
 // The browser a screen is shown in: one drawing at the screen's ratio, or for an emulated ratio
 // the plain one.
 const browserRatio = (screen) => (screen.emulated ? 1 : screen.ratio);
-// An edition's page, its script, its program, its manifest and its worker, compressed (the icons
-// are not counted: a browser fetches them only to install the page).
+// An edition's page, its script, its program, its manifest and the site's worker, compressed (the
+// icons are not counted: a browser fetches them only to install the page).
 const SERVED_GZIP_BUDGET = 100 * 1024;
-const SERVED_FILES = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', 'worker.js'];
+const SERVED_FILES = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', '../worker.js'];
 const SINGLE_FILE_BUDGET = 400 * 1024;
 const BLOCKING_IMPACTS = ['serious', 'critical'];
 

@@ -140,10 +140,15 @@ Module.orvelt = (function () {
   window.addEventListener('unhandledrejection', function () {
     if (!started) OrveltStart.notLoaded();
   });
-  // The served page keeps its files for the next visit without a network (the one-file edition
-  // needs no worker; from disk there is none).
+  // The served page keeps the whole site for the next visit without a network: the site's one
+  // worker, beside the front page (the one-file edition needs no worker; from disk there is none).
+  // The worker an edition once had of its own would keep only that edition: it is dropped.
   if (document.querySelector('link[rel="manifest"]') && navigator.serviceWorker && window.isSecureContext) {
-    navigator.serviceWorker.register('worker.js').catch(function (error) {
+    const folder = location.href.replace(/[?#].*$/, '').replace(/[^/]*$/, '');
+    navigator.serviceWorker.getRegistrations().then(function (registrations) {
+      for (const r of registrations) if (r.scope === folder) r.unregister();
+    }).catch(function () {});
+    navigator.serviceWorker.register('../worker.js', { scope: '../' }).catch(function (error) {
       console.warn('the page is not kept for offline use: ' + error);
     });
   }
