@@ -187,8 +187,18 @@ async function checkStartFailures(browser, base) {
   const cases = [
     { name: 'the .wasm blocked', url: `${base}/en/`, note: 'notLoaded', setUp: (page) => page.route('**/*.wasm', (route) => route.abort()) },
     { name: 'no WebAssembly', url: `${base}/nl/`, note: 'noWasm', setUp: (page) => page.addInitScript(() => { delete window.WebAssembly; }) },
-    { name: 'the .wasm not found', url: `${base}/en/`, note: 'notLoaded', setUp: (page) => page.route('**/*.wasm', (route) => route.fulfill({ status: 404 })) },
-    { name: 'index.js not found', url: `${base}/nl/`, note: 'notLoaded', setUp: (page) => page.route('**/index.js', (route) => route.fulfill({ status: 404 })) },
+    { name: 'the .wasm not found', url: `${base}/en/`, note: 'notFound', fill: { file: 'index.wasm', status: 404 },
+      setUp: (page) => page.route('**/*.wasm', (route) => route.fulfill({ status: 404 })) },
+    { name: 'index.js not found', url: `${base}/nl/`, note: 'notFound', fill: { file: 'index.js', status: 404 },
+      setUp: (page) => page.route('**/index.js*', (route) => route.fulfill({ status: 404 })) },
+    // A site's policy that allows the page's scripts but not compiling WebAssembly.
+    ...['en', 'nl'].map((edition) => ({
+      name: `${edition}: a policy without 'wasm-unsafe-eval'`, url: `${base}/${edition}/`, note: 'blockedCompile', names: "'wasm-unsafe-eval'",
+      setUp: (page) => page.route(`**/${edition}/`, async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': "script-src 'self' 'unsafe-inline'" } });
+      }),
+    })),
     { name: 'the served page from disk', url: `file://${path.join(site, 'en', 'index.html')}`, note: 'fromDisk', names: 'orvelten.html' },
     { name: 'the Dutch served page from disk', url: `file://${path.join(site, 'nl', 'index.html')}`, note: 'fromDisk', names: 'orveltnl.html' },
     { name: 'without JavaScript', url: `${base}/en/`, noScript: true },
@@ -206,7 +216,8 @@ async function checkStartFailures(browser, base) {
         continue;
       }
       const hint = page.locator('#hint');
-      const expected = await hint.getAttribute(`data-${c.note.replace(/[A-Z]/g, (m) => `-${m.toLowerCase()}`)}`);
+      const template = await hint.getAttribute(`data-${c.note.replace(/[A-Z]/g, (m) => `-${m.toLowerCase()}`)}`);
+      const expected = c.fill ? template.replace('{file}', c.fill.file).replace('{status}', c.fill.status) : template;
       try {
         await page.waitForFunction((text) => document.getElementById('hint').textContent === text, expected, { timeout: WAIT_MS });
       } catch {

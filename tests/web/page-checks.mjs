@@ -24,6 +24,14 @@ const SCREENS = [
   { width: 844, height: 390, ratio: 3, touch: true, factor: 2, keys: 'beside' },
   { width: 768, height: 1024, ratio: 2, touch: true, factor: 2, keys: 'below' },
   { width: 1366, height: 768, ratio: 1, fill: true },
+  // Where the picture fills the window's whole height: the focus outline still within it.
+  { width: 1366, height: 657, ratio: 1, fill: true },
+  { width: 1920, height: 883, ratio: 1, fill: true },
+  // Sharp pixels asked for (the page's switch, remembered on the device): whole factors only, 1x too.
+  { width: 1366, height: 768, ratio: 1, factor: 1, sharp: true },
+  { width: 1920, height: 883, ratio: 1, factor: 1, sharp: true },
+  { width: 1366, height: 768, ratio: 2, factor: 2, sharp: true },
+  { width: 390, height: 844, ratio: 3, touch: true, factor: 1, keys: 'below', sharp: true },
   { width: 390, height: 844, ratio: 3, touch: true, fill: true, keys: 'below', minWidthShare: 0.95 },
   // Where the page is not told the canvas's device pixels: chromium's own device emulation (which
   // gives CSS pixels there), and a page from which the box is hidden.
@@ -75,11 +83,12 @@ function differingPixels(shot, dump, factor, left, top) {
 }
 
 async function checkScreen(browser, url, menu, screen) {
-  const name = `${screen.width}x${screen.height} at ratio ${screen.ratio}${screen.touch ? ', touch' : ''}` +
+  const name = `${screen.width}x${screen.height} at ratio ${screen.ratio}${screen.touch ? ', touch' : ''}${screen.sharp ? ', sharp pixels' : ''}` +
     `${screen.emulated ? ', emulated' : ''}${screen.hideBox ? ', no device-pixel box' : ''}`;
   const context = await browser.newContext(deviceOptions(screen));
   const page = await context.newPage();
   try {
+    if (screen.sharp) await page.addInitScript(() => localStorage.setItem('orvelt-sharp-pixels', '1'));
     if (screen.hideBox) await page.addInitScript(() => { delete ResizeObserverEntry.prototype.devicePixelContentBoxSize; });
     await page.goto(url);
     await page.waitForFunction(() => Module.orvelt.events.some((e) => e.startsWith('pause ')));
@@ -89,7 +98,17 @@ async function checkScreen(browser, url, menu, screen) {
       keys: document.getElementById('keys').hidden ? null : document.getElementById('keys').getBoundingClientRect().toJSON(),
       hint: document.getElementById('hint').getBoundingClientRect().toJSON(),
       ratio: window.devicePixelRatio,
+      // How far the focus outline reaches beyond the picture's box (negative: inside it).
+      outline: (() => {
+        const style = getComputedStyle(document.getElementById('screen'));
+        return parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+      })(),
+      focused: document.activeElement === document.getElementById('screen'),
     }));
+    const o = layout.outline, box = layout.screen;
+    if (!layout.focused || box.left - o < 0 || box.top - o < 0 || box.right + o > screen.width || box.bottom + o > screen.height) {
+      failures.push(`${name}: the focus outline (${o} px beyond the picture at ${box.left},${box.top} to ${box.right},${box.bottom}) lies off the window`);
+    }
     const shot = decodePng(await page.screenshot({ scale: 'device' }));
     const r = layout.ratio;
     // The picture's pixels hold the 16 colours only: no blending of neighbours.
@@ -110,9 +129,10 @@ async function checkScreen(browser, url, menu, screen) {
       report = `${screen.factor}x: ${best} of ${WIDTH * HEIGHT * screen.factor ** 2} device pixels differ, ${(100 * widthShare).toFixed(1)}% of the width`;
       if (best) failures.push(`${name}: the picture is not exactly ${screen.factor}x: ${best} device pixels differ`);
     } else {
-      // As large as fits: as wide as the page, or as tall as the room above the line under it.
+      // As large as fits: as wide as the page, or as tall as the room above the line under it,
+      // less the focus outline's 2 px all round.
       const roomHeight = screen.height - (layout.hint.height + 8) - (screen.keys === 'below' ? layout.keys.height + 12 : 0);
-      const fills = layout.screen.width >= screen.width - 1 || layout.screen.height >= roomHeight - 1;
+      const fills = layout.screen.width >= screen.width - 5 || layout.screen.height >= roomHeight - 5;
       if (!fills || right - left <= WIDTH) failures.push(`${name}: the picture is ${layout.screen.width}x${layout.screen.height} CSS px, not as large as fits`);
     }
     if (widthShare < (screen.minWidthShare ?? 0)) failures.push(`${name}: the picture fills ${(100 * widthShare).toFixed(1)}% of the width`);

@@ -21,6 +21,8 @@ EM_ASYNC_JS(void, orvelt_page_sleep, (double millis, int wakeOnKey), {
 EM_JS(void, orvelt_page_play, (const char* music, const double* tones, int count), {
   Module.orvelt.play(UTF8ToString(music), HEAPF64.subarray(tones >> 3, (tones >> 3) + 3 * count));
 });
+EM_JS(void, orvelt_page_animation_starts, (), { Module.orvelt.animationStarts(); });
+EM_JS(void, orvelt_page_line_typed, (const char* row, int column), { Module.orvelt.lineTyped(UTF8ToString(row), column); });
 EM_JS(void, orvelt_page_wait_shown_again, (), { Module.orvelt.waitShownAgain(); });
 EM_JS(void, orvelt_page_pause, (const char* kind, const char* text), {
   Module.orvelt.notePause(UTF8ToString(kind), UTF8ToString(text));
@@ -100,8 +102,16 @@ void WebBackend::waitUntil(std::int64_t micros) {
 
 void WebBackend::waitForKey() {
   present(false);
+  tellTypedLine();
   if (typeStartKey()) return;
   while (!drainKeys()) orvelt_page_sleep(-1, 1);
+}
+
+void WebBackend::tellTypedLine() {
+  if (lineRow_ == 0) return;
+  // The prompt's row moves up as the screen scrolls; the page takes the row from the line's column.
+  const long long row = lineRow_ - static_cast<long long>(screen_->scrollCount() - lineScrolls_);
+  if (row >= 1) orvelt_page_line_typed(screen_->textRow(static_cast<int>(row)).c_str(), lineColumn_);
 }
 
 void WebBackend::pollKeys() {
@@ -153,6 +163,18 @@ void WebBackend::pauseBegins(PauseKind kind) {
   std::string text;
   for (int row = 1; row <= kTextRows; ++row) text += screen_->textRow(row) + '\n';
   orvelt_page_pause(std::string(PauseKindName(kind)).c_str(), text.c_str());
+  animating_ = false;
+  // At a prompt, what is typed there is told to the page as it grows.
+  lineRow_ = kind == PauseKind::Space ? 0 : screen_->row();
+  lineColumn_ = screen_->column();
+  lineScrolls_ = screen_->scrollCount();
+}
+
+void WebBackend::frameDelayEnded() {
+  if (animating_) return;
+  animating_ = true;
+  lineRow_ = 0;
+  orvelt_page_animation_starts();
 }
 
 void WebBackend::programEnded(std::string_view failure) { orvelt_page_ended(std::string(failure).c_str()); }

@@ -24,6 +24,7 @@ class WebBackend : public Backend {
   void pollKeys() override;
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
+  void frameDelayEnded() override;
   void waitShownAgain() override;
 
   // The `keys` of the page's address, as typed there (empty when there are none).
@@ -45,6 +46,8 @@ class WebBackend : public Backend {
   bool drainKeys();
   // Presses the next of the start keys; false when none is left.
   bool typeStartKey();
+  // Tells the page the row of the prompt that waits, from which it reads the line typed so far.
+  void tellTypedLine();
 
   Screen* screen_ = nullptr;
   Keyboard* keyboard_ = nullptr;
@@ -56,6 +59,11 @@ class WebBackend : public Backend {
   std::vector<std::uint8_t> rgba_;
   std::vector<std::string> startKeys_;
   std::size_t nextStartKey_ = 0;
+  // Where the line typed at the prompt that waits begins (row 0: no prompt waits), and
+  // whether an animation runs since the last pause.
+  int lineRow_ = 0, lineColumn_ = 0;
+  std::uint64_t lineScrolls_ = 0;
+  bool animating_ = false;
 };
 
 }  // namespace orvelt

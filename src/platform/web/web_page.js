@@ -79,7 +79,19 @@ Module.orvelt = (function () {
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
   }
 
+  // What a screen reader hears of a line typed at a prompt: the line, half a second after the last
+  // key, and again on Enter.
+  const LINE_SETTLES_MS = 500;
+  let typedLine = '';
+  let lineTimer = 0;
+  function sayLine() {
+    clearTimeout(lineTimer);
+    screenText.textContent = '';
+    screenText.textContent = typedLine;
+  }
+
   function pushKey(k) {
+    if (k.kind === TEXT && k.text === '\r' && typedLine) sayLine();
     sent.push(k.kind === TEXT ? 'text ' + JSON.stringify(k.text) : k.kind === SCAN_CODE ? 'scan ' + k.code : 'press');
     keys.push(k);
     if (wakeOnKey) wakeOnKey();
@@ -94,10 +106,32 @@ Module.orvelt = (function () {
     if (running) pushKey({ kind: PRESS_ONLY });
   });
 
+  // Sharp pixels: whole enlargements only, 1x too, as this device last asked.
+  const sharp = document.getElementById('sharp');
+  const SHARP_KEY = 'orvelt-sharp-pixels';
+  function showSharp(on) {
+    sharp.setAttribute('aria-pressed', String(on));
+    OrveltDisplay.setSharp(on);
+  }
+  try {
+    showSharp(localStorage.getItem(SHARP_KEY) === '1');
+  } catch (e) {
+    // No storage here (a frame that may not keep any): the switch still works for this visit.
+  }
+  sharp.addEventListener('click', function () {
+    const on = sharp.getAttribute('aria-pressed') !== 'true';
+    showSharp(on);
+    try {
+      localStorage.setItem(SHARP_KEY, on ? '1' : '0');
+    } catch (e) {}
+  });
+
   window.addEventListener('keydown', function (event) {
     if (event.key !== 'Shift') shiftAlone = false;
     else if (!event.repeat) shiftAlone = true;
     if (!running || event.isComposing) return;
+    // The switch takes its own Enter and Space, as any button does.
+    if (event.target === sharp && (event.key === 'Enter' || event.key === ' ')) return;
     startAudio();
     const k = event.key === 'Shift' ? null : translate(event);
     if (!k) return;
@@ -263,6 +297,22 @@ Module.orvelt = (function () {
       }
     },
 
+    // An animation starts: a screen reader hears which keys steer it.
+    animationStarts: function () {
+      typedLine = '';
+      clearTimeout(lineTimer);
+      screenText.textContent = hint.dataset.animation;
+    },
+
+    // The row of the prompt that waits: the line typed so far begins at `column`.
+    lineTyped: function (row, column) {
+      const line = [...row].slice(column - 1).join('');
+      if (line === typedLine) return;
+      typedLine = line;
+      clearTimeout(lineTimer);
+      if (line) lineTimer = setTimeout(sayLine, LINE_SETTLES_MS);
+    },
+
     // The teacher stepped back: the wait that begins next is one shown again (a trace's "back").
     waitShownAgain: function () {
       events.push('back');
@@ -271,6 +321,8 @@ Module.orvelt = (function () {
     // The program waits for the user; `text` is the screen's text, one line a row.
     notePause: function (kind, text) {
       pauses += 1;
+      typedLine = '';
+      clearTimeout(lineTimer);
       events.push('pause ' + String(pauses).padStart(4, '0') + ' ' + kind);
       if (screenText.textContent !== text) screenText.textContent = text;
     },
