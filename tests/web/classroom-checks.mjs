@@ -98,7 +98,9 @@ async function checkFrame(browser, base) {
     });
     check(await where() === 'BODY', `in a frame: the focus is on ${await where()} before anything is pressed`);
     await page.focus('#before');
-    const steps = [['Tab', 'screen'], ['Tab', 'after'], ['Shift+Tab', 'screen'], ['Shift+Tab', 'before']];
+    // The page's one button of its own, Sharp pixels, comes after the picture.
+    const steps = [['Tab', 'screen'], ['Tab', 'sharp'], ['Tab', 'after'], ['Shift+Tab', 'sharp'], ['Shift+Tab', 'screen'],
+                   ['Shift+Tab', 'before']];
     for (const [key, expected] of steps) {
       await page.keyboard.press(key);
       check(await where() === expected, `in a frame: ${key} goes to ${await where()}, not ${expected}`);

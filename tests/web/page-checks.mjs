@@ -7,6 +7,7 @@
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import zlib from 'node:zlib';
 
@@ -30,7 +31,7 @@ const SCREENS = [
   // Sharp pixels asked for (the page's switch, remembered on the device): whole factors only, 1x too.
   { width: 1366, height: 768, ratio: 1, factor: 1, sharp: true },
   { width: 1920, height: 883, ratio: 1, factor: 1, sharp: true },
-  { width: 1366, height: 768, ratio: 2, factor: 2, sharp: true },
+  { width: 1366, height: 768, ratio: 1.5, factor: 2, sharp: true },
   { width: 390, height: 844, ratio: 3, touch: true, factor: 1, keys: 'below', sharp: true },
   { width: 390, height: 844, ratio: 3, touch: true, fill: true, keys: 'below', minWidthShare: 0.95 },
   // Where the page is not told the canvas's device pixels: chromium's own device emulation (which
@@ -194,6 +195,24 @@ function checkSizes() {
     if (gzipped > SERVED_GZIP_BUDGET) failures.push(`${edition}: the served page is ${gzipped} bytes compressed`);
     if (single > SINGLE_FILE_BUDGET) failures.push(`${edition}: orvelt${edition}.html is ${single} bytes`);
   }
+  // The README's figures for the English edition, held to the built files.
+  const readme = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '../../README.md'), 'utf8').replace(/\s+/g, ' ');
+  const kib = (file) => fs.statSync(path.join(site, file)).size / 1024;
+  const en = SERVED_FILES.map((f) => path.join('en', f));
+  const figures = [
+    [/A served page \(the English one\) loads ([\d.]+) KiB/, en.reduce((sum, f) => sum + kib(f), 0)],
+    [/index\.wasm ([\d.]+) KiB/, kib('en/index.wasm')], [/index\.js ([\d.]+) KiB/, kib('en/index.js')],
+    [/index\.html ([\d.]+) KiB/, kib('en/index.html')],
+    [/the manifest and the site's worker ([\d.]+) KiB/, kib('en/manifest.webmanifest') + kib('worker.js')],
+    [/([\d.]+) KiB compressed if the server/, en.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length, 0) / 1024],
+    [/A one-file edition is ([\d.]+) KiB/, kib('orvelten.html')],
+  ];
+  for (const [pattern, actual] of figures) {
+    const said = pattern.exec(readme);
+    if (!said) failures.push(`the README gives no figure for ${pattern}`);
+    else if (Math.abs(Number(said[1]) - actual) > 1) failures.push(`the README says ${said[0]}, the built files ${actual.toFixed(1)} KiB`);
+  }
+  console.log(`the README's sizes: ${figures.map(([p, a]) => a.toFixed(1)).join(', ')} KiB as built`);
   const landing = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   for (const file of ['orvelten.html', 'orveltnl.html']) {
     if (!landing.includes(`href="${file}" download`)) failures.push(`the landing page does not offer ${file} as a download`);

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "platform/colors.h"
@@ -13,7 +14,9 @@
 // program's stack is put aside while the browser runs.
 EM_JS(void, orvelt_page_set_title, (const char* title), { Module.orvelt.setTitle(UTF8ToString(title)); });
 EM_JS(double, orvelt_page_time_of_day_millis, (), { return Module.orvelt.timeOfDayMillis(); });
-EM_JS(void, orvelt_page_present, (const std::uint8_t* rgba), { Module.orvelt.present(rgba); });
+EM_JS(void, orvelt_page_present, (const std::uint8_t* rgba, const int* rects, int count), {
+  Module.orvelt.present(rgba, HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
+});
 EM_JS(int, orvelt_page_next_key, (char* buffer, int capacity), { return Module.orvelt.nextKey(buffer, capacity); });
 EM_ASYNC_JS(void, orvelt_page_sleep, (double millis, int wakeOnKey), {
   await Module.orvelt.sleep(millis, wakeOnKey);
@@ -22,7 +25,6 @@ EM_JS(void, orvelt_page_play, (const char* music, const double* tones, int count
   Module.orvelt.play(UTF8ToString(music), HEAPF64.subarray(tones >> 3, (tones >> 3) + 3 * count));
 });
 EM_JS(void, orvelt_page_animation_starts, (), { Module.orvelt.animationStarts(); });
-EM_JS(void, orvelt_page_line_typed, (const char* row, int column), { Module.orvelt.lineTyped(UTF8ToString(row), column); });
 EM_JS(void, orvelt_page_wait_shown_again, (), { Module.orvelt.waitShownAgain(); });
 EM_JS(void, orvelt_page_pause, (const char* kind, const char* text), {
   Module.orvelt.notePause(UTF8ToString(kind), UTF8ToString(text));
@@ -65,15 +67,33 @@ std::int64_t WebBackend::now() {
 void WebBackend::present(bool force) {
   if (!screen_ || (!force && screen_->version() == presentedVersion_)) return;
   presentedVersion_ = screen_->version();
+  // Only what changed since the last frame is converted and reaches the canvas, as in the window;
+  // the first frame is the whole screen.
+  const ChangedRegion changed = screen_->takeChangedRegion();
+  const PixelRect whole{0, 0, kScreenWidth, kScreenHeight};
+  const std::span<const PixelRect> todo = presentedOnce_ ? changed.rects() : std::span<const PixelRect>(&whole, 1);
+  presentedOnce_ = true;
+  int rects[4 * ChangedRegion::kMaxRects];
+  int count = 0;
   const Pixels& pixels = screen_->pixels();
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const Rgb& colour = kPalette[pixels[i]];
-    rgba_[4 * i] = colour.red;
-    rgba_[4 * i + 1] = colour.green;
-    rgba_[4 * i + 2] = colour.blue;
-    rgba_[4 * i + 3] = 255;
+  for (const PixelRect& r : todo) {
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * kScreenWidth + x;
+        const Rgb& colour = kPalette[pixels[i]];
+        rgba_[4 * i] = colour.red;
+        rgba_[4 * i + 1] = colour.green;
+        rgba_[4 * i + 2] = colour.blue;
+        rgba_[4 * i + 3] = 255;
+      }
+    }
+    int* rect = rects + 4 * count++;
+    rect[0] = r.left;
+    rect[1] = r.top;
+    rect[2] = r.right - r.left;
+    rect[3] = r.bottom - r.top;
   }
-  orvelt_page_present(rgba_.data());
+  if (count) orvelt_page_present(rgba_.data(), rects, count);
 }
 
 bool WebBackend::drainKeys() {
@@ -102,16 +122,8 @@ void WebBackend::waitUntil(std::int64_t micros) {
 
 void WebBackend::waitForKey() {
   present(false);
-  tellTypedLine();
   if (typeStartKey()) return;
   while (!drainKeys()) orvelt_page_sleep(-1, 1);
-}
-
-void WebBackend::tellTypedLine() {
-  if (lineRow_ == 0) return;
-  // The prompt's row moves up as the screen scrolls; the page takes the row from the line's column.
-  const long long row = lineRow_ - static_cast<long long>(screen_->scrollCount() - lineScrolls_);
-  if (row >= 1) orvelt_page_line_typed(screen_->textRow(static_cast<int>(row)).c_str(), lineColumn_);
 }
 
 void WebBackend::pollKeys() {
@@ -164,16 +176,11 @@ void WebBackend::pauseBegins(PauseKind kind) {
   for (int row = 1; row <= kTextRows; ++row) text += screen_->textRow(row) + '\n';
   orvelt_page_pause(std::string(PauseKindName(kind)).c_str(), text.c_str());
   animating_ = false;
-  // At a prompt, what is typed there is told to the page as it grows.
-  lineRow_ = kind == PauseKind::Space ? 0 : screen_->row();
-  lineColumn_ = screen_->column();
-  lineScrolls_ = screen_->scrollCount();
 }
 
 void WebBackend::frameDelayEnded() {
   if (animating_) return;
   animating_ = true;
-  lineRow_ = 0;
   orvelt_page_animation_starts();
 }
 

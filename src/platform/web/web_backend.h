@@ -46,12 +46,11 @@ class WebBackend : public Backend {
   bool drainKeys();
   // Presses the next of the start keys; false when none is left.
   bool typeStartKey();
-  // Tells the page the row of the prompt that waits, from which it reads the line typed so far.
-  void tellTypedLine();
 
   Screen* screen_ = nullptr;
   Keyboard* keyboard_ = nullptr;
   std::uint64_t presentedVersion_ = ~0ULL;
+  bool presentedOnce_ = false;
   // The time of day when the program started, and the page's steady clock from then on, as the
   // windowed program does: the pace holds when the system time is set, days count on past midnight.
   std::int64_t startOfDay_ = 0;
@@ -59,10 +58,7 @@ class WebBackend : public Backend {
   std::vector<std::uint8_t> rgba_;
   std::vector<std::string> startKeys_;
   std::size_t nextStartKey_ = 0;
-  // Where the line typed at the prompt that waits begins (row 0: no prompt waits), and
-  // whether an animation runs since the last pause.
-  int lineRow_ = 0, lineColumn_ = 0;
-  std::uint64_t lineScrolls_ = 0;
+  // Whether an animation runs since the last pause.
   bool animating_ = false;
 };
 

@@ -51,11 +51,13 @@ const OrveltDisplay = (function () {
   let boxTrusted = window.ResizeObserverEntry !== undefined &&
     'devicePixelContentBoxSize' in ResizeObserverEntry.prototype;
 
-  // The height the line under the picture, and the button under it at the end, take.
+  // The height the line under the picture, the button under it at the end and, on a narrow page,
+  // the footer take.
+  const footer = document.querySelector('footer');
   function heightBelow() {
     let height = 0;
-    for (const element of [hint, again]) {
-      if (element.hidden) continue;
+    for (const element of [hint, again, footer]) {
+      if (element.hidden || getComputedStyle(element).position === 'fixed') continue;
       const style = getComputedStyle(element);
       height += element.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
     }
@@ -148,19 +150,24 @@ const OrveltDisplay = (function () {
     draw();
   }
 
-  // Into the canvas as it stands: whole factors exactly, centred; otherwise filling it.
-  function draw() {
+  // Into the canvas as it stands: whole factors exactly, centred; otherwise filling it. With
+  // `rects` (left, top, width, height each) under a whole factor only those parts are drawn anew.
+  function draw(rects) {
     const factor = shownFactor && Math.floor(Math.min(canvas.width / WIDTH, canvas.height / HEIGHT));
     context.imageSmoothingEnabled = false;
+    const left = Math.floor((canvas.width - WIDTH * factor) / 2);
+    const top = Math.floor((canvas.height - HEIGHT * factor) / 2);
+    if (rects && factor >= 1) {
+      for (let i = 0; i + 3 < rects.length; i += 4) {
+        const [x, y, w, h] = rects.subarray(i, i + 4);
+        context.drawImage(picture, x, y, w, h, left + x * factor, top + y * factor, w * factor, h * factor);
+      }
+      return;
+    }
     context.fillStyle = '#000';
     context.fillRect(0, 0, canvas.width, canvas.height);
-    if (factor >= 1) {
-      const left = Math.floor((canvas.width - WIDTH * factor) / 2);
-      const top = Math.floor((canvas.height - HEIGHT * factor) / 2);
-      context.drawImage(picture, left, top, WIDTH * factor, HEIGHT * factor);
-    } else {
-      context.drawImage(picture, 0, 0, canvas.width, canvas.height);
-    }
+    if (factor >= 1) context.drawImage(picture, left, top, WIDTH * factor, HEIGHT * factor);
+    else context.drawImage(picture, 0, 0, canvas.width, canvas.height);
   }
 
   // The canvas takes the size of its box in device pixels whenever that changes, where the
@@ -203,10 +210,11 @@ const OrveltDisplay = (function () {
       layout();
     },
 
-    // Shows the program's pixels (RGBA, 640x480).
-    show: function (rgba) {
-      pictureContext.putImageData(new ImageData(rgba, WIDTH, HEIGHT), 0, 0);
-      draw();
+    // Shows the program's pixels (RGBA, 640x480): those of `rects` (left, top, width, height each).
+    show: function (rgba, rects) {
+      const image = new ImageData(rgba, WIDTH, HEIGHT);
+      for (let i = 0; i + 3 < rects.length; i += 4) pictureContext.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+      draw(rects);
     },
 
     clear: function () {

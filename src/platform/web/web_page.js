@@ -80,8 +80,9 @@ Module.orvelt = (function () {
   }
 
   // What a screen reader hears of a line typed at a prompt: the line, half a second after the last
-  // key, and again on Enter.
+  // key, and again on Enter. The page follows the line as the program edits it.
   const LINE_SETTLES_MS = 500;
+  let typing = false;  // a prompt waits for a line
   let typedLine = '';
   let lineTimer = 0;
   function sayLine() {
@@ -90,8 +91,19 @@ Module.orvelt = (function () {
     screenText.textContent = typedLine;
   }
 
+  function followLine(text) {
+    if (text === '\r') {
+      if (typedLine) sayLine();
+      typedLine = '';
+      return;
+    }
+    typedLine = text === '\x1b' ? '' : text === '\b' ? [...typedLine].slice(0, -1).join('') : typedLine + text;
+    clearTimeout(lineTimer);
+    if (typedLine) lineTimer = setTimeout(sayLine, LINE_SETTLES_MS);
+  }
+
   function pushKey(k) {
-    if (k.kind === TEXT && k.text === '\r' && typedLine) sayLine();
+    if (typing && k.kind === TEXT) followLine(k.text);
     sent.push(k.kind === TEXT ? 'text ' + JSON.stringify(k.text) : k.kind === SCAN_CODE ? 'scan ' + k.code : 'press');
     keys.push(k);
     if (wakeOnKey) wakeOnKey();
@@ -213,8 +225,9 @@ Module.orvelt = (function () {
       return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 + d.getMilliseconds();
     },
 
-    present: function (rgba) {
-      OrveltDisplay.show(new Uint8ClampedArray(HEAPU8.buffer, rgba, OrveltDisplay.picture.width * OrveltDisplay.picture.height * 4));
+    // The program's pixels and the rectangles of them that changed (left, top, width, height each).
+    present: function (rgba, rects) {
+      OrveltDisplay.show(new Uint8ClampedArray(HEAPU8.buffer, rgba, OrveltDisplay.picture.width * OrveltDisplay.picture.height * 4), rects);
     },
 
     // One key press with its character, as a key of the keyboard gives it (the on-screen keys).
@@ -299,18 +312,10 @@ Module.orvelt = (function () {
 
     // An animation starts: a screen reader hears which keys steer it.
     animationStarts: function () {
+      typing = false;
       typedLine = '';
       clearTimeout(lineTimer);
       screenText.textContent = hint.dataset.animation;
-    },
-
-    // The row of the prompt that waits: the line typed so far begins at `column`.
-    lineTyped: function (row, column) {
-      const line = [...row].slice(column - 1).join('');
-      if (line === typedLine) return;
-      typedLine = line;
-      clearTimeout(lineTimer);
-      if (line) lineTimer = setTimeout(sayLine, LINE_SETTLES_MS);
     },
 
     // The teacher stepped back: the wait that begins next is one shown again (a trace's "back").
@@ -321,6 +326,7 @@ Module.orvelt = (function () {
     // The program waits for the user; `text` is the screen's text, one line a row.
     notePause: function (kind, text) {
       pauses += 1;
+      typing = kind !== 'space';
       typedLine = '';
       clearTimeout(lineTimer);
       events.push('pause ' + String(pauses).padStart(4, '0') + ' ' + kind);
