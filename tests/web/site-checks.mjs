@@ -2,11 +2,12 @@
 // Cache-Control) with files a month old. A rebuilt site copied over it arrives whole at the first
 // ordinary visit; a cache with files missing is mended by the next visit online; after one visit to
 // one edition the front page and every edition start offline, each at its address (without its
-// slash too, and with a link's keys).
+// slash too, and with a link's keys); a server that hangs is given up for the kept files.
 //
 //   node site-checks.mjs --site DIR --orvelten PATH --chromium PATH --work DIR
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -17,6 +18,8 @@ import { compareScreens, deviceOptions, dumpAt, pausesIn, pictureOf, runHeadless
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const DESK = { width: 1280, height: 800 };
 const WAIT_MS = 30_000;
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 // As a school's IT would start chromium: nothing of its own on the network, a profile of its own.
 export const QUIET_FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                             '--disable-component-update', '--disable-sync'];
@@ -214,8 +217,50 @@ async function checkOneVisit() {
   }
 }
 
+// A server that stops answering (a school's network that hangs): after 3 s the kept files serve.
+async function checkStalledServer() {
+  let stalled = false;
+  const waiting = [];
+  const server = http.createServer((request, response) => {
+    if (stalled) {
+      waiting.push(response);  // never answered while the server hangs
+      return;
+    }
+    let file = path.join(site, decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    if (!file.startsWith(site)) file = site;
+    if (file.endsWith('/')) file += 'index.html';
+    fs.readFile(file, (error, body) => {
+      if (error) return response.writeHead(404).end();
+      response.writeHead(200, { 'content-type': TYPES[path.extname(file)] ?? 'application/octet-stream' }).end(body);
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const context = await launchProfile('stalled');
+  const page = context.pages()[0] ?? await context.newPage();
+  try {
+    await page.goto(`${base}/en/`);
+    await pauses(page, 1);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: WAIT_MS });
+    await cacheComplete(page, keptFiles(site).length);
+    stalled = true;
+    await page.goto(`${base}/en/?keys=8%5Cn0.6%5Cn`, { timeout: WAIT_MS });
+    await pauses(page, 3);
+    check(waiting.length > 0, 'a hanging server: the page never asked it');
+    console.log(`a server that hangs: the page starts from the kept files (${waiting.length} requests left unanswered)`);
+  } catch (error) {
+    failures.push(`a hanging server: the page does not start from the kept files: ${error.message.split('\n')[0]}`);
+  } finally {
+    await context.close();
+    for (const response of waiting) response.destroy();
+    server.closeAllConnections();
+    server.close();
+  }
+}
+
 await checkRebuiltAndMended();
 await checkOneVisit();
+await checkStalledServer();
 if (failures.length) {
   console.error(failures.join('\n'));
   process.exit(1);
