@@ -53,6 +53,7 @@ set(ORVELT_CORE_SOURCES
 # line here.
 set(ORVELT_EDITIONS
   en
+  de
   nl)
 
 # The texts of one edition, into the variable named by `out`.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser edition: a static folder with one page per edition (en/, nl/) and a page
-# that links both. Needs Debian's emscripten (tools/install-web-deps.sh installs it).
+# Builds the browser edition: a static folder with one page per edition (en/, nl/, de/) and a page
+# that links them. Needs Debian's emscripten (tools/install-web-deps.sh installs it).
 #
 #   tools/build-web.sh [OUT_DIR]        default out/web; the build tree is build-web/
 #
@@ -25,4 +25,4 @@ if [[ ! -f "$build/CMakeCache.txt" ]] && command -v ninja >/dev/null; then gener
 emcmake cmake -S "$root/web" -B "$build" "${generator[@]}" -DORVELT_WEB_OUT="$out" \
   -DORVELT_WERROR="${ORVELT_WERROR:-OFF}" >/dev/null
 cmake --build "$build"
-echo "build-web: $out/en/index.html and $out/nl/index.html"
+echo "build-web: $out/en/index.html, $out/nl/index.html and $out/de/index.html"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Proves that a change of the code left every screen as it was: dumps every item of both editions
+# Proves that a change of the code left every screen as it was: dumps every item of every edition
 # headless for a handful of velocities, then compares two such folders byte for byte.
 #
-#   tools/compare-dumps.sh dump BUILD_DIR OUT_DIR     # runs BUILD_DIR/orvelten and orveltnl
+#   tools/compare-dumps.sh dump BUILD_DIR OUT_DIR     # runs BUILD_DIR/orvelten, orveltnl, orveltde
 #   tools/compare-dumps.sh compare DIR_A DIR_B        # status 0 when every file is the same
 #
 # Typical use: dump from a build of the old commit, dump again after the change, compare.
@@ -74,8 +74,11 @@ case "${1:-}" in
     rm -rf "$out"
     dump_edition "$build/orvelten" "$out/en" &
     english=$!
+    dump_edition "$build/orveltde" "$out/de" &
+    german=$!
     dump_edition "$build/orveltnl" "$out/nl" || status=$?
     wait "$english" || status=$?
+    wait "$german" || status=$?
     [[ ${status:-0} -eq 0 ]] || exit 1
     echo "compare-dumps: $(find "$out" -type f | wc -l) files in $out"
     ;;

@@ -56,7 +56,7 @@ list_runs() {
     [[ -n $keys ]] || fail "$runs_file:$line: a run needs a part, a name, its editions and keys"
     [[ $name =~ ^[A-Za-z0-9._-]+$ ]] || fail "$runs_file:$line: '$name' is not a usable name"
     for edition in ${editions//,/ }; do
-      [[ $edition == en || $edition == nl ]] || fail "$runs_file:$line: no edition '$edition'"
+      [[ $edition == en || $edition == nl || $edition == de ]] || fail "$runs_file:$line: no edition '$edition'"
       [[ -z ${seen[$edition/$name]:-} ]] || fail "$runs_file:$line: $edition/$name twice"
       seen[$edition/$name]=1
       [[ $part == full || $run_part == "$part" ]] || continue
@@ -98,11 +98,12 @@ make_digests() {
   local build=$1 part=$2 out=$3
   local digest=${GOLDEN_DIGEST:-$build/tests/golden_digest}
   local program
-  for program in "$build/orvelten" "$build/orveltnl" "$digest"; do
-    [[ -x $program ]] || fail "no program $program (build BUILD_DIR with the tests first)"
-  done
   mkdir -p "$out/digests" "$out/errors" "$out/logs" "$out/dumps"
   list_runs "$part" >"$out/runs"
+  # The programs of the editions the runs name, and the digest tool.
+  for program in $(cut -f1 "$out/runs" | sort -u | sed "s|^|$build/orvelt|") "$digest"; do
+    [[ -x $program ]] || fail "no program $program (build BUILD_DIR with the tests first)"
+  done
   xargs -d '\n' -P "${GOLDEN_JOBS:-$(nproc)}" -n 1 bash "$0" _one "$build" "$digest" "$out" <"$out/runs"
   if compgen -G "$out/errors/*" >/dev/null; then
     echo "golden-record: these runs of the record went wrong:" >&2

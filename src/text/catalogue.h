@@ -1,5 +1,5 @@
 #pragma once
-// Every text of one edition. Each executable links exactly one catalogue, English or Dutch;
+// Every text of one edition. Each executable links exactly one edition's catalogue;
 // there is no switch at run time.
 #include <string_view>
 
@@ -15,7 +15,7 @@
 namespace orvelt {
 
 struct TextCatalogue {
-  std::string_view programName;  // "orvelten", "orveltnl"
+  std::string_view programName;  // "orvelten", "orveltnl", "orveltde"
   std::string_view editionName;  // for the window title
   const ShellTexts& shell;
   const PageTexts& pages;

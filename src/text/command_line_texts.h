@@ -32,5 +32,6 @@ std::string fillBlanks(std::string_view wording, const std::vector<std::string>&
 
 extern const CommandLineTexts commandLineTextsEn;
 extern const CommandLineTexts commandLineTextsNl;
+extern const CommandLineTexts commandLineTextsDe;
 
 }  // namespace orvelt

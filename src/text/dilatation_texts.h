@@ -38,5 +38,6 @@ struct DilatationTexts {
 
 extern const DilatationTexts dilatationTextsEn;
 extern const DilatationTexts dilatationTextsNl;
+extern const DilatationTexts dilatationTextsDe;
 
 }  // namespace orvelt

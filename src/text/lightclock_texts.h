@@ -21,5 +21,6 @@ struct LightClockTexts {
 
 extern const LightClockTexts lightClockTextsEn;
 extern const LightClockTexts lightClockTextsNl;
+extern const LightClockTexts lightClockTextsDe;
 
 }  // namespace orvelt

@@ -23,5 +23,6 @@ inline constexpr std::size_t kGeometryFormulaLine = 15;
 
 extern const PageTexts pageTextsEn;
 extern const PageTexts pageTextsNl;
+extern const PageTexts pageTextsDe;
 
 }  // namespace orvelt

@@ -30,5 +30,6 @@ struct ShellTexts {
 
 extern const ShellTexts shellTextsEn;
 extern const ShellTexts shellTextsNl;
+extern const ShellTexts shellTextsDe;
 
 }  // namespace orvelt

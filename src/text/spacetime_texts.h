@@ -29,5 +29,6 @@ struct SpacetimeTexts {
 
 extern const SpacetimeTexts spacetimeTextsEn;
 extern const SpacetimeTexts spacetimeTextsNl;
+extern const SpacetimeTexts spacetimeTextsDe;
 
 }  // namespace orvelt

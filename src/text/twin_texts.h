@@ -26,5 +26,6 @@ struct TwinTexts {
 
 extern const TwinTexts twinTextsEn;
 extern const TwinTexts twinTextsNl;
+extern const TwinTexts twinTextsDe;
 
 }  // namespace orvelt

@@ -46,5 +46,6 @@ struct WatchingTexts {
 
 extern const WatchingTexts watchingTextsEn;
 extern const WatchingTexts watchingTextsNl;
+extern const WatchingTexts watchingTextsDe;
 
 }  // namespace orvelt

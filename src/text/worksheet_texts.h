@@ -6,6 +6,7 @@ namespace orvelt {
 
 extern const SheetTexts worksheetTextsEn;
 extern const SheetTexts worksheetTextsNl;
+extern const SheetTexts worksheetTextsDe;
 
 // The sheet's words in the edition this program was built as. Kept out of the catalogue: the
 // browser edition prints no sheets, and so does not carry their words in its download.

@@ -3,11 +3,11 @@
 # nothing to report, its Depends name the libraries the programs link, and unpacked into a scratch
 # folder its programs run headless and write the same dumps as the build tree's.
 #
-#   check-deb.sh SCRATCH_DIR ORVELTEN ORVELTNL        exit 77 when a packaging tool is missing
+#   check-deb.sh SCRATCH_DIR ORVELTEN ORVELTNL ORVELTDE   exit 77 when a packaging tool is missing
 set -euo pipefail
 
-scratch="${1:?usage: check-deb.sh SCRATCH_DIR ORVELTEN ORVELTNL}"
-declare -A built=([orvelten]="${2:?}" [orveltnl]="${3:?}")
+scratch="${1:?usage: check-deb.sh SCRATCH_DIR ORVELTEN ORVELTNL ORVELTDE}"
+declare -A built=([orvelten]="${2:?}" [orveltnl]="${3:?}" [orveltde]="${4:?}")
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-buildflags lintian; do
   if ! command -v "$tool" >/dev/null; then
@@ -50,14 +50,14 @@ package_of() {
   return 0
 }
 # Every shared library the programs load comes from a package that Depends names.
-for program in orvelten orveltnl; do
+for program in orvelten orveltnl orveltde; do
   for soname in $(readelf -d "$scratch/root/usr/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
     owner="$(package_of "$soname")"
     grep -qxF "$owner" <<<"$depended" || fail "Depends does not name $owner, which holds $soname"
   done
 done
 keys='6\n0.5\n        \n\n'
-for program in orvelten orveltnl; do
+for program in orvelten orveltnl orveltde; do
   installed="$scratch/root/usr/bin/$program"
   file -b "$installed" | grep -q ', stripped' || fail "$program in the package is not stripped"
   status=0

@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 for prefix in /usr /opt/orvelt; do
   DESTDIR="$scratch/root" cmake --install "$build" --prefix "$prefix" >/dev/null
-  for program in orvelten orveltnl; do
+  for program in orvelten orveltnl orveltde; do
     [[ -x "$scratch/root$prefix/bin/$program" ]] || fail "no $program under $prefix/bin"
     grep -qx "Exec=$prefix/bin/$program" "$scratch/root$prefix/share/applications/$program.desktop" ||
       fail "$program.desktop under $prefix does not start $prefix/bin/$program"
@@ -30,7 +30,7 @@ for prefix in /usr /opt/orvelt; do
 done
 usr="$scratch/root/usr"
 
-for program in orvelten orveltnl; do
+for program in orvelten orveltnl orveltde; do
   "$usr/bin/$program" --version >/dev/null || fail "$program --version from the installed tree"
 
   entry="$usr/share/applications/$program.desktop"
