@@ -187,7 +187,7 @@ async function checkAccessibility(browser, url, name, device, axeSource) {
 }
 
 function checkSizes() {
-  for (const edition of ['en', 'nl']) {
+  for (const edition of ['en', 'nl', 'de']) {
     const files = SERVED_FILES.filter((f) => fs.existsSync(path.join(site, edition, f))).map((f) => fs.readFileSync(path.join(site, edition, f)));
     const gzipped = files.reduce((sum, body) => sum + zlib.gzipSync(body, { level: 9 }).length, 0);
     const single = fs.statSync(path.join(site, `orvelt${edition}.html`)).size;

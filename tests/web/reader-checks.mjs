@@ -69,7 +69,8 @@ async function checkReader(browser, base, edition) {
     }
     const after = await page.evaluate((n) => window.liveTexts.slice(n), before);
     check(after[0] === '0.5', `${edition}: on Enter the live region is given ${JSON.stringify(after.slice(0, 2))}, not the line "0.5" again`);
-    const keys = edition === 'en' ? ['Next', 'Back', 'Freeze', 'Escape'] : ['Verder', 'Terug', 'Stilzetten', 'Escape'];
+    const keys = { en: ['Next', 'Back', 'Freeze', 'Escape'], nl: ['Verder', 'Terug', 'Stilzetten', 'Escape'],
+                   de: ['Weiter', 'Zurück', 'Anhalten', 'Escape'] }[edition];
     check(animation && keys.every((k) => animation.includes(k)), `${edition}: the animation's words "${animation}" do not name ${keys.join(', ')}`);
     console.log(`${edition}: the typed lines heard after a pause in typing and on Enter, the animation's start: "${animation}"`);
   } finally {
@@ -131,7 +132,7 @@ const server = await serve(site);
 const base = `http://127.0.0.1:${server.address().port}`;
 const browser = await launch(options.chromium, 1);
 try {
-  for (const edition of ['en', 'nl']) await checkReader(browser, base, edition);
+  for (const edition of ['en', 'nl', 'de']) await checkReader(browser, base, edition);
   await checkSharpSwitch(browser, base);
   await checkVersion(browser, base);
 } finally {

@@ -112,7 +112,7 @@ async function checkWholeSiteOffline(context, page, base, what) {
   try {
     await page.goto(`${base}/`);
     check(await page.locator('a[href="en/"]').count() === 1, `${what}: offline the front page does not show`);
-    for (const address of ['/en/', '/en', '/nl/', '/nl']) {
+    for (const address of ['/en/', '/en', '/nl/', '/nl', '/de/', '/de']) {
       try {
         await page.goto(`${base}${address}`);
         await pauses(page, 1);

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <cmath>
-#include <span>
 #include <string>
 
 #include "platform/colors.h"
@@ -67,16 +66,13 @@ std::int64_t WebBackend::now() {
 void WebBackend::present(bool force) {
   if (!screen_ || (!force && screen_->version() == presentedVersion_)) return;
   presentedVersion_ = screen_->version();
-  // Only what changed since the last frame is converted and reaches the canvas, as in the window;
-  // the first frame is the whole screen.
+  // Only what changed since the last frame is converted and reaches the canvas, as in the window
+  // (the page's picture starts black, as the screen does).
   const ChangedRegion changed = screen_->takeChangedRegion();
-  const PixelRect whole{0, 0, kScreenWidth, kScreenHeight};
-  const std::span<const PixelRect> todo = presentedOnce_ ? changed.rects() : std::span<const PixelRect>(&whole, 1);
-  presentedOnce_ = true;
   int rects[4 * ChangedRegion::kMaxRects];
   int count = 0;
   const Pixels& pixels = screen_->pixels();
-  for (const PixelRect& r : todo) {
+  for (const PixelRect& r : changed.rects()) {
     for (int y = r.top; y < r.bottom; ++y) {
       for (int x = r.left; x < r.right; ++x) {
         const std::size_t i = static_cast<std::size_t>(y) * kScreenWidth + x;

@@ -50,7 +50,6 @@ class WebBackend : public Backend {
   Screen* screen_ = nullptr;
   Keyboard* keyboard_ = nullptr;
   std::uint64_t presentedVersion_ = ~0ULL;
-  bool presentedOnce_ = false;
   // The time of day when the program started, and the page's steady clock from then on, as the
   // windowed program does: the pace holds when the system time is set, days count on past midnight.
   std::int64_t startOfDay_ = 0;
