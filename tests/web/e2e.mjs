@@ -57,7 +57,9 @@ const SESSIONS = [
 // more than its frames take (a frame waits at most a few clock ticks).
 const PAUSE_MARGIN_MS = 15_000;
 const FRAME_ALLOWANCE_MS = 500;
-const PAGE_BYTES_BUDGET = 1024 * 1024;
+// What a first visit downloads: the page, and the site's worker keeping every edition (about 290
+// KiB each, uncompressed) for use without a network.
+const PAGE_BYTES_BUDGET = 1536 * 1024;
 const LOAD_MS_BUDGET = 5000;  // from the request to the program's first cue; locally far less
 const MIN_TOUCH_TARGET_PX = 44;
 const PHONE_MIN_WIDTH_SHARE = 0.95;
