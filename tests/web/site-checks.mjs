@@ -208,7 +208,7 @@ async function checkOneVisit() {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: WAIT_MS });
     await cacheComplete(page, keptFiles(site).length);
     await checkWholeSiteOffline(context, page, base, 'after one visit to the Dutch edition');
-    console.log('after one visit to one edition: the front page and both editions start offline, a link too');
+    console.log('after one visit to one edition: the front page and every edition start offline, a link too');
   } catch (error) {
     failures.push(`one visit: ${error.message}`);
   } finally {
