@@ -14,9 +14,15 @@ set(PAGE_ENDED "Das Programm ist beendet.")
 set(PAGE_TURN "Dreh das Telefon für ein größeres Bild.")
 set(PAGE_NO_WASM "Dieser Browser kann das Programm nicht ausführen: er kennt kein WebAssembly. Öffne die Seite in einem aktuellen Browser.")
 set(PAGE_NOT_LOADED "Das Programm konnte nicht geladen werden. Prüfe die Verbindung und lade die Seite neu.")
+set(PAGE_NOT_FOUND "Das Programm konnte nicht geladen werden: der Server hat kein {file} (Antwort {status}). Kopiere die ganze Website erneut auf den Server.")
+set(PAGE_BLOCKED_COMPILE "Das Programm kann nicht starten: die Content-Security-Policy der Website verbietet WebAssembly. Bitte die Serververwaltung, 'wasm-unsafe-eval' zu script-src hinzuzufügen.")
 set(PAGE_FROM_DISK "Diese Seite läuft von einem Webserver. Öffne von der Festplatte die Ausgabe in einer Datei, orveltde.html.")
 set(PAGE_NO_SCRIPT "Das Programm braucht JavaScript: schalte es für diese Seite ein und lade sie neu.")
 set(PAGE_APP_NAME "ORVELT (Deutsch)")
+# What a screen reader hears when an animation starts: the keys that steer it.
+set(PAGE_ANIMATION "Eine Animation läuft: Weiter (Bild ab) beendet sie, Zurück (Bild auf) geht zurück, Anhalten (Pause oder Klick) hält sie an, Escape: zum Menü.")
+# The switch for whole enlargements only, 1x included, with black around the picture.
+set(PAGE_SHARP_PIXELS "Scharfe Pixel")
 # The labels of the page's keys and buttons, each also the key's name for a screen reader (the
 # digits, "." and "-" are labelled as they are).
 set(PAGE_LABEL_BACKSPACE "Löschen")
@@ -26,5 +32,6 @@ set(PAGE_LABEL_ESCAPE "Menü (Escape)")
 set(PAGE_LABEL_BACK "Zurück")
 set(PAGE_LABEL_NEXT "Weiter")
 set(PAGE_LABEL_FREEZE "Anhalten")
+set(PAGE_LABEL_ECHO "Echo")
 set(PAGE_LABEL_FULL_SCREEN "Vollbild")
 set(PAGE_LABEL_START_AGAIN "Neu starten")

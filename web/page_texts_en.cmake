@@ -14,9 +14,15 @@ set(PAGE_ENDED "The program has ended.")
 set(PAGE_TURN "Turn the phone for a larger picture.")
 set(PAGE_NO_WASM "This browser cannot run the program: it has no WebAssembly. Open the page in a recent browser.")
 set(PAGE_NOT_LOADED "The program could not be loaded. Check the connection and reload the page.")
+set(PAGE_NOT_FOUND "The program could not be loaded: the server has no {file} (it answers {status}). Copy the whole site to the server again.")
+set(PAGE_BLOCKED_COMPILE "The program cannot start: the site's Content-Security-Policy forbids WebAssembly. Ask the server's manager to add 'wasm-unsafe-eval' to its script-src.")
 set(PAGE_FROM_DISK "This page runs from a web server. To open it from disk, use the one-file edition, orvelten.html.")
 set(PAGE_NO_SCRIPT "The program needs JavaScript: turn it on for this page and reload it.")
 set(PAGE_APP_NAME "ORVELT (English)")
+# What a screen reader hears when an animation starts: the keys that steer it.
+set(PAGE_ANIMATION "An animation runs: Next (Page Down) ends it, Back (Page Up) goes back, Freeze (Pause, or a click) holds it, Escape leaves for the menu.")
+# The switch for whole enlargements only, 1x included, with black around the picture.
+set(PAGE_SHARP_PIXELS "Sharp pixels")
 # The labels of the page's keys and buttons, each also the key's name for a screen reader (the
 # digits, "." and "-" are labelled as they are).
 set(PAGE_LABEL_BACKSPACE "Backspace")

@@ -14,9 +14,15 @@ set(PAGE_ENDED "Het programma is afgesloten.")
 set(PAGE_TURN "Draai de telefoon voor een groter beeld.")
 set(PAGE_NO_WASM "Deze browser kan het programma niet uitvoeren: hij kent geen WebAssembly. Open de pagina in een recente browser.")
 set(PAGE_NOT_LOADED "Het programma kon niet worden geladen. Controleer de verbinding en herlaad de pagina.")
+set(PAGE_NOT_FOUND "Het programma kon niet worden geladen: de server heeft geen {file} (antwoord {status}). Zet de hele site opnieuw op de server.")
+set(PAGE_BLOCKED_COMPILE "Het programma kan niet starten: de Content-Security-Policy van de site verbiedt WebAssembly. Vraag de beheerder van de server 'wasm-unsafe-eval' aan script-src toe te voegen.")
 set(PAGE_FROM_DISK "Deze pagina werkt vanaf een webserver. Open vanaf schijf de editie in één bestand, orveltnl.html.")
 set(PAGE_NO_SCRIPT "Het programma heeft JavaScript nodig: zet het aan voor deze pagina en herlaad haar.")
 set(PAGE_APP_NAME "ORVELT (Nederlands)")
+# What a screen reader hears when an animation starts: the keys that steer it.
+set(PAGE_ANIMATION "Er loopt een animatie: Verder (Page Down) beëindigt haar, Terug (Page Up) gaat terug, Stilzetten (Pause, of een klik) zet haar stil, Escape gaat naar het menu.")
+# The switch for whole enlargements only, 1x included, with black around the picture.
+set(PAGE_SHARP_PIXELS "Scherpe pixels")
 # The labels of the page's keys and buttons, each also the key's name for a screen reader (the
 # digits, "." and "-" are labelled as they are).
 set(PAGE_LABEL_BACKSPACE "Wissen")

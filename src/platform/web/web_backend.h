@@ -24,6 +24,7 @@ class WebBackend : public Backend {
   void pollKeys() override;
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
+  void frameDelayEnded() override;
   void waitShownAgain() override;
   void blanked(bool on) override;
   void whereabouts(const Whereabouts& where) override;
@@ -65,6 +66,9 @@ class WebBackend : public Backend {
   bool blank_ = false;  // the teacher blanked the picture: black is presented
   std::string (*titleOf_)(const Whereabouts&) = nullptr;
   std::string title_;
+  // Whether an animation runs since the last pause.
+  bool animating_ = false;
+  bool showWhole_ = false;  // the whole screen at the next present (the picture came back from black)
 };
 
 }  // namespace orvelt
