@@ -27,6 +27,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/shell/services.cpp
   ${ORVELT_SRC}/shell/steering.cpp
   ${ORVELT_SRC}/text/built_in_catalogue.cpp
+  ${ORVELT_SRC}/shell/lesson_plan.cpp
   ${ORVELT_SRC}/text/command_line_texts.cpp
   ${ORVELT_SRC}/text/text_fields.cpp
   ${ORVELT_SRC}/text/text_pages.cpp
@@ -132,21 +133,23 @@ function(orvelt_file_texts edition)
   set(LANGUAGE "${edition}" PARENT_SCOPE)
 endfunction()
 
-# The backends, each beside the platform only.
+# The backends, each beside the platform only; the headless runner with the outputs it feeds
+# (platform/output: the dump files and the worksheet).
 set(ORVELT_HEADLESS_SOURCES
-  ${ORVELT_SRC}/platform/headless/background_writer.cpp
-  ${ORVELT_SRC}/platform/headless/dump_folder.cpp
-  ${ORVELT_SRC}/platform/headless/dump_sink.cpp
-  ${ORVELT_SRC}/platform/headless/gif_recorder.cpp
   ${ORVELT_SRC}/platform/headless/headless_backend.cpp
   ${ORVELT_SRC}/platform/headless/key_script.cpp
-  ${ORVELT_SRC}/platform/headless/png_writer.cpp
   ${ORVELT_SRC}/platform/headless/stop_request.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_file.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_fill.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_layout.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_pdf.cpp
-  ${ORVELT_SRC}/platform/headless/worksheet_record.cpp)
+  ${ORVELT_SRC}/platform/output/background_writer.cpp
+  ${ORVELT_SRC}/platform/output/dump_folder.cpp
+  ${ORVELT_SRC}/platform/output/dump_sink.cpp
+  ${ORVELT_SRC}/platform/output/gif_recorder.cpp
+  ${ORVELT_SRC}/platform/output/png_writer.cpp
+  ${ORVELT_SRC}/platform/output/sheet_writer_thread.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_file.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_fill.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_layout.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_pdf.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_record.cpp)
 set(ORVELT_SDL_SOURCES
   ${ORVELT_SRC}/platform/sdl/renderer_picture.cpp
   ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp
@@ -159,6 +162,7 @@ set(ORVELT_WEB_SOURCES
 # The programs' entries: the native command line, and the browser page's main.
 set(ORVELT_NATIVE_APP_SOURCES
   ${ORVELT_SRC}/app/main.cpp
-  ${ORVELT_SRC}/app/options.cpp)
+  ${ORVELT_SRC}/app/options.cpp
+  ${ORVELT_SRC}/app/overlapping_paths.cpp)
 set(ORVELT_WEB_APP_SOURCES
   ${ORVELT_SRC}/app/web_main.cpp)

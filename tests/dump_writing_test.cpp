@@ -3,7 +3,9 @@
 // folder taken away. Each ends with its status and one line, and every final name holds a
 // complete file (each picture and GIF decoded) that the trace names.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/output/dump_folder.h"
 #include "support/child_process.h"
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
@@ -184,9 +187,13 @@ TEST_F(DumpWriting, TheFirstWriteFailureStopsTheRunWithOneLineAndOnlyCompleteFil
   };
   ChildSettings limited;
   limited.fileSizeLimit = 100'000;  // the second GIF of item 6 at scale 2 is larger
+  ChildSettings limitedBySignal = limited;
+  limitedBySignal.fileSizeSignalKept = true;  // as a shell's ulimit -f leaves it: no status 153
   std::vector<Case> cases = {
       {"a full disk", smallFileSystem("full", "size=800k"), {}, "No space left on device"},
       {"ulimit -f", [&]() -> std::optional<fs::path> { return dir_ / "limited"; }, limited, "File too large"},
+      {"ulimit -f with SIGXFSZ", [&]() -> std::optional<fs::path> { return dir_ / "limited by signal"; },
+       limitedBySignal, "File too large"},
   };
   for (Case& c : cases) {
     const std::optional<fs::path> out = c.prepare();
@@ -194,7 +201,7 @@ TEST_F(DumpWriting, TheFirstWriteFailureStopsTheRunWithOneLineAndOnlyCompleteFil
       std::cout << "[ skipped  ] " << c.name << ": this machine lets the test mount no file system\n";
       continue;
     }
-    const ChildRun r = run(dumpArgs(kItem6, *out, {"--animations", "--dump-scale", c.name == "ulimit -f" ? "2" : "8"}), c.settings);
+    const ChildRun r = run(dumpArgs(kItem6, *out, {"--animations", "--dump-scale", c.name.starts_with("ulimit -f") ? "2" : "8"}), c.settings);
     EXPECT_EQ(r.status, 1) << c.name;
     ExpectOneLine(r, "cannot write " + Escaped((*out / "").string()) + "\\d{4}\\.(png|txt|gif): " + c.reason);
     ExpectOnlyCompleteFiles(*out, "failed");
@@ -275,7 +282,7 @@ TEST_F(DumpWriting, AStopSignalEndsTheRunLeavingOnlyCompleteFiles) {
     int signal;
     int status;
   };
-  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}}) {
+  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129}}) {
     const fs::path out = dir_ / ("signal " + std::to_string(c.signal)), live = dir_ / "live.txt";
     fs::remove(live);
     ChildSettings settings;
@@ -387,6 +394,265 @@ TEST_F(DumpWriting, ARunStopsAtPause9999) {
   EXPECT_FALSE(fs::exists(out / "10000.png"));
   const std::string trace = slurp(out / "trace.txt");
   EXPECT_TRUE(trace.ends_with("pause 9999 shot frames=0\nend failed\n")) << trace.substr(trace.size() - 80);
+}
+
+// The pauses a trace names, whatever its end.
+std::set<std::string> NamedPauses(const std::string& trace) {
+  std::set<std::string> pauses;
+  const std::regex pauseLine(R"(pause (\d{4}) \w+ frames=\d+)");
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, pauseLine)) pauses.insert(m[1]);
+  }
+  return pauses;
+}
+
+// The lines of a live trace without their times.
+std::vector<std::string> LiveLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::istringstream text(slurp(path));
+  for (std::string line; std::getline(text, line);) lines.push_back(std::regex_replace(line, std::regex(" t=\\d+$"), ""));
+  return lines;
+}
+
+// A hang-up, an interrupt or a terminate while a long worksheet is being written ends the run as
+// at any other moment: no sheet, no hidden temporary beside it, the trace ending interrupted.
+TEST_F(DumpWriting, AStopSignalWhileTheSheetIsWrittenEndsTheRunWithNoSheetLeft) {
+  std::string keys;
+  for (int k = 0; k < 40; ++k) keys += "6\\n0.5\\n        ";
+  keys += "\\n\\n";
+  struct Case {
+    int signal;
+    int status;
+  };
+  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129}}) {
+    const fs::path folder = dir_ / ("sheet " + std::to_string(c.signal)), out = folder / "out";
+    fs::create_directories(folder);
+    const fs::path sheet = folder / "w.pdf";
+    ChildSettings settings;
+    settings.stopSignal = c.signal;
+    // The sheet is being written once its hidden temporary holds the first bytes of the PDF.
+    settings.stopWhen = [&] {
+      for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".w.pdf.") && fs::file_size(entry.path()) > 0) return true;
+      return false;
+    };
+    const ChildRun r = run(dumpArgs(keys, out, {"--worksheet", sheet.string()}), settings);
+    ASSERT_TRUE(r.stoppedByTest) << "the sheet was written before the signal came";
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_FALSE(fs::exists(sheet));
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_EQ(entry.path().filename(), "out") << "left beside the sheet: " << entry.path().filename();
+    const std::vector<std::string> pauses = ExpectOnlyCompleteFiles(out, "interrupted");
+    ASSERT_EQ(pauses.size(), 40u * 10 + 2);
+    ExpectOneLine(r, "interrupted after pause " + std::to_string(pauses.size()));
+  }
+}
+
+// A --trace whose reader went away (a FIFO closed at once, as `| head -1` does): a write failure
+// like a full disk, not a run killed by SIGPIPE.
+TEST_F(DumpWriting, ATraceWhoseReaderWentAwayIsAWriteFailure) {
+  std::string shots;
+  for (int k = 0; k < 3000; ++k) shots += "{shot}";
+  // The trace into a FIFO, and into /dev/stdout where the standard output is one.
+  for (const bool onStdout : {false, true}) {
+    const fs::path out = dir_ / (onStdout ? "stdout" : "fifo"), fifo = dir_ / (out.filename().string() + ".fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // As `| head -1` reads: the first line, then the reader goes away.
+    std::thread reader([&] {
+      const int fd = ::open(fifo.c_str(), O_RDONLY);
+      for (char c = 0; c != '\n' && ::read(fd, &c, 1) == 1;) {
+      }
+      ::close(fd);
+    });
+    ChildSettings settings;
+    if (onStdout) settings.stdoutFile = fifo.string();
+    const std::string trace = onStdout ? "/dev/stdout" : fifo.string();
+    const ChildRun r = run(dumpArgs(shots, out, {"--trace", trace}), settings);
+    reader.join();
+    EXPECT_EQ(r.status, 1) << trace;
+    ExpectOneLine(r, "cannot write " + Escaped(trace) + ": Broken pipe");
+    ExpectOnlyCompleteFiles(out, "failed");
+  }
+}
+
+// A worksheet over the file size limit, SIGXFSZ as a shell leaves it: the system's reason, no
+// sheet and no temporary beside it, status 1 rather than 153.
+TEST_F(DumpWriting, AWorksheetOverTheFileSizeLimitIsAWriteFailure) {
+  const fs::path out = dir_ / "out", sheet = dir_ / "w.pdf";
+  ChildSettings settings;
+  settings.fileSizeLimit = 30'000;
+  settings.fileSizeSignalKept = true;
+  const ChildRun r = run(dumpArgs(kItem6, out, {"--worksheet", sheet.string()}), settings);
+  EXPECT_EQ(r.status, 1);
+  ExpectOneLine(r, "cannot write " + Escaped(sheet.string()) + ": File too large");
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".w.pdf")) << entry.path().filename();
+  EXPECT_FALSE(fs::exists(sheet));
+  ExpectOnlyCompleteFiles(out, "failed");
+}
+
+// The process whose command line holds `word`, once it catches `signal` (0: at once); 0 if none.
+pid_t ProcessCatching(const std::string& word, int signal) {
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos || name == std::to_string(::getpid())) continue;
+    if (slurp(entry.path() / "cmdline").find(word) == std::string::npos) continue;
+    if (signal == 0) return static_cast<pid_t>(std::stoi(name));
+    std::smatch m;
+    const std::string status = slurp(entry.path() / "status");
+    if (!std::regex_search(status, m, std::regex("SigCgt:\\s*([0-9a-f]+)"))) continue;
+    if ((std::stoull(m[1], nullptr, 16) >> (signal - 1)) & 1) return static_cast<pid_t>(std::stoi(name));
+  }
+  return 0;
+}
+
+// A --trace FIFO that no reader opens: the run waits for one, and a stop signal still ends it.
+TEST_F(DumpWriting, AStopSignalEndsARunWaitingForItsTraceFifosReader) {
+  const fs::path out = dir_ / "out", fifo = dir_ / "unread.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<pid_t> child = 0;
+  std::atomic<bool> done = false;
+  ChildSettings settings;
+  settings.stopSignal = SIGINT;
+  settings.stopWhen = [&] { return (child = ProcessCatching(fifo.string(), SIGINT)) != 0; };
+  // Against a hang: a run still there a minute after the signal is ended outright.
+  std::thread watchdog([&] {
+    const auto end = Clock::now() + std::chrono::seconds(90);
+    while (!done && Clock::now() < end) std::this_thread::sleep_for(milliseconds(100));
+    if (const pid_t stuck = ProcessCatching(fifo.string(), 0); !done && stuck != 0) ::kill(stuck, SIGKILL);
+  });
+  const ChildRun r = run(dumpArgs(kItem6, out, {"--trace", fifo.string()}), settings);
+  done = true;
+  watchdog.join();
+  EXPECT_EQ(r.status, 130);
+  ExpectOneLine(r, "interrupted after pause 0");
+  EXPECT_FALSE(fs::exists(out)) << "the run was stopped before it wrote anything";
+}
+
+// A run killed outright (SIGKILL) leaves a trace that names every file it leaves; the next run
+// into the folder removes them all.
+TEST_F(DumpWriting, ARunKilledOutrightLeavesATraceNamingItsFilesAndTheNextRunRemovesThem) {
+  const fs::path out = dir_ / "killed", live = dir_ / "live.txt";
+  std::string shots;
+  for (int k = 0; k < 3000; ++k) shots += "{shot}";
+  ChildSettings settings;
+  settings.stopSignal = SIGKILL;
+  settings.stopWhen = [&] { return slurp(live).find("pause 0300 ") != std::string::npos; };
+  const ChildRun killed = run(dumpArgs(shots, out, {"--dump-scale", "2", "--trace", live.string()}), settings);
+  ASSERT_TRUE(killed.stoppedByTest);
+  const std::set<std::string> named = NamedPauses(slurp(out / "trace.txt"));
+  EXPECT_GE(named.size(), 1u);
+  int left = 0;
+  for (const auto& entry : fs::directory_iterator(out)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "trace.txt" || name.starts_with(".orvelt-")) continue;  // the next run removes temporaries
+    ++left;
+    EXPECT_TRUE(named.count(name.substr(0, 4))) << name << " is not named by the trace";
+    if (name.ends_with(".png")) {
+      EXPECT_GT(ReadPng(entry.path().string()).width, 0) << name;
+    }
+  }
+  EXPECT_GT(left, 0);
+  const ChildRun next = run(dumpArgs("1\\n    ", out));
+  EXPECT_EQ(next.status, 3);
+  EXPECT_EQ(ExpectOnlyCompleteFiles(out, "keys").size(), 5u);
+}
+
+// A name the dump folder would use for a temporary, planted after the start (a hard link to
+// someone's file): skipped for the next name, never written through.
+TEST_F(DumpWriting, ANamePlantedAtATemporaryNameIsSkippedNotWrittenThrough) {
+  const fs::path out = dir_ / "planted";
+  std::ofstream(dir_ / "victim") << "someone else's";
+  DumpFolder folder(out.string());
+  for (int n = 1; n <= 3; ++n)
+    ASSERT_EQ(::link((dir_ / "victim").c_str(), (out / (".orvelt-" + std::to_string(n) + "-0001.png.part")).c_str()), 0);
+  fs::create_symlink(dir_ / "made-through-a-link", out / ".orvelt-4-0001.png.part");
+  folder.write("0001.png", "the picture");
+  EXPECT_EQ(slurp(dir_ / "victim"), "someone else's");
+  EXPECT_FALSE(fs::exists(dir_ / "made-through-a-link"));
+  EXPECT_EQ(slurp(out / "0001.png"), "the picture");
+}
+
+// Something at trace.txt that is no regular file (a FIFO would hold the run as it reads it, a
+// folder could never be replaced): the run is refused before it writes anything.
+TEST_F(DumpWriting, ATraceTxtThatIsNoRegularFileRefusesTheRun) {
+  for (const bool fifo : {true, false}) {
+    const fs::path out = dir_ / (fifo ? "fifo" : "folder");
+    fs::create_directories(out);
+    if (fifo) ASSERT_EQ(::mkfifo((out / "trace.txt").c_str(), 0600), 0);
+    else fs::create_directories(out / "trace.txt");
+    const ChildRun r = run(dumpArgs(kItem6, out));
+    EXPECT_EQ(r.status, 2);
+    ExpectOneLine(r, Escaped((out / "trace.txt").string()) + " is not a regular file; the dump neither reads nor replaces it");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1) << "nothing written";
+    EXPECT_EQ(fs::is_fifo(out / "trace.txt"), fifo);
+  }
+}
+
+// Paths that overlap are refused before the run, naming both; the earlier dump in the folder,
+// the key script and the other files stay as they were.
+TEST_F(DumpWriting, OverlappingPathsAreRefusedBeforeTheRun) {
+  const fs::path out = dir_ / "d", keys = dir_ / "keys.txt", other = dir_ / "sub" / ".." / "same.txt";
+  fs::create_directories(dir_ / "sub");
+  ASSERT_EQ(run(dumpArgs(kItem6, out)).status, 0);
+  const std::string earlierTrace = slurp(out / "trace.txt");
+  std::ofstream(keys) << "0\n\n";
+  ASSERT_EQ(::link(keys.c_str(), (dir_ / "keys-link.txt").c_str()), 0);
+  fs::create_symlink(out, dir_ / "d-link");
+  const std::string d = out.string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string first, second;  // "option path" each
+  };
+  const std::vector<Case> cases = {
+      {{"--dump", d, "--worksheet", d + "/0001.png"}, "--dump " + d, "--worksheet " + d + "/0001.png"},
+      {{"--dump", d, "--worksheet", d + "/trace.txt"}, "--dump " + d, "--worksheet " + d + "/trace.txt"},
+      {{"--dump", d, "--trace", d + "/trace.txt"}, "--dump " + d, "--trace " + d + "/trace.txt"},
+      {{"--dump", d, "--trace", (dir_ / "d-link" / "0012.txt").string()}, "--dump " + d,
+       "--trace " + (dir_ / "d-link" / "0012.txt").string()},
+      {{"--dump", d, "--trace", d + "/0099.gif"}, "--dump " + d, "--trace " + d + "/0099.gif"},
+      {{"--worksheet", (dir_ / "same.txt").string(), "--trace", other.string()},
+       "--worksheet " + (dir_ / "same.txt").string(), "--trace " + other.string()},
+      {{"--trace", keys.string(), "--keys-file", keys.string()}, "--trace " + keys.string(), "--keys-file " + keys.string()},
+      {{"--trace", (dir_ / "keys-link.txt").string(), "--keys-file", keys.string()},
+       "--trace " + (dir_ / "keys-link.txt").string(), "--keys-file " + keys.string()},
+      {{"--dump", d, "--keys-file", d + "/0003.txt"}, "--dump " + d, "--keys-file " + d + "/0003.txt"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (std::find(args.begin(), args.end(), "--keys-file") == args.end()) args.insert(args.end(), {"--keys", "0\\n\\n"});
+    const ChildRun r = run(args);
+    EXPECT_EQ(r.status, 2) << c.first << " / " << c.second;
+    ExpectOneLine(r, Escaped(c.first) + " and " + Escaped(c.second) + " overlap: the run would write one over the other");
+    EXPECT_EQ(slurp(out / "trace.txt"), earlierTrace);
+    EXPECT_EQ(ExpectOnlyCompleteFiles(out, "exit").size(), 12u);
+    EXPECT_EQ(slurp(keys), "0\n\n");
+    EXPECT_FALSE(fs::exists(dir_ / "same.txt"));
+  }
+  // A trace on a terminal, a pipe or /dev/stdout overlaps nothing; a sheet beside the dump is no
+  // dump name.
+  const ChildRun beside = run({"--headless", "--keys", kItem6, "--dump", d, "--trace", "/dev/stdout", "--worksheet",
+                               d + "/handout.pdf"});
+  EXPECT_EQ(beside.status, 0) << beside.err;
+  EXPECT_NE(beside.out.find("pause 0012 "), std::string::npos);
+  fs::remove(out / "handout.pdf");
+  EXPECT_EQ(ExpectOnlyCompleteFiles(out, "exit").size(), 12u);
+}
+
+// The live trace has every line of trace.txt, each "back" included.
+TEST_F(DumpWriting, TheLiveTraceHasEveryLineOfTheDumpsTrace) {
+  const fs::path out = dir_ / "out", live = dir_ / "live.txt";
+  const ChildRun r = run(dumpArgs("6\\n0.5\\n  {pgup} {pgup}{pgup}{pgdn}        \\n\\n", out, {"--trace", live.string()}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectOnlyCompleteFiles(out, "exit");
+  std::vector<std::string> dumped;
+  std::istringstream text(slurp(out / "trace.txt"));
+  for (std::string line; std::getline(text, line);) dumped.push_back(line);
+  ASSERT_EQ(std::count(dumped.begin(), dumped.end(), "back"), 3);
+  EXPECT_EQ(LiveLines(live), dumped);
 }
 
 }  // namespace

@@ -207,8 +207,8 @@ TEST_F(HeadlessBinary, MessagesAreInTheEditionsLanguage) {
       {{"--scale"}, 2, "--scale needs a value", "--scale heeft een waarde nodig"},
       {{"--scale", "17"}, 2, "--scale takes a whole number from 1 to 16, not '17'",
        "--scale verwacht een geheel getal van 1 tot en met 16, niet '17'"},
-      {{"--headless", "--fullscreen"}, 2, "--fullscreen and --scale need a window, not --headless",
-       "--fullscreen en --scale gaan niet samen met --headless"},
+      {{"--headless", "--fullscreen"}, 2, "--fullscreen, --scale and --sharp need a window, not --headless",
+       "--fullscreen, --scale en --sharp gaan niet samen met --headless"},
       {{"--dump", "out"}, 2, "--keys, --keys-file, --dump and --clock go with --headless",
        "--keys, --keys-file, --dump en --clock horen bij --headless"},
       {{"--headless", "--keys", "{jump}"}, 2, "unknown token {jump} in the key script",
@@ -217,8 +217,9 @@ TEST_F(HeadlessBinary, MessagesAreInTheEditionsLanguage) {
        "{frames} aan het eind van het toetsenscript: er volgt geen toets"},
       {{"--headless", "--keys", "0\\n\\n", "--dump", notAFolder}, 1, "cannot create the dump folder " + notAFolder,
        "kan de map " + notAFolder + " voor de dumps niet aanmaken"},
-      {{"--headless", "--keys", "0\\n\\n", "--dump", (dir_ / "taken").string()}, 1, "cannot write " + trace + ": Is a directory",
-       "kan niet naar " + trace + " schrijven: Is a directory"},
+      {{"--headless", "--keys", "0\\n\\n", "--dump", (dir_ / "taken").string()}, 2,
+       trace + " is not a regular file; the dump neither reads nor replaces it",
+       trace + " is geen gewoon bestand; de dump leest noch vervangt het"},
       {{"--headless", "--dump", ""}, 2, "--dump needs the name of a folder", "--dump heeft de naam van een map nodig"},
       {{"--headless", "--keys", "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a"
                                 "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a"

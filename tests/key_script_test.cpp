@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/key_script.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
+
+#include <set>
+#include <string>
 
 namespace orvelt {
 namespace {
@@ -30,6 +34,23 @@ TEST(KeyScript, NamesTheKeysThatSteerByTheirScanCodes) {
     EXPECT_EQ(steps[k].key(), std::string(1, '\0') + static_cast<char>(codes[k])) << k;
   }
   EXPECT_EQ(steps[7].afterFrames(), 3);
+}
+
+// One row a key: no key, script name, window name or browser key twice, so each means one thing.
+TEST(KeyTable, EachKeyAndEachOfItsNamesStandsOnce) {
+  std::set<std::string> keysSeen, scriptNames, sdlNames, browserKeys;
+  for (const keys::KeyRow& row : keys::kKeyTable) {
+    EXPECT_TRUE(keysSeen.insert(std::string(row.key)).second) << row.label;
+    if (!row.scriptName.empty()) {
+      EXPECT_TRUE(scriptNames.insert(std::string(row.scriptName)).second) << row.label;
+    }
+    if (!row.sdlName.empty()) {
+      EXPECT_TRUE(sdlNames.insert(std::string(row.sdlName)).second) << row.label;
+    }
+    EXPECT_TRUE(browserKeys.insert(std::string(row.browserKey)).second) << row.label;
+    EXPECT_FALSE(row.label.empty());
+  }
+  for (const char* key : {"e", "E", "b", "B", "."}) EXPECT_EQ(keysSeen.count(key), 1u) << key;
 }
 
 TEST(KeyScript, RefusesWhatItCannotUseNamingTheFault) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "shell/cues.h"
 #include "support/session.h"
 #include "support/steering_checks.h"
@@ -98,10 +99,6 @@ TEST(Steering, ASpaceTypedDuringAnAnimationThenPageUpGoesBackNotOn) {
   ASSERT_EQ(s.pauses.size(), 4u);
   EXPECT_EQ(s.trace[s.trace.size() - 4], "back");
   ExpectSameScreen(s.pauses[3], s.pauses[1], "the velocity prompt again");
-  // Keys of next or back pressed during an animation are dropped: the wait comes as without them.
-  const Session dropped = RunSession("6\n0.5\n{frames 10}{pgdn}{frames 5}{pgup}{frames 5}\\e ");
-  const Session plain = RunSession("6\n0.5\n ");
-  EXPECT_EQ(dropped.trace, plain.trace);
 }
 
 TEST(Steering, AFrozenAnimationEndsNoFrameDelayAndGoesOnWithTheFramesThatWouldHaveCome) {
@@ -130,6 +127,19 @@ TEST(Steering, AFrozenAnimationEndsNoFrameDelayAndGoesOnWithTheFramesThatWouldHa
   const Session sevenBack = RunSession("7\n0.6\n{frames 20}{freeze}{pgup}");
   EXPECT_EQ(sevenBack.trace[sevenBack.trace.size() - 4], "back");
   ExpectSameScreen(sevenBack.pauses.back(), sevenBack.pauses[1], "item 7 back from frozen");
+}
+
+// Keys typed while an animation is frozen fill the key buffer; the Pause key or a click after them
+// still lets it go (a full buffer once swallowed them, and the window stayed frozen for good).
+TEST(Steering, AFrozenAnimationIsLetGoAfterMoreKeysThanTheBufferHolds) {
+  const std::string typed(3 * Keyboard::kCapacity, 'a');
+  for (const char* letGo : {"{freeze}", "{click}"}) {
+    for (const char* item : {"6\n0.5\n{frames 10}{freeze}", "7\n0.6\n{frames 20}{freeze}"}) {
+      const Session s = RunSession(item + typed + letGo + "{frames 5}{shot}");
+      ASSERT_GE(s.pauses.size(), 3u) << item << letGo << ": still frozen when the keys ran out";
+      EXPECT_EQ(s.pauses[2].frames, (item[0] == '6' ? 10 : 20) + 5) << item << letGo << ": the animation went on";
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A teacher's worksheet from the command line: the PDF as the poppler tools read it, in both
 // editions, its pictures in print colours, and the failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cmath>
 #include <filesystem>
@@ -9,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/worksheet_colours.h"
+#include "platform/output/worksheet_colours.h"
 #include "support/child_process.h"
 #include "support/png_reader.h"
 #include "support/read_file.h"
@@ -79,9 +81,11 @@ TEST_F(Worksheet, ItemSixMakesAReadablePdfWithOnePicturePerDiagramAndEveryFontEm
     fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object >> id >> xppi >> yppi;
     EXPECT_EQ(width + "x" + height, "640x480") << row;
     EXPECT_EQ(interp, "no") << row;
-    // 0.25 mm a pixel is 101.6 pixels an inch.
-    EXPECT_EQ(xppi, "102") << row;
-    EXPECT_EQ(yppi, "102") << row;
+    // One scale on both axes: the standard window has 639 pixels for 2.6*150 units of x and 479
+    // for 300 of ct, so a printed pixel is that much wider than high, 0.21 mm a unit either way.
+    const double mmPerUnitX = 25.4 / std::stod(xppi) * 639 / 390, mmPerUnitY = 25.4 / std::stod(yppi) * 479 / 300;
+    EXPECT_NEAR(mmPerUnitX, 0.21, 0.002) << row;
+    EXPECT_NEAR(mmPerUnitY, 0.21, 0.002) << row;
   }
 
   const ChildRun fonts = tool("pdffonts", {pdf.string()});
@@ -91,12 +95,12 @@ TEST_F(Worksheet, ItemSixMakesAReadablePdfWithOnePicturePerDiagramAndEveryFontEm
 
   const std::string sheet = text(pdf);
   EXPECT_NE(sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50"), std::string::npos) << sheet;
-  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1.155"), std::string::npos);
+  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1.1547"), std::string::npos);
   EXPECT_NE(sheet.find("Questions"), std::string::npos);
   const std::size_t answers = sheet.rfind("Answers");
   ASSERT_NE(answers, std::string::npos);
   // The answer key comes last, with the numbers of this run.
-  EXPECT_NE(sheet.find("equal to γ = 1.155", answers), std::string::npos) << sheet.substr(answers);
+  EXPECT_NE(sheet.find("equal to γ = 1.1547", answers), std::string::npos) << sheet.substr(answers);
   EXPECT_NE(sheet.find("The run ended with the exit confirmed."), std::string::npos);
 }
 
@@ -107,12 +111,12 @@ TEST_F(Worksheet, TheDutchSheetSpeaksDutchAndWritesDecimalCommas) {
   EXPECT_NE(tool("pdfinfo", {pdf.string()}).out.find("612 x 792 pts (letter)"), std::string::npos);
   const std::string sheet = text(pdf);
   EXPECT_NE(sheet.find("Onderdeel 6, lichtklokken en gelijktijdigheid: v/c = 0,50"), std::string::npos) << sheet;
-  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1,155"), std::string::npos);
+  EXPECT_NE(sheet.find("γ = 1/√(1 − β²) = 1,1547"), std::string::npos);
   const std::size_t answers = sheet.rfind("Antwoorden");
   ASSERT_NE(answers, std::string::npos);
-  EXPECT_NE(sheet.find("gelijk aan γ = 1,155", answers), std::string::npos);
+  EXPECT_NE(sheet.find("gelijk aan γ = 1,1547", answers), std::string::npos);
   EXPECT_EQ(sheet.find("Answers"), std::string::npos);
-  EXPECT_EQ(sheet.find("1.155"), std::string::npos);
+  EXPECT_EQ(sheet.find("1.1547"), std::string::npos);
 }
 
 TEST_F(Worksheet, SeveralItemsMakeOneSheetWithEachPartInOrderAndTheDumpsStayAsTheyWere) {
@@ -134,7 +138,8 @@ TEST_F(Worksheet, SeveralItemsMakeOneSheetWithEachPartInOrderAndTheDumpsStayAsTh
   EXPECT_LT(five, ten);
   EXPECT_LT(ten, eight);
   EXPECT_LT(eight, answers);
-  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u + 11u + 13u);
+  // Item 10's four screens that show only a caption are printed as their words alone.
+  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u + 7u + 13u);
   // The same run makes the same bytes.
   const fs::path again = dir_ / "again.pdf";
   run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--worksheet", again.string()});
@@ -184,26 +189,155 @@ TEST_F(Worksheet, AKeyScriptThatRunsOutStillWritesAWholeSheetThatSaysWhere) {
   EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u);
 }
 
+// One rule for the sheet's and the answers' paths, before anything runs: a folder, a missing
+// folder, a link as the last part, and anything that is not a regular file are refused, and left
+// as they were.
 TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
   fs::create_directories(dir_ / "folder.pdf");
-  for (const fs::path& bad : {dir_ / "missing" / "sheet.pdf", dir_ / "folder.pdf"}) {
+  { std::ofstream(dir_ / "notes.txt") << "mine"; }
+  fs::create_symlink(dir_ / "notes.txt", dir_ / "link.pdf");
+  fs::create_symlink(dir_ / "nowhere", dir_ / "dangling.pdf");
+  ASSERT_EQ(mkfifo((dir_ / "fifo.pdf").c_str(), 0600), 0);
+  std::vector<fs::path> bad = {dir_ / "missing" / "sheet.pdf", dir_ / "folder.pdf", dir_ / "link.pdf",
+                               dir_ / "dangling.pdf", dir_ / "fifo.pdf"};
+  // A device of our own (as /dev/null is one), where the test may make one.
+  if (mknod((dir_ / "device.pdf").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) bad.push_back(dir_ / "device.pdf");
+  for (const fs::path& path : bad) {
     for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
-      const ChildRun r = run(program, {"--headless", "--keys", kItem6, "--worksheet", bad.string(), "--dump",
-                                       (dir_ / "dump").string()});
-      EXPECT_EQ(r.status, 2) << bad;
-      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-      EXPECT_NE(r.err.find(bad.string()), std::string::npos) << r.err;
-      EXPECT_FALSE(fs::exists(dir_ / "dump")) << "the run began";
+      for (const char* option : {"--worksheet", "--answers"}) {
+        std::vector<std::string> args = {"--headless", "--keys", kItem6, "--dump", (dir_ / "dump").string(), option,
+                                         path.string()};
+        if (std::string(option) == "--answers") args.insert(args.end(), {"--worksheet", (dir_ / "s.pdf").string()});
+        const ChildRun r = run(program, args);
+        EXPECT_EQ(r.status, 2) << path << " " << option;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(path.string()), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "dump")) << "the run began";
+        EXPECT_FALSE(fs::exists(dir_ / "s.pdf"));
+      }
     }
   }
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
   EXPECT_TRUE(fs::is_empty(dir_ / "folder.pdf"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.pdf"));
+  EXPECT_EQ(slurp(dir_ / "notes.txt"), "mine");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / "dangling.pdf")));
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+  EXPECT_TRUE(fs::is_fifo(dir_ / "fifo.pdf"));
+  if (fs::exists(dir_ / "device.pdf")) {
+    EXPECT_TRUE(fs::is_character_file(dir_ / "device.pdf"));
+  }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--worksheet", "a.pdf"}, {"--headless", "--paper", "a4"},
-        {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
+        {"--headless", "--answers", "a.pdf"}, {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
     const ChildRun r = run(ORVELTEN_PATH, args);
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+// A write that fails (here the file-size limit, with its signal ignored) stops the run with the
+// reason; the earlier sheet at the name stays, and no temporary is left.
+TEST_F(Worksheet, AWriteThatFailsSaysWhyAndKeepsTheEarlierSheet) {
+  { std::ofstream(dir_ / "sheet.pdf") << "earlier"; }
+  ChildSettings limited;
+  limited.fileSizeLimit = 20 * 1024;
+  for (const std::string& answers : {std::string(), std::string("key.pdf")}) {
+    std::vector<std::string> args = {"--headless", "--keys", kItem6, "--worksheet", (dir_ / "sheet.pdf").string()};
+    if (!answers.empty()) args.insert(args.end(), {"--answers", (dir_ / answers).string()});
+    const ChildRun r = RunChild(ORVELTEN_PATH, args, CleanEnvironment(dir_ / "home"), std::nullopt, limited);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "orvelten: cannot write " + (dir_ / "sheet.pdf").string() + ": File too large\n");
+    EXPECT_EQ(slurp(dir_ / "sheet.pdf"), "earlier");
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"sheet.pdf"});
+  }
+}
+
+// With --answers the key goes to a file of its own, for the teacher; the students' sheet has none.
+TEST_F(Worksheet, TheAnswersCanBeKeptFromTheStudents) {
+  const fs::path pdf = dir_ / "sheet.pdf", key = dir_ / "key.pdf";
+  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", kItem6, "--worksheet", pdf.string(), "--answers",
+                                         key.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string sheet = text(pdf), answers = text(key);
+  EXPECT_NE(sheet.find("Questions"), std::string::npos);
+  EXPECT_EQ(sheet.find("Answers"), std::string::npos) << sheet;
+  EXPECT_EQ(sheet.find("equal to γ = 1.1547"), std::string::npos);
+  EXPECT_NE(answers.find("Answers"), std::string::npos) << answers;
+  EXPECT_NE(answers.find("equal to γ = 1.1547"), std::string::npos) << answers;
+  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", key.string()}).out).size(), 0u);
+  // An essay asks nothing: no answers part at all.
+  const ChildRun essay = run(ORVELTEN_PATH, {"--headless", "--keys", R"(1
+          
+
+)", "--worksheet", pdf.string()});
+  ASSERT_EQ(essay.status, 0) << essay.err;
+  EXPECT_EQ(text(pdf).find("Answers"), std::string::npos);
+}
+
+// A refused velocity or length is printed as typed, with the refusal; a run left at its prompt
+// says so; no blank of a template ever reaches the page, and a part with no answers is not printed.
+TEST_F(Worksheet, RefusedInputsAndPromptsLeftAreSaidInWordsAndNoBlankIsLeft) {
+  struct Case {
+    std::string keys;
+    std::string english, dutch;
+    bool asks = false;  // the screens it showed ask questions
+  };
+  const std::vector<Case> cases = {
+      {R"(9\n0.47\n  -10\n\n)", "v/c = 0.47, proper length L = -10.0 (typed, and refused)",
+       "v/c = 0,47, eigenlengte L = -10,0 (ingetypt en geweigerd)", true},
+      {R"(7\n-0.62\n0\n0\n\n)", "Item 7, length contraction and time dilatation: v/c = -0.62 (typed, and refused)",
+       "v/c = -0,62 (ingetypt en geweigerd)"},
+      {R"(6\n0.05\n0\n\n)", "v/c = 0.05 (typed, and refused)", "v/c = 0,05 (ingetypt en geweigerd)"},
+      {R"(9\n0.47\n  )", "v/c = 0.47, the key script ended at this item's prompt",
+       "v/c = 0,47, het toetsenscript hield op bij de vraag van dit onderdeel", true},
+      {R"(1\n          \n\n)", "Item 1, relativity geometrically revisited: text pages", "tekstpagina's"},
+  };
+  for (const Case& c : cases) {
+    for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
+      const fs::path pdf = dir_ / "refused.pdf";
+      const ChildRun r = run(program, {"--headless", "--keys", c.keys, "--worksheet", pdf.string()});
+      ASSERT_TRUE(r.status == 0 || r.status == 3) << c.keys << r.err;
+      const std::string sheet = text(pdf);
+      const bool english = std::string(program) == ORVELTEN_PATH;
+      EXPECT_NE(sheet.find(english ? c.english : c.dutch), std::string::npos) << c.keys << "\n" << sheet;
+      EXPECT_EQ(sheet.find_first_of("{}"), std::string::npos) << c.keys << "\n" << sheet;
+      EXPECT_EQ(sheet.find(english ? "Answers" : "Antwoorden") != std::string::npos, c.asks) << c.keys << "\n" << sheet;
+    }
+  }
+}
+
+// A worksheet in few pages: page 1 asks for name, class and date, gives each item's goal and its
+// predictions before any picture; then the observations, several diagrams a page; the answers
+// apart. At beta = 0.5, without the answers: item 6 and item 10 at most 5 pages each, items 5 to
+// 10 in one sheet at most 24, on A4 and letter alike.
+TEST_F(Worksheet, AWorksheetInFewPagesWithThePredictionsFirst) {
+  struct Case {
+    std::string keys;
+    int most;
+  };
+  const std::vector<Case> cases = {
+      {kItem6, 5},
+      {R"(10\n0.5\n           \n\n)", 5},
+      {R"(5\n0.5\n   6\n0.5\n        7\n0.5\n{frames 300} 0\n0.5\n{frames 300} 0\n8\n0.5\n             9\n0.5\n  30\n2\n 0\n10\n0.5\n           \n\n)",
+       24},
+  };
+  for (const Case& c : cases) {
+    for (const char* paper : {"a4", "letter"}) {
+      const fs::path pdf = dir_ / "sheet.pdf", key = dir_ / "key.pdf";
+      const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", c.keys, "--worksheet", pdf.string(), "--answers",
+                                             key.string(), "--paper", paper});
+      ASSERT_EQ(r.status, 0) << r.err;
+      const std::string info = tool("pdfinfo", {pdf.string()}).out;
+      const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
+      EXPECT_LE(pages, c.most) << paper << " " << c.keys;
+      const ChildRun first = tool("pdftotext", {"-f", "1", "-l", "1", pdf.string(), "-"});
+      for (const char* words : {"Name:", "Class:", "Date:", "Goal:", "1. "})
+        EXPECT_NE(first.out.find(words), std::string::npos) << words << "\n" << first.out;
+      EXPECT_EQ(tableRows(tool("pdfimages", {"-f", "1", "-l", "1", "-list", pdf.string()}).out).size(), 0u)
+          << "a picture on page 1";
+      EXPECT_NE(text(key).find("Answers, for the teacher"), std::string::npos);
+    }
   }
 }
 
@@ -219,24 +353,14 @@ TEST_F(Worksheet, AScreenShownAgainAfterGoingBackAppearsOnce) {
     const std::string sheet = text(pdf);
     const std::size_t six = sheet.find("Item 6, light clocks");
     EXPECT_NE(six, std::string::npos) << sheet;
-    EXPECT_EQ(sheet.find("Item 6, light clocks", six + 1), sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50 Screen 1"))
-        << "item 6 once in the title block, once as its part";
+    const std::size_t predictions = sheet.find("Item 6, light clocks", six + 1);
+    EXPECT_EQ(sheet.find("Item 6, light clocks", predictions + 1),
+              sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50 Screen 1"))
+        << "item 6 once in the contents, once with its predictions, once as its part";
     EXPECT_EQ(sheet.find("Screen 9"), std::string::npos) << keys;
     const std::size_t images = tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size();
     EXPECT_EQ(images, keys.find("8\\n") == std::string::npos ? 8u : 9u) << keys;
   }
-}
-
-// A link at the sheet's name is replaced by the sheet; the file it pointed to stays as it was.
-TEST_F(Worksheet, ALinkAtTheNameIsReplacedNotWrittenThrough) {
-  const fs::path target = dir_ / "notes.txt", link = dir_ / "sheet.pdf";
-  { std::ofstream(target) << "mine"; }
-  fs::create_symlink(target, link);
-  const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", R"(5\n0.5\n   \n\n)", "--worksheet", link.string()});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_FALSE(fs::is_symlink(link));
-  EXPECT_EQ(slurp(target), "mine");
-  EXPECT_EQ(slurp(link).substr(0, 5), "%PDF-");
 }
 
 // CIEDE2000, after Sharma, Wu and Dalal (2005), from sRGB through CIELAB (D65).

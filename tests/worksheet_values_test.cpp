@@ -11,9 +11,9 @@
 #include "platform/clock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
-#include "platform/headless/worksheet_fill.h"
-#include "platform/headless/worksheet_pdf.h"
-#include "platform/headless/worksheet_record.h"
+#include "platform/output/worksheet_fill.h"
+#include "platform/output/worksheet_pdf.h"
+#include "platform/output/worksheet_record.h"
 #include "shell/program.h"
 #include "support/child_process.h"
 #include "support/read_file.h"
@@ -26,6 +26,7 @@ namespace {
 
 WorksheetRecord RecordRun(const std::string& keys) {
   WorksheetRecord record;
+  record.keepPictures(true);
   HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
   backend.recordWorksheet(&record);
   const ProgramEnd end = RunProgram(backend);
@@ -108,13 +109,15 @@ TEST_P(WorksheetValues, LightClocksPublishWhatTheyDrawAndTheSheetPrintsIt) {
     return formatDecimal(ValueOf(run, screen, name), decimals, '.');
   };
   EXPECT_NE(text.find("v/c = " + formatDecimal(b, 2, '.')), std::string::npos);
-  EXPECT_NE(text.find("γ = 1/√(1 − β²) = " + printed("clock at rest", "gamma", 3)), std::string::npos) << text;
+  EXPECT_NE(text.find("γ = 1/√(1 − β²) = " + printed("clock at rest", "gamma", 4)), std::string::npos) << text;
   EXPECT_NE(text.find("Tick at rest: 2·Rc = " + printed("clock at rest", "tick at rest", 2) + " units of ct, " +
-                      formatDecimal(ValueOf(run, "clock at rest", "tick at rest px") * 0.25, 1, '.') + " mm"),
+                      formatDecimal(ValueOf(run, "clock at rest", "tick at rest") * ValueOf(run, "clock at rest", "mm per unit"), 1,
+                                    '.') +
+                      " mm"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("the ratio is " + printed("moving clock seen at rest", "tick ratio", 3) + ", equal to γ = " +
-                      formatDecimal(gamma, 3, '.')),
+                      formatDecimal(gamma, 4, '.')),
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("?}"), std::string::npos) << "a blank without a value: " << text;
@@ -211,6 +214,7 @@ TEST(WorksheetRecordOfRuns, EveryItemFillsEveryBlankAndKeepsItsOrder) {
 TEST(WorksheetRecordOfRuns, AScreenShownAgainReplacesTheEarlierShowing) {
   Screen screen;
   WorksheetRecord record;
+  record.keepPictures(true);
   record.published(Publication::Item, {}, 6, screen);
   record.published(Publication::Input, "beta", 0.5, screen);
   record.published(Publication::Screen, "a", 0, screen);
@@ -241,11 +245,43 @@ TEST(WorksheetRecordOfRuns, AScreenShownAgainReplacesTheEarlierShowing) {
   EXPECT_EQ((*runs[0].screens[2].pixels)[(kScreenHeight - 1 - 7) * kScreenWidth + 7], 12);
 }
 
+// The record keeps no pictures, and a run whose record would pass its limit stops with that
+// failure rather than running out of memory.
+TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
+  WorksheetRecord record;
+  record.limitBytes(std::size_t{1} << 20);
+  long tapped = 0;
+  record.setPictureTap([&tapped](long, const Pixels&) { ++tapped; });
+  HeadlessBackend backend(parseKeyScript(std::string(80, ' ').insert(0, "6\n0.5\n") + "\n\n"),
+                          parseTimeOfDay("12:00:00").value(), nullptr);
+  backend.recordWorksheet(&record);
+  EXPECT_EQ(RunProgram(backend), ProgramEnd::Exit);
+  backend.finish("exit");
+  const std::vector<SheetRun> runs = record.runs();
+  ASSERT_EQ(runs.size(), 1u);
+  for (const SheetScreen& shown : runs[0].screens) EXPECT_EQ(shown.pixels, nullptr);
+  EXPECT_EQ(tapped, 8);
+  std::string keys;
+  for (int i = 0; i < 100; ++i) keys += "6\n0.5\n        ";
+  WorksheetRecord small;
+  small.limitBytes(std::size_t{64} << 10);
+  HeadlessBackend longer(parseKeyScript(keys + "\n\n"), parseTimeOfDay("12:00:00").value(), nullptr);
+  longer.recordWorksheet(&small);
+  try {
+    RunProgram(longer);
+    ADD_FAILURE() << "the run went on past the limit";
+  } catch (const MessageError& e) {
+    EXPECT_EQ(e.message().id, MessageId::SheetTooLong);
+    EXPECT_LT(small.runs().size(), 100u);
+  }
+}
+
 // Going back plays the pass again unseen, so the items publish it afresh; the screens shown
 // again, and after them, take their earlier places in the run they belong to.
 TEST(WorksheetRecordOfRuns, GoingBackIntoAnEarlierPassReplacesItsScreensInPlace) {
   Screen screen;
   WorksheetRecord record;
+  record.keepPictures(true);
   const auto show = [&](const char* name, int color) {
     record.published(Publication::Screen, name, 0, screen);
     screen.setMode();

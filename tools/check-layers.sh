@@ -13,7 +13,11 @@ platform_core='^platform/[a-z0-9_]+\.h$'
 allowed() {
   local file=$1
   case "$file" in
-    platform/sdl/* | platform/headless/* | platform/web/*)
+    platform/headless/*)                                 # the runner: also the outputs it feeds
+      echo "$platform_core|^platform/headless/|^platform/output/" ;;
+    platform/output/*)                                   # the outputs: also the runner's stop flag
+      echo "$platform_core|^platform/output/|^platform/headless/stop_request\.h$" ;;
+    platform/sdl/* | platform/web/*)
       echo "$platform_core|^${file%/*}/" ;;               # a backend: the platform and itself
     platform/*) echo "$platform_core" ;;                  # the platform core: no backend
     text/text_pages.*) echo "$platform_core|^text/|^shell/(cues|dialogs|screen_values|services|velocity_frame)\.h$" ;;

@@ -33,6 +33,11 @@ if [[ -n $commit ]]; then
   for file in $(git -C "$root" ls-tree --name-only "$commit" src/text/); do
     [[ $file == *_??.cpp ]] && git -C "$root" show "$commit:$file" >"$work/legacy/$(basename "$file")"
   done
+  # Sheet texts older than the inputs' list gave a run's inputs as one line: that line, as the list's
+  # one element.
+  for file in "$work"/legacy/worksheet_texts_??.cpp; do
+    [[ -f $file ]] && sed -E -i 's/^( *\{[0-9]+, "[^"]*", )("[^"]*")\},$/\1{\2}},/' "$file"
+  done
   from="$work/legacy"
   # The edition's other files as they are at REV too, beside this tree's shared templates.
   files_root="$work/files_root"

@@ -72,7 +72,47 @@ remake_command() {
     printf "%s show %s %s/%s outcome.txt (a run in the situation %s)\n" "$0" "$build" "$edition" "$name" "${BASH_REMATCH[1]}"
     return
   fi
-  printf "%s/orvelt%s --headless --animations --keys '%s' --dump %s\n" "$build" "$edition" "${keys//\'/\'\\\'\'}" "$out"
+  local plan
+  plan=$(plan_args "$name" | tr '\n' ' ')
+  local -a options
+  mapfile -t options < <(sheet_options "$name" "$out-sheets")
+  printf "%s/orvelt%s --headless --animations %s--keys '%s' --dump %s %s\n" "$build" "$edition" "$plan" "${keys//\'/\'\\\'\'}" "$out" "${options[*]}"
+}
+
+# A run whose name has a plan in tests/golden/plans/NAME.txt walks it: --lesson and the plan.
+plan_args() {
+  local plan=$root/tests/golden/plans/$1.txt
+  [[ -f $plan ]] && printf '%s\n' --lesson "$plan"
+  return 0
+}
+
+# A run named sheet-PAPER-... also writes a worksheet on PAPER (a4 or letter), and one named
+# sheet-PAPER-answers-... its answers apart: the options it adds.
+sheet_options() {
+  local name=$1 sheets=$2
+  [[ $name =~ ^sheet-(a4|letter)(-answers)?- ]] || return 0
+  printf '%s\n' --worksheet "$sheets/sheet.pdf" --paper "${BASH_REMATCH[1]}"
+  [[ -z ${BASH_REMATCH[2]} ]] || printf '%s\n' --answers "$sheets/answers.pdf"
+}
+
+# Each page of the sheets in SHEETS as what it says and shows, into DIR: sheet-pNN.txt its text
+# (pdftotext), sheet-pNN-MMM.ppm each picture's decoded pixels (pdfimages), not the PDF's bytes,
+# which depend on the versions of cairo and the fonts. A blank of a template on a page is an error.
+sheet_pages() {
+  local sheets=$1 dir=$2 pdf kind pages page n
+  for pdf in "$sheets"/*.pdf; do
+    kind=$(basename "$pdf" .pdf)
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+    for ((page = 1; page <= pages; ++page)); do
+      printf -v n '%02d' "$page"
+      pdftotext -f "$page" -l "$page" "$pdf" "$dir/$kind-p$n.txt"
+      pdfimages -f "$page" -l "$page" "$pdf" "$dir/$kind-p$n"
+      if grep -q '[{}]' "$dir/$kind-p$n.txt"; then
+        echo "$kind page $page holds a blank of a template:"
+        grep '[{}]' "$dir/$kind-p$n.txt" | head -n 3
+      fi
+    done
+  done
 }
 
 # A run whose keys begin with {refused SITUATION} meets a dump writer's refusal or failure: the
@@ -131,17 +171,21 @@ refused_run() {
 one_run() {
   local build=$1 digest=$2 out=$3 edition name keys status=0
   IFS=$tab read -r edition name keys <<<"$4"
-  local dumps=$out/dumps/$edition/$name error=$out/errors/$edition-$name
-  mkdir -p "$dumps"
+  local dumps=$out/dumps/$edition/$name error=$out/errors/$edition-$name sheets=$out/sheets/$edition/$name
+  mkdir -p "$dumps" "$sheets"
   if [[ $keys =~ ^\{refused\ ([a-z-]+)\}(.*)$ ]]; then
     refused_run "$build" "$edition" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$dumps" >"$error" 2>&1 && rm -f "$error"
     if ! "$digest" "$dumps" "$edition/$name" >"$out/digests/$edition-$name" 2>"$out/logs/$edition-$name.digest"; then
       { echo "$edition/$name: its files cannot be digested"; cat "$out/logs/$edition-$name.digest"; } >>"$error"
     fi
     [[ -n ${GOLDEN_KEEP_DUMPS:-} ]] || rm -rf "$dumps"
+    rm -rf "$sheets"
     return 0
   fi
-  "$build/orvelt$edition" --headless --animations --keys "$keys" --dump "$dumps" \
+  local plan=() options=()
+  mapfile -t plan < <(plan_args "$name")
+  mapfile -t options < <(sheet_options "$name" "$sheets")
+  "$build/orvelt$edition" --headless --animations "${plan[@]}" --keys "$keys" --dump "$dumps" "${options[@]}" \
     >"$out/logs/$edition-$name.out" 2>"$out/logs/$edition-$name.err" || status=$?
   if [[ $status -ne 0 ]]; then
     local why="ended with status $status"
@@ -149,7 +193,12 @@ one_run() {
     { echo "$edition/$name $why"; head -c 2000 "$out/logs/$edition-$name.err"; } >"$error"
   elif [[ -s $out/logs/$edition-$name.out || -s $out/logs/$edition-$name.err ]]; then
     { echo "$edition/$name wrote to stdout or stderr:"; head -c 2000 "$out/logs/$edition-$name.out" "$out/logs/$edition-$name.err"; } >"$error"
+  elif [[ ${#options[@]} -gt 0 ]]; then
+    local blanks
+    blanks=$(sheet_pages "$sheets" "$dumps")
+    [[ -z $blanks ]] || { echo "$edition/$name:"; echo "$blanks"; } >"$error"
   fi
+  rm -rf "$sheets"
   if ! "$digest" "$dumps" "$edition/$name" >"$out/digests/$edition-$name" 2>"$out/logs/$edition-$name.digest"; then
     { echo "$edition/$name: its dumps cannot be digested"; cat "$out/logs/$edition-$name.digest"; } >>"$error"
   fi
@@ -319,7 +368,9 @@ show() {
       mkdir -p "$here/$side"
       refused_run "$programs" "$edition" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$here/$side" || status=$?
     else
-      "$programs/orvelt$edition" --headless --animations --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
+      local plan=()
+      mapfile -t plan < <(plan_args "$name")
+      "$programs/orvelt$edition" --headless --animations "${plan[@]}" --keys "$keys" --dump "$here/$side" >/dev/null 2>&1 || status=$?
     fi
     [[ $status -eq 0 ]] || echo "golden-record: the $side program ended $run with status $status" >&2
   done

@@ -1,5 +1,10 @@
 // The entry of both editions: the command line, the choice of backend, the exit status.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -7,16 +12,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/options.h"
-#include "platform/headless/dump_sink.h"
+#include "app/overlapping_paths.h"
+#include "platform/output/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
+#include "platform/output/sheet_writer_thread.h"
 #include "platform/headless/stop_request.h"
 #include "platform/live_trace.h"
-#include "platform/headless/worksheet_file.h"
-#include "platform/headless/worksheet_pdf.h"
+#include "platform/output/worksheet_file.h"
+#include "platform/output/worksheet_pdf.h"
+#include "shell/lesson_plan.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
 #include "text/built_in_texts.h"
@@ -37,6 +46,8 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitKeysRanOut = 3;
 constexpr int kExitBySignal = 128;  // plus the signal's number, as a shell reports it
+// How often a run waiting for the reader of a FIFO looks for it (and for a stop signal).
+constexpr auto kLookForReader = std::chrono::milliseconds(50);
 
 // One line on stderr, in the edition's words.
 void say(const std::string& program, MessageId id, const std::vector<std::string>& words) {
@@ -47,76 +58,158 @@ void say(const std::string& program, MessageId id, const std::vector<std::string
 
 // Reads no more than one byte past the largest script, so that a huge file is refused at once.
 // A folder opens like a file but cannot be read: it is refused like any unreadable file.
-std::string readKeysFile(const std::string& path) {
+std::string readInputFile(const std::string& path, MessageId unreadable) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) throw UsageError(MessageId::CannotReadKeyScript, {path});
+  if (!file) throw UsageError(unreadable, {path});
   std::string keys(kMaxKeyScriptBytes + 1, '\0');
   const std::size_t got = std::fread(keys.data(), 1, keys.size(), file.get());
-  if (std::ferror(file.get())) throw UsageError(MessageId::CannotReadKeyScript, {path});
+  if (std::ferror(file.get())) throw UsageError(unreadable, {path});
   if (got > kMaxKeyScriptBytes) throw KeyScriptError(MessageId::KeyScriptTooLarge, {std::to_string(kMaxKeyScriptBytes)});
   keys.resize(got);
+  return keys;
+}
+
+std::string readKeysFile(const std::string& path) {
+  std::string keys = readInputFile(path, MessageId::CannotReadKeyScript);
   // A file's last line break (LF or CR LF) is the end of the file, not a press of Enter.
   if (!keys.empty() && keys.back() == '\n') keys.pop_back();
   if (!keys.empty() && keys.back() == '\r') keys.pop_back();
   return keys;
 }
 
+// "ORVELT (English) — 6 · 3/8": where the lesson stands, in the edition's words.
+[[maybe_unused]] std::string windowTitle(const std::string& base, const Backend::Whereabouts& where) {
+  const ShellTexts& texts = catalogue().shell;
+  if (where.item == 0) return base;
+  std::string title = where.screens > 0
+                          ? fillBlanks(texts.titleAtScreenOf, {base, std::to_string(where.item), std::to_string(where.screen),
+                                                               std::to_string(where.screens)})
+                          : fillBlanks(texts.titleAtScreen, {base, std::to_string(where.item), std::to_string(where.screen)});
+  if (where.frozen) title += texts.titleFrozen;
+  return title;
+}
+
+// The plan of --lesson, checked whole before anything runs; none without it.
+std::vector<Platform::PlanLine> readLessonPlan(const Options& options) {
+  if (!options.lessonPlan) return {};
+  return parseLessonPlan(readInputFile(*options.lessonPlan, MessageId::CannotReadLessonPlan), *options.lessonPlan);
+}
+
 std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
   return options.traceFile ? std::make_unique<LiveTrace>(*options.traceFile) : nullptr;
 }
 
+// A FIFO opens for writing only once a reader has it open: a headless run waits for the reader
+// in short steps, so that a stop signal still ends a run that no reader ever comes to.
+std::unique_ptr<LiveTrace> openLiveTraceStoppably(const Options& options) {
+  struct stat info {};
+  if (!options.traceFile || ::stat(options.traceFile->c_str(), &info) != 0 || !S_ISFIFO(info.st_mode))
+    return openLiveTrace(options);
+  while (true) {
+    const int fd = ::open(options.traceFile->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // from here on a write waits for the reader
+      if (std::FILE* file = fdopen(fd, "w")) return std::make_unique<LiveTrace>(*options.traceFile, file);
+      const int error = errno;
+      ::close(fd);
+      throw MessageError(MessageId::CannotWrite, {*options.traceFile, std::strerror(error)});
+    }
+    if (errno != ENXIO) return openLiveTrace(options);  // the usual message for any other reason
+    stopIfRequested();
+    std::this_thread::sleep_for(kLookForReader);
+  }
+}
+
+// The sheet, and the answers apart when asked for: a second pass of the same keys hands each
+// picture to the writer as it is shown, so that pages go to the file as they are done.
+void writeSheets(WorksheetFile& sheet, WorksheetFile* answers, const WorksheetRecord& record,
+                 const std::vector<ScriptStep>& script, const std::vector<Platform::PlanLine>& plan,
+                 long long startMicros, const Options& options) {
+  const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
+  const SheetHeader header{catalogue().programName, ORVELT_VERSION};
+  sheet.write([&](std::FILE* out) {
+    WorksheetWriter writer(out, answers ? answers->stream() : nullptr, record, worksheetTexts(), header, paper);
+    SheetWriterThread pages(writer);
+    WorksheetRecord again;
+    again.setPictureTap([&pages](long showing, const Pixels& pixels) { pages.picture(showing, pixels); });
+    HeadlessBackend replay(script, startMicros, nullptr, nullptr);
+    replay.recordWorksheet(&again);
+    try {
+      const ProgramEnd end = RunProgram(replay, plan);
+      replay.finish(end == ProgramEnd::Exit ? "exit" : "keys");
+      pages.finish();
+    } catch (const SheetWriteFailed& e) {
+      if (!e.answers() || !answers) throw;
+      throw MessageError(MessageId::CannotWrite, {answers->path(), e.what()});
+    }
+  });
+  if (answers) answers->write([](std::FILE*) {});
+  sheet.commit();
+  if (answers) answers->commit();
+}
+
 int runHeadless(const std::string& program, const Options& options) {
-  // Refused before anything runs when it cannot be written.
-  std::optional<WorksheetFile> sheet;
-  if (options.worksheet) sheet.emplace(*options.worksheet);
-  std::vector<ScriptStep> script =
-      parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
-  const long long startMicros = parseClock(options.clock);
-  const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
-  // Last before the run: readying the folder removes an earlier dump there.
-  std::unique_ptr<FileDumpSink> sink;
-  if (options.dumpDirectory)
-    sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
-                                          DumpSettings{options.dumpScale.value_or(1), options.animations});
+  // From the start: a signal before the run has begun ends it as well, with nothing written.
   catchStopSignals();
-  HeadlessBackend backend(std::move(script), startMicros, sink.get(), live.get());
-  WorksheetRecord record;
-  if (sheet) backend.recordWorksheet(&record);
+  refuseOverlappingPaths(pathsOf(options));
+  // Refused before anything runs when it cannot be written.
+  std::optional<WorksheetFile> sheet, answers;
+  if (options.worksheet) sheet.emplace(*options.worksheet);
+  if (options.answers) answers.emplace(*options.answers);
+  const std::vector<ScriptStep> keys =
+      parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
+  const std::vector<Platform::PlanLine> plan = readLessonPlan(options);
+  const long long startMicros = parseClock(options.clock);
+  std::unique_ptr<LiveTrace> live;
+  std::unique_ptr<FileDumpSink> sink;
+  std::optional<HeadlessBackend> backend;
   try {
-    const ProgramEnd end = RunProgram(backend);
-    backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
-    if (sheet)
-      sheet->commit([&](std::FILE* out) {
-        writeWorksheetPdf(out, record, worksheetTexts(), {catalogue().programName, ORVELT_VERSION},
-                          options.letterPaper ? Paper::Letter : Paper::A4);
-      });
+    stopIfRequested();
+    live = openLiveTraceStoppably(options);
+    // Last before the run: readying the folder removes an earlier dump there.
+    if (options.dumpDirectory)
+      sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
+                                            DumpSettings{options.dumpScale.value_or(1), options.animations});
+    backend.emplace(keys, startMicros, sink.get(), live.get());
+    WorksheetRecord record;
+    if (sheet) backend->recordWorksheet(&record);
+    const ProgramEnd end = RunProgram(*backend, plan);
+    const std::string how = end == ProgramEnd::Exit ? "exit" : "keys";
+    // The sheet before the trace's last line: a run stopped while it is written ends interrupted.
+    backend->endWorksheet(how);
+    if (sheet) writeSheets(*sheet, answers ? &*answers : nullptr, record, keys, plan, startMicros, options);
+    backend->finish(how);
     if (end == ProgramEnd::Exit) return kExitOk;
-    say(program, MessageId::KeyScriptEnded, {std::to_string(backend.pauses())});
+    say(program, MessageId::KeyScriptEnded, {std::to_string(backend->pauses())});
     return kExitKeysRanOut;
   } catch (const StopRequested&) {
-    const int complete = backend.abandon("interrupted");
+    const int complete = backend ? backend->abandon("interrupted") : 0;
     say(program, MessageId::Interrupted, {std::to_string(complete)});
     return kExitBySignal + stopSignal();
   } catch (...) {
-    backend.abandon("failed");
+    if (backend) backend->abandon("failed");
     throw;
   }
 }
 
 int runWindowed(const std::string& program, const Options& options) {
 #ifdef ORVELT_HAVE_SDL
+  refuseOverlappingPaths(pathsOf(options));
+  std::vector<Platform::PlanLine> plan = readLessonPlan(options);
   const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
   SdlBackend::Settings settings;
   settings.title = "ORVELT (" + std::string(catalogue().editionName) + ")";
   settings.fullscreen = options.fullscreen;
   settings.scale = options.scale;
   settings.mute = options.mute;
+  settings.sharp = options.sharp;
   settings.trace = live.get();
   settings.tell = [&program](const UserMessage& m) { say(program, m.id, m.words); };
+  settings.titleOf = [base = settings.title](const Backend::Whereabouts& where) { return windowTitle(base, where); };
   SdlBackend backend(settings);  // throws if there is no display
   if (options.scale > backend.windowScale())
     say(program, MessageId::ScaleTooLarge, {std::to_string(options.scale), std::to_string(backend.windowScale())});
-  const ProgramEnd end = RunProgram(backend);
+  const ProgramEnd end = RunProgram(backend, std::move(plan));
   backend.finish(end == ProgramEnd::Exit ? "exit" : "interrupted");
   // Closing the window, Ctrl+C and the stop signals are the user's way to end it too.
   return end == ProgramEnd::InputEnded ? kExitKeysRanOut : kExitOk;
@@ -206,6 +299,8 @@ void useCatalogueTexts(const std::string& program, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that went away or the file size limit makes a write fail, reported as such.
+  ignoreWriteSignals();
   const std::string program(catalogue().programName);
   try {
     const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/clock.h"
-#include "platform/headless/enlarge.h"
+#include "platform/output/enlarge.h"
 
 namespace orvelt {
 
@@ -63,6 +63,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--fullscreen") o.fullscreen = windowOption = true;
     else if (a == "--scale") o.scale = parseScale(value()), windowOption = true;
     else if (a == "--mute") o.mute = true;
+    else if (a == "--sharp") o.sharp = windowOption = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--keys") o.keys = value();
     else if (a == "--keys-file") o.keysFile = value();
@@ -72,6 +73,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--dump-scale") o.dumpScale = parseDumpScale(value());
     else if (a == "--clock") parseClock(o.clock = value()), o.clockGiven = true;
     else if (a == "--worksheet") o.worksheet = value();
+    else if (a == "--lesson") o.lessonPlan = value();
+    else if (a == "--answers") o.answers = value();
     else if (a == "--paper") o.letterPaper = parsePaper(value()), paperGiven = true;
     else if (a == "--texts") o.texts = value();
     else if (a == "--check-texts") o.checkTexts = value();
@@ -84,7 +87,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
   if (o.traceFile && o.traceFile->empty()) throw UsageError(MessageId::TraceNeedsFile);
   if (!o.headless && (o.keys || o.keysFile || o.dumpDirectory || o.clockGiven))
     throw UsageError(MessageId::HeadlessOptionsAlone);
-  if ((o.worksheet && !o.headless) || (paperGiven && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
+  if ((o.worksheet && !o.headless) || ((paperGiven || o.answers) && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
   if (o.headless && windowOption) throw UsageError(MessageId::WindowOptionsHeadless);
   return o;
 }

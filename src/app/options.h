@@ -15,6 +15,7 @@ struct Options {
   bool fullscreen = false;
   int scale = 0;  // 0: the largest whole factor that fits the desktop
   bool mute = false;
+  bool sharp = false;  // full screen keeps whole factors
   // Headless run
   bool headless = false;
   std::optional<std::string> keys;
@@ -27,9 +28,11 @@ struct Options {
   // Window and headless run alike
   std::optional<std::string> traceFile;  // the trace lines as they happen
   std::optional<std::string> worksheet;  // a PDF handout of the run
+  std::optional<std::string> answers;    // its answers in a PDF of their own, for the teacher
   bool letterPaper = false;              // --paper letter; A4 otherwise
   std::optional<std::string> texts;      // a catalogue whose texts the run shows (a preview)
   std::optional<std::string> checkTexts; // a catalogue to hold against the boxes, and nothing else
+  std::optional<std::string> lessonPlan; // Next at a prompt enters this plan's answers
 };
 
 // Throws UsageError (platform/user_message.h) for anything it cannot use.

@@ -8,9 +8,11 @@
 
 #include "platform/headless/key_script.h"
 #include "platform/web/web_backend.h"
+#include "shell/lesson_plan.h"
 #include "shell/program.h"
 #include "text/catalogue.h"
 #include "text/command_line_texts.h"
+#include "text/shell_texts.h"
 
 namespace {
 
@@ -61,12 +63,45 @@ void typeAddressKeys(WebBackend& backend) {
 
 }  // namespace
 
+// "ORVELT (English) — 6 · 3/8": where the lesson stands, in the edition's words.
+std::string pageTitle(const orvelt::Backend::Whereabouts& where) {
+  const orvelt::ShellTexts& texts = orvelt::catalogue().shell;
+  const std::string base = "ORVELT (" + std::string(orvelt::catalogue().editionName) + ")";
+  if (where.item == 0) return base;
+  const std::string item = std::to_string(where.item), screen = std::to_string(where.screen);
+  std::string title = where.screens > 0
+                          ? orvelt::fillBlanks(texts.titleAtScreenOf, {base, item, screen, std::to_string(where.screens)})
+                          : orvelt::fillBlanks(texts.titleAtScreen, {base, item, screen});
+  if (where.frozen) title += texts.titleFrozen;
+  return title;
+}
+
+// The lesson plan of the address, its lines separated by ";"; a line that does not fit throws.
+std::vector<orvelt::Platform::PlanLine> addressPlan(WebBackend& backend) {
+  std::string lesson = backend.addressLesson();
+  if (characterCount(lesson) > kMaxAddressKeys)
+    throw orvelt::UsageError(orvelt::MessageId::KeyScriptTooLarge, {std::to_string(kMaxAddressKeys)});
+  for (char& c : lesson)
+    if (c == ';') c = '\n';
+  return orvelt::parseLessonPlan(lesson, "lesson");
+}
+
 int main() {
   using namespace orvelt;
-  WebBackend backend("ORVELT (" + std::string(catalogue().editionName) + ")");
+  const std::string title = "ORVELT (" + std::string(catalogue().editionName) + ")";
+  WebBackend backend(title);
+  backend.titleWith(pageTitle);
+  std::vector<Platform::PlanLine> plan;
+  try {
+    plan = addressPlan(backend);
+  } catch (const MessageError& e) {
+    // The plan's line that does not fit stands in place of the program.
+    backend.programEnded(worded(e.message()));
+    return 0;
+  }
   typeAddressKeys(backend);
   try {
-    RunProgram(backend);
+    RunProgram(backend, std::move(plan));
     backend.programEnded("");
   } catch (const MessageError& e) {
     backend.programEnded(worded(e.message()));

@@ -33,8 +33,10 @@ constexpr std::string_view PauseKindName(PauseKind kind) {
 // the menu (value: its number; 0 while the menu is shown), an input of the item's run (the
 // velocity typed, a length), a screen that begins (name: which one; value 1 when a key leaves its
 // animation, 0 when it ends at a wait), a named value that screen is built from, and the moment
-// the screen is the picture of the wait that follows (before the space-bar prompt is printed).
-enum class Publication { Item, Input, Screen, Value, Picture };
+// the screen is the picture of the wait that follows (before the space-bar prompt is printed), an
+// input typed and refused (out of its range; the value as typed), and that the item chosen is an
+// essay (its pages are text).
+enum class Publication { Item, Input, Screen, Value, Picture, Refused, Essay };
 
 // Thrown from any wait when the user closes the window (or the program is told to stop).
 struct ProgramQuit {};
@@ -70,10 +72,29 @@ class Backend {
   virtual void pauseBegins(PauseKind) {}
   // One frame delay of an animation has ended.
   virtual void frameDelayEnded() {}
+  // One frame delay of an animation the teacher moved on from: played unseen, it takes no time.
+  virtual void frameDelaySkipped() {}
+  // An answer entered by Next has been shown its moment: the time waited is no frame's.
+  virtual void answerShown() {}
+  // The teacher blanked the picture (true) or brought it back (false): while blanked the picture
+  // presented is black; the screen itself is kept.
+  virtual void blanked(bool) {}
+  // Where the lesson stands, for the window's title: the item (0 at the menu), its screen (the
+  // space waits begun in it, at least 1), its number of screens (0 where that varies), and
+  // whether an animation is frozen.
+  struct Whereabouts {
+    int item = 0, screen = 0, screens = 0;
+    bool frozen = false;
+    friend bool operator==(const Whereabouts&, const Whereabouts&) = default;
+  };
+  virtual void whereabouts(const Whereabouts&) {}
   // The teacher stepped back: the wait that begins next is one shown again.
   virtual void waitShownAgain() {}
   // The program tells what it shows (see Publication); a backend that makes no handout ignores it.
   virtual void published(Publication, std::string_view /*name*/, double /*value*/) {}
+  // True when the backend keeps what is published (a handout): a run played again then publishes
+  // every step again, so it takes no short cut through a long animation.
+  virtual bool keepsPublications() const { return false; }
 };
 
 }  // namespace orvelt

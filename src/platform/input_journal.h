@@ -18,6 +18,23 @@ class InputJournal {
 
   // The keys taken so far (while playing again: the keys played so far).
   std::size_t position() const { return replaying_ ? cursor_ : entries_.size(); }
+  // Where the run stands in the journal: the keys so far and the polls since the last one that
+  // found nothing (while playing again: those played so far).
+  struct Place {
+    std::size_t entries = 0;
+    std::uint32_t polls = 0;
+    friend auto operator<=>(const Place&, const Place&) = default;
+  };
+  Place place() const { return replaying_ ? Place{cursor_, emptyPollsPlayed_} : Place{entries_.size(), emptyPolls_}; }
+  // While playing again: on from `place`, a later place of the same stretch.
+  void jumpTo(Place place) {
+    cursor_ = place.entries;
+    emptyPollsPlayed_ = place.polls;
+  }
+  // The key at `position` (below size()), and how many keys are kept.
+  const std::string& keyAt(std::size_t position) const { return entries_[position].key; }
+  std::size_t size() const { return entries_.size(); }
+  std::size_t keptBytes() const { return entries_.capacity() * sizeof(Entry); }
   // Forgets every key from `position` on.
   void truncate(std::size_t position);
 

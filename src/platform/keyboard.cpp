@@ -45,12 +45,14 @@ std::optional<std::string> Keyboard::takeFirst(bool (*wanted)(const std::string&
   return std::nullopt;
 }
 
-void Keyboard::dropSteering() {
-  while (takeFirst([](const std::string& k) {
-    const keys::Steer s = keys::steerOf(k);
-    return s == keys::Steer::Next || s == keys::Steer::Back || s == keys::Steer::Leave;
-  })) {
+std::optional<std::string> Keyboard::takeSteering(bool (*alsoWanted)(const std::string& key)) {
+  for (std::size_t k = 0; k < buffer_.size(); ++k) {
+    if (!keys::steers(buffer_[k]) && !(alsoWanted && alsoWanted(buffer_[k]))) continue;
+    std::string key = std::move(buffer_[k]);
+    for (std::size_t dropped = 0; dropped <= k; ++dropped) buffer_.pop_front();
+    return key;
   }
+  return std::nullopt;
 }
 
 }  // namespace orvelt

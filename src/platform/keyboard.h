@@ -33,6 +33,8 @@ inline constexpr std::uint8_t kScanF12 = 134;
 // Beyond the PC's codes: the Pause key, and a left click (or a tap) on the picture.
 inline constexpr std::uint8_t kScanFreeze = 240;
 inline constexpr std::uint8_t kScanClick = 241;
+// Never pressed: in the journal of a run, the mark of a line the lesson plan entered.
+inline constexpr std::uint8_t kScanPlanAnswer = 242;
 
 namespace detail {
 template <std::uint8_t code>
@@ -58,6 +60,8 @@ enum class Steer {
 };
 Steer steerOf(const std::string& key);
 inline bool steers(const std::string& key) { return steerOf(key) != Steer::None; }
+// A clicker's blank-screen key: b, B or the full stop.
+inline bool blanks(const std::string& key) { return key == "b" || key == "B" || key == "."; }
 }  // namespace keys
 
 class Keyboard {
@@ -84,8 +88,9 @@ class Keyboard {
   // The oldest key in the buffer for which `wanted` holds, taken out of it; nothing when there is
   // none. The keys before it and after it stay, in their order.
   std::optional<std::string> takeFirst(bool (*wanted)(const std::string& key));
-  // Removes the keys of next, back and leave: pressed during an animation, they are dropped.
-  void dropSteering();
+  // The oldest key that steers, taken out of the buffer with the keys typed before it (they were
+  // meant for a state the steering leaves); the keys behind it stay, in their order.
+  std::optional<std::string> takeSteering(bool (*alsoWanted)(const std::string& key) = nullptr);
 
  private:
   std::deque<std::string> buffer_;

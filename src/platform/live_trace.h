@@ -14,6 +14,8 @@ class LiveTrace {
  public:
   // Creates or empties the file; throws MessageError (CannotWrite) if it cannot.
   explicit LiveTrace(std::string path);
+  // Writes to `file`, already open on `path` (a FIFO whose reader has come); takes it over.
+  LiveTrace(std::string path, std::FILE* file) : path_(std::move(path)), file_(file, &std::fclose) {}
   // The run's clock at its start: the times count from here.
   void start(std::int64_t micros);
   // `micros` is the run's clock now (the first line starts the count if start was not called).

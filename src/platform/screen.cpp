@@ -53,6 +53,32 @@ void Screen::restore(const Screen& saved) {
   touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
 
+bool Screen::showsSameAs(const Screen& o) const {
+  const auto sameCells = [&] {
+    for (std::size_t k = 0; k < cells_.size(); ++k)
+      if (cells_[k].character != o.cells_[k].character || cells_[k].color != o.cells_[k].color) return false;
+    return true;
+  };
+  const auto sameWindow = [&] {
+    return window_.scaleX == o.window_.scaleX && window_.offsetX == o.window_.offsetX &&
+           window_.scaleY == o.window_.scaleY && window_.offsetY == o.window_.offsetY;
+  };
+  return pixels_ == o.pixels_ && sameCells() && sameWindow() && lastX_ == o.lastX_ && lastY_ == o.lastY_ &&
+         row_ == o.row_ && column_ == o.column_ && textColor_ == o.textColor_;
+}
+
+std::uint64_t Screen::digest() const {
+  // FNV-1a over the pixels and the characters: enough to tell screens apart before comparing them.
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](std::uint64_t value) {
+    hash ^= value;
+    hash *= 1099511628211ull;
+  };
+  for (std::uint8_t p : pixels_) mix(p);
+  for (const TextCell& c : cells_) mix((static_cast<std::uint64_t>(c.character) << 8) | c.color);
+  return hash;
+}
+
 void Screen::Touched::include(int x, int y) {
   left = std::min(left, x);
   top = std::min(top, y);

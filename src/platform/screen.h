@@ -88,6 +88,16 @@ class Screen {
   // Everything as it was in `saved` (a copy taken earlier), shown anew: the whole screen counts
   // as changed and the version still only grows.
   void restore(const Screen& saved);
+  // True when restoring `other` would show and go on exactly as this screen does, but for the
+  // counts of scrolls and clears (kept apart, see restoreCounts).
+  bool showsSameAs(const Screen& other) const;
+  // After restore(): the counts as they were when the screen was kept.
+  void restoreCounts(std::uint64_t scrolls, std::uint64_t clears) {
+    scrollCount_ = scrolls;
+    clearCount_ = clears;
+  }
+  // A digest of what the screen shows, to find a screen kept earlier that shows the same.
+  std::uint64_t digest() const;
 
  private:
   // The pixels one drawing step touched, kept while it runs and handed to the changed region.

@@ -54,11 +54,27 @@ enum class MessageId {
   UnexpectedFailure,        // %1 what the library said
   CannotWriteWorksheet,     // %1 the file
   PaperValue,               // %1 the value given
-  WorksheetOptionsAlone,    // --worksheet without --headless, or --paper without --worksheet
+  WorksheetOptionsAlone,    // --worksheet without --headless, or --paper or --answers without --worksheet
   CatalogueUnusable,        // %1 the catalogue given to --texts or --check-texts (its problems before)
   CatalogueProblems,        // %1 the catalogue, %2 how many problems it has (each on a line before)
   CatalogueFits,            // %1 the catalogue, %2 how many texts it holds
   CheckTextsAlone,          // --check-texts with other options
+  CannotReadLessonPlan,     // %1 the file
+  // A lesson plan's line that does not fit: %1 the file, %2 the line, %3 the column, then
+  LessonPlanNotUtf8,        //   nothing more
+  LessonPlanNoItem,         //   %4 the word that is no item's number
+  LessonPlanAnswerCount,    //   %4 the item, %5 the answers it takes, %6 the answers given
+  LessonPlanNotANumber,     //   %4 the word
+  LessonPlanOutOfRange,     //   %4 the answer, %5 and %6 the bounds of what the prompt takes
+  TooLongToKeep,            // %1 the limit in MiB: what going back keeps of the run
+  PathsOverlap,             // %1 an option, %2 its path, %3 the other option, %4 its path
+  DumpTraceNotAFile,        // %1 the trace.txt in the dump folder that is not a regular file
+  TraceStopped,             // a note in the window: %1 the --trace file, %2 the reason
+  SheetPathIsFolder,        // %1 the sheet's or the answers' path, a folder
+  SheetPathIsLink,          // %1 the path, a symbolic link
+  SheetPathNotFile,         // %1 the path, something other than a regular file (a device, a FIFO, ...)
+  SheetFolderMissing,       // %1 the path, whose folder does not exist
+  SheetTooLong,             // %1 the limit in MiB
   Count
 };
 

@@ -30,7 +30,11 @@ std::optional<VelocityFrame> EnterVelocity() {
   screen().locate(8, 1);
   VelocityFrame frame;
   frame.beta = platform().inputNumber(texts.velocityPrompt);
-  if (!VelocityInRange(frame.beta)) return std::nullopt;
+  if (!VelocityInRange(frame.beta)) {
+    // 0 is the way back to the menu; anything else out of range was meant as a velocity.
+    if (frame.beta != 0) PublishRefused("beta", frame.beta);
+    return std::nullopt;
+  }
   PublishInput("beta", frame.beta);
   const double beta = frame.beta;
   frame.unitRadius = static_cast<float>(std::fabs(beta) * 20 + 30);
@@ -80,6 +84,7 @@ class EchoToggle final : public Platform::LayerKey {
 
 void WaitForSpace(WaitLayer layer) {
   const ShellTexts& texts = catalogue().shell;
+  platform().animationOver();  // an animation moved on from shows its last frame here
   PublishPicture();
   EchoToggle toggle(layer);
   for (bool first = true;; first = false) {

@@ -1,5 +1,6 @@
 #pragma once
 // The dialogs every item shares: the velocity prompt, the space-bar wait and the caption.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -40,5 +41,11 @@ void ShowCaption(std::string_view caption, int color);
 
 // The velocity range of items 5, 6, 8, 9 and 10, both bounds included, in single precision.
 bool VelocityInRange(float beta);
+
+// What the other prompts of the items take (a lesson plan is checked against them too): item 7's
+// velocities of its clock pair, item 9's proper length and its choice of trail (0 for none).
+inline constexpr float kClockPairSlowest = 0.02f, kClockPairFastest = 0.98f;
+inline constexpr float kLongestLength = 100;
+inline constexpr std::int16_t kNoTrail = 0, kLastTrail = 3;
 
 }  // namespace orvelt

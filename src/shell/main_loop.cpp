@@ -37,17 +37,19 @@ namespace {
 // gives a frame; the others ask for what they need themselves and get no frame.
 struct MenuItem {
   std::int16_t number;
+  int screens;  // its space waits, where their number is fixed (0 where it varies)
   bool asksVelocity;
   void (*run)(const VelocityFrame& frame);
+  bool essay = false;  // pages of text, not diagrams
 };
 
 constexpr MenuItem kMenuItems[] = {
-    {1, false, [](const VelocityFrame&) { GeometryPages(); }},
-    {2, false, [](const VelocityFrame&) { SoundAndLightPages(); }},
-    {3, false, [](const VelocityFrame&) { SpaceTimePages(); }},
-    {4, false, [](const VelocityFrame&) { HippoThesisPages(); }},
-    {5, true, [](const VelocityFrame& frame) { WorldLinesDemo(frame); }},
-    {6, true,
+    {1, 3, false, [](const VelocityFrame&) { GeometryPages(); }, true},
+    {2, 3, false, [](const VelocityFrame&) { SoundAndLightPages(); }, true},
+    {3, 4, false, [](const VelocityFrame&) { SpaceTimePages(); }, true},
+    {4, 2, false, [](const VelocityFrame&) { HippoThesisPages(); }, true},
+    {5, 3, true, [](const VelocityFrame& frame) { WorldLinesDemo(frame); }},
+    {6, 8, true,
      [](const VelocityFrame& frame) {
        SymmetricClockAtRestDemo(frame);
        SymmetricClockMovingDemo(frame);
@@ -56,20 +58,20 @@ constexpr MenuItem kMenuItems[] = {
        SimultaneityDemo(frame);
        MutualClocksDemo(frame);
      }},
-    {7, false,
+    {7, 0, false,
      [](const VelocityFrame&) {
        TimeDilationDemo();  // each with its own velocity prompt
        LengthContractionDemo();
      }},
-    {8, true,
+    {8, 13, true,
      [](const VelocityFrame& frame) {
        LightFabricDemo(frame);
        LineFabricDemo(frame);
        GaugingDemo(frame);
        CanonisedAxesDemo(frame);
      }},
-    {9, false, [](const VelocityFrame&) { MeasureWatchDemo(); }},  // asks for the velocity again and again
-    {10, true, [](const VelocityFrame& frame) { TwinParadoxDemo(frame); }},
+    {9, 0, false, [](const VelocityFrame&) { MeasureWatchDemo(); }},  // asks for the velocity again and again
+    {10, 11, true, [](const VelocityFrame& frame) { TwinParadoxDemo(frame); }},
 };
 
 // The exit question; true when the user confirms with ENTER alone.
@@ -81,6 +83,7 @@ bool ConfirmExit() {
 }
 
 void RunItem(const MenuItem& item) {
+  if (item.essay) PublishEssay();
   if (!item.asksVelocity) {
     item.run(VelocityFrame{});
     return;
@@ -88,9 +91,15 @@ void RunItem(const MenuItem& item) {
   if (const std::optional<VelocityFrame> frame = EnterVelocity()) item.run(*frame);
 }
 
+
+
 // The chosen item; false when the user chose to leave. Any number that is no item shows the
 // menu again.
 bool RunChoice(std::int16_t choice) {
+  int chosen = 0, screens = 0;
+  for (const MenuItem& item : kMenuItems)
+    if (item.number == choice) chosen = item.number, screens = item.screens;
+  platform().itemChosen(chosen, screens);
   if (choice == 0) return !ConfirmExit();
   for (const MenuItem& item : kMenuItems)
     if (item.number == choice) RunItem(item);
@@ -104,6 +113,7 @@ bool RunChoice(std::int16_t choice) {
   while (true) {
     steering.passBegins();
     PublishItem(0);  // the menu: no item runs
+    platform().menuShown();
     const std::int16_t choice = MainMenu();
     PublishItem(choice);
     if (!RunChoice(choice)) return;

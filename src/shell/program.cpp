@@ -5,8 +5,9 @@
 
 namespace orvelt {
 
-ProgramEnd RunProgram(Backend& backend) {
+ProgramEnd RunProgram(Backend& backend, std::vector<Platform::PlanLine> plan) {
   Platform machine(backend);
+  machine.setLessonPlan(std::move(plan));
   installPlatform(&machine);
   struct Uninstall {
     ~Uninstall() { installPlatform(nullptr); }

@@ -1,7 +1,10 @@
 #pragma once
 // Runs the whole program on a backend: the entry of every edition, every backend and the tests
 // that run the program in their own process.
+#include <vector>
+
 #include "platform/backend.h"
+#include "platform/platform.h"
 
 namespace orvelt {
 
@@ -11,6 +14,7 @@ enum class ProgramEnd {
   Quit,        // the window was closed or the program was told to stop
 };
 
-ProgramEnd RunProgram(Backend& backend);
+// `plan`: the lesson plan whose answers Next enters at the prompts (none: Next enters nothing new).
+ProgramEnd RunProgram(Backend& backend, std::vector<Platform::PlanLine> plan = {});
 
 }  // namespace orvelt

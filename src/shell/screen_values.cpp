@@ -14,6 +14,8 @@ void tell(Publication what, std::string_view name, double value) { platform().ba
 
 void PublishItem(int item) { tell(Publication::Item, {}, item); }
 void PublishInput(std::string_view name, double value) { tell(Publication::Input, name, value); }
+void PublishEssay() { tell(Publication::Essay, {}, 0); }
+void PublishRefused(std::string_view name, double value) { tell(Publication::Refused, name, value); }
 void PublishScreen(std::string_view name, ScreenEnds ends) {
   tell(Publication::Screen, name, ends == ScreenEnds::AnimationLeftByKey ? 1 : 0);
 }

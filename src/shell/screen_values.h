@@ -14,6 +14,10 @@ void PublishItem(int item);
 // An input of the item's run (the velocity typed, item 9's length and trail). An input that
 // follows a screen of the same item begins a new run of it.
 void PublishInput(std::string_view name, double value);
+// The item that runs is an essay: its pages are text, not diagrams.
+void PublishEssay();
+// An input typed at the item's prompt and refused (out of range), as typed.
+void PublishRefused(std::string_view name, double value);
 // The screen that is now drawn, named for what it shows; its values follow. Its picture is the
 // screen at its wait for the space bar, or for an animation that a key leaves without a wait,
 // the animation's last frame.
@@ -32,6 +36,8 @@ void PublishDrawnLength(std::string_view name, double length, DrawnAlong along);
 // would tell leave its download.
 inline void PublishItem(int) {}
 inline void PublishInput(std::string_view, double) {}
+inline void PublishRefused(std::string_view, double) {}
+inline void PublishEssay() {}
 inline void PublishScreen(std::string_view, ScreenEnds = ScreenEnds::AtWait) {}
 inline void PublishValue(std::string_view, double) {}
 inline void PublishPicture() {}

@@ -1,6 +1,9 @@
 #pragma once
 // What the item procedures use of the platform: the screen, the keys, the clock and the cues.
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -21,6 +24,20 @@ inline constexpr float kSlowFrameDelay = 0.05f;
 inline void FrameDelay(float seconds) { platform().delay(seconds); }
 
 inline void PlayCue(std::string_view cue) { platform().play(cue); }
+
+// At the top of each frame of an animation that runs until a key: a restart point with the whole
+// state of the animation (every variable its frames change), so that going back past a long
+// animation plays it again from near its end.
+template <class... State>
+void KeepRestartPoint(Platform::AnimationRestart& at, State&... state) {
+  static_assert((std::is_trivially_copyable_v<State> && ...));
+  std::array<unsigned char, (sizeof(State) + ...)> bytes;
+  std::size_t offset = 0;
+  ((std::memcpy(bytes.data() + offset, &state, sizeof(State)), offset += sizeof(State)), ...);
+  if (!platform().restartPoint(at, bytes.data(), bytes.size())) return;
+  offset = 0;
+  ((std::memcpy(&state, bytes.data() + offset, sizeof(State)), offset += sizeof(State)), ...);
+}
 
 // Prints `text` at row and column and ends the line, in the current text colour.
 void PrintAt(int row, int column, std::string_view text);

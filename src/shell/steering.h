@@ -4,7 +4,9 @@
 // unseen, from the start of the main loop's pass that holds the earlier wait; the state at the
 // start of each pass is kept, so that going back costs one pass at most.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/music.h"
 #include "platform/platform.h"
@@ -27,15 +29,23 @@ class LessonSteering {
   void stepBack(std::size_t target);
 
  private:
-  // The passes' starts as a stack, the latest on top: each holds a whole screen, so each is kept
-  // on its own.
+  // The passes' starts as a stack, the latest on top. A screen shown at the start of several
+  // passes (the menu after an entry that is no item, say) is kept once, shared by them.
   struct PassStart {
     Platform::RunMark mark;
-    Screen screen;
+    std::shared_ptr<const Screen> screen;
+    std::uint64_t scrolls, clears;  // the screen's own counts at this pass's start
     MusicState music;
     std::unique_ptr<PassStart> earlier;
   };
+  std::shared_ptr<const Screen> keptScreen(const Screen& screen);
   std::unique_ptr<PassStart> latest_;
+  struct KeptScreen {
+    std::uint64_t digest;
+    std::shared_ptr<const Screen> screen;
+  };
+  std::vector<KeptScreen> screens_;
+  std::size_t passes_ = 0;
   bool resumed_ = false;
 };
 

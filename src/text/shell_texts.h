@@ -26,6 +26,11 @@ struct ShellTexts {
   std::string_view exitPrompt;      // the line below the choice prompt
   std::string_view velocityPrompt;  // row 8 of the velocity dialog
   std::string_view spacePrompt;     // row 28
+  // The window's and the page's title in an item: %1 the program's title ("ORVELT (English)"),
+  // %2 the item, %3 its screen, %4 its number of screens where that is fixed.
+  std::string_view titleAtScreenOf;
+  std::string_view titleAtScreen;
+  std::string_view titleFrozen;     // added while an animation is frozen
 };
 
 extern const ShellTexts shellTextsEn;

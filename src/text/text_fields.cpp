@@ -58,6 +58,21 @@ constexpr std::array<std::string_view, kMessageCount> kMessageNames{
     "CatalogueProblems",
     "CatalogueFits",
     "CheckTextsAlone",
+    "CannotReadLessonPlan",
+    "LessonPlanNotUtf8",
+    "LessonPlanNoItem",
+    "LessonPlanAnswerCount",
+    "LessonPlanNotANumber",
+    "LessonPlanOutOfRange",
+    "TooLongToKeep",
+    "PathsOverlap",
+    "DumpTraceNotAFile",
+    "TraceStopped",
+    "SheetPathIsFolder",
+    "SheetPathIsLink",
+    "SheetPathNotFile",
+    "SheetFolderMissing",
+    "SheetTooLong",
 };
 
 }  // namespace
@@ -76,7 +91,8 @@ std::vector<TextField> fileTextFields() {
   }
   // The page's texts, as web/CMakeLists.txt names them (PAGE_<NAME>).
   for (const char* name : {"lang", "heading", "screen_name", "keys_name", "hint", "touch_hint", "keys_too_long",
-                           "keys_unusable", "ended", "turn", "no_wasm", "not_loaded", "from_disk", "no_script",
+                           "keys_unusable", "ended", "turn", "no_wasm", "not_loaded", "not_found", "blocked_compile", "from_disk", "no_script",
+                           "animation", "sharp_pixels",
                            "app_name", "label_backspace", "label_enter", "label_space", "label_escape", "label_back",
                            "label_next", "label_freeze", "label_echo", "label_full_screen", "label_start_again"})
     fields.push_back({std::string("browser page|") + name, fileBox(1), {}});

@@ -3,6 +3,7 @@
 // row), the box it must fit, and the blanks the program adds to it. The build's generator, the
 // export of the C++ texts, `--check-texts` and `--texts` all walk this one table, so a new text is one
 // line here and one entry in each catalogue.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -137,6 +138,10 @@ void describeShell(ShellTexts& t, V& v) {
   v.text(t.exitPrompt, screenBox(60), "menu|row 28|exit question");
   v.text(t.velocityPrompt, screenBox(72), "velocity dialog|row 8|prompt");
   v.text(t.spacePrompt, screenBox(12), "space wait|row 28|prompt");
+  // The window's and the browser page's title, not on the grid.
+  v.text(t.titleAtScreenOf, terminalBox(1), "title|in an item, its screens counted");
+  v.text(t.titleAtScreen, terminalBox(1), "title|in an item");
+  v.text(t.titleFrozen, terminalBox(1), "title|added while frozen");
 }
 
 template <class V>
@@ -293,7 +298,7 @@ void describeTwins(TwinTexts& t, V& v) {
 template <class V>
 void describeCommandLine(CommandLineTexts& t, V& v) {
   v.text(t.versionLine, terminalBox(1), "command line|--version");
-  v.text(t.usage, terminalBox(60, 96), "command line|--help");
+  v.text(t.usage, terminalBox(70, 96), "command line|--help");
   for (std::size_t k = 0; k < t.messages.size(); ++k)
     v.text(t.messages[k], terminalBox(1, 100), "command line|message|", static_cast<MessageId>(k));
 }
@@ -301,11 +306,19 @@ void describeCommandLine(CommandLineTexts& t, V& v) {
 template <class V>
 void describeSheet(SheetTexts& t, V& v) {
   v.text(t.title, sheetBox(), "sheet|title");
+  v.text(t.nameLine, sheetBox(), "sheet|name line");
   v.text(t.contents, sheetBox(), "sheet|contents");
   v.text(t.run, sheetBox(), "sheet|run");
+  v.text(t.inputSeparator, sheetBox(), "sheet|input separator");
+  v.text(t.refused, sheetBox(), "sheet|refused input");
+  v.text(t.leftAtPrompt, sheetBox(), "sheet|left at the prompt");
   v.text(t.stopped, sheetBox(), "sheet|stopped");
   v.text(t.stoppedAtMenu, sheetBox(), "sheet|stopped at the menu");
   v.text(t.complete, sheetBox(), "sheet|complete");
+  v.text(t.predictions, sheetBox(), "sheet|predictions heading");
+  v.text(t.goal, sheetBox(), "sheet|goal");
+  v.text(t.scaleLine, sheetBox(), "sheet|scale line");
+  v.text(t.barLabel, sheetBox(), "sheet|check bar label");
   v.text(t.screen, sheetBox(), "sheet|screen heading");
   v.text(t.page, sheetBox(), "sheet|page heading");
   v.text(t.questions, sheetBox(), "sheet|questions heading");
@@ -315,7 +328,16 @@ void describeSheet(SheetTexts& t, V& v) {
   for (std::size_t k = 0; k < t.items.size(); ++k) {
     v.fixed(t.items[k].item, static_cast<int>(k + 1));
     v.text(t.items[k].title, sheetBox(), "sheet|item|title ", k + 1);
-    v.text(t.items[k].inputs, sheetBox(), "sheet|item|inputs ", k + 1);
+    SheetItemTexts& item = t.items[k];
+    item.inputs.resize(v.count(item.inputs.size(), "sheet|item|inputs ", k + 1, "|input"));
+    for (std::size_t j = 0; j < item.inputs.size(); ++j)
+      v.text(item.inputs[j], sheetBox(), "sheet|item|inputs ", k + 1, "|input ", j + 1);
+    // The essays (items 1 to 4) have no goal and no extension: only the diagrams do.
+    if (k >= 4) {
+      v.text(item.goal, sheetBox(), "sheet|item|goal ", k + 1);
+      v.text(item.extension.question, sheetBox(), "sheet|item|extension ", k + 1);
+      v.text(item.extension.answer, sheetBox(), "sheet|item|extension answer ", k + 1);
+    }
   }
   std::vector<std::string_view> names;
   for (const SheetScreenTexts& s : t.screens) names.push_back(s.screen);
@@ -329,10 +351,25 @@ void describeSheet(SheetTexts& t, V& v) {
     s.values.resize(v.count(s.values.size(), "sheet|screen|", name, "|value"));
     for (std::size_t j = 0; j < s.values.size(); ++j)
       v.text(s.values[j], sheetBox(), "sheet|screen|", name, "|value ", j + 1);
-    s.questions.resize(v.count(s.questions.size(), "sheet|screen|", name, "|question"));
-    for (std::size_t j = 0; j < s.questions.size(); ++j) {
-      v.text(s.questions[j].question, sheetBox(), "sheet|screen|", name, "|question ", j + 1);
-      v.text(s.questions[j].answer, sheetBox(), "sheet|screen|", name, "|answer ", j + 1);
+    // The predictions (asked before the pictures, on the first page) first, then the other
+    // questions: the sheet asks each kind in its own order, so only the order within a kind counts.
+    std::stable_partition(s.questions.begin(), s.questions.end(), [](const SheetQuestion& q) { return q.predict; });
+    const auto predicted = static_cast<std::size_t>(
+        std::count_if(s.questions.begin(), s.questions.end(), [](const SheetQuestion& q) { return q.predict; }));
+    const std::size_t predictions = v.count(predicted, "sheet|screen|", name, "|prediction");
+    const std::size_t others = v.count(s.questions.size() - predicted, "sheet|screen|", name, "|question");
+    s.questions.resize(predictions + others);
+    for (std::size_t j = 0; j < predictions; ++j) {
+      SheetQuestion& q = s.questions[j];
+      q.predict = true;
+      v.text(q.question, sheetBox(), "sheet|screen|", name, "|prediction ", j + 1);
+      v.text(q.answer, sheetBox(), "sheet|screen|", name, "|prediction answer ", j + 1);
+    }
+    for (std::size_t j = 0; j < others; ++j) {
+      SheetQuestion& q = s.questions[predictions + j];
+      q.predict = false;
+      v.text(q.question, sheetBox(), "sheet|screen|", name, "|question ", j + 1);
+      v.text(q.answer, sheetBox(), "sheet|screen|", name, "|answer ", j + 1);
     }
   }
 }

@@ -56,6 +56,8 @@ for program in orvelten orveltnl orveltde; do
     grep -qxF "$owner" <<<"$depended" || fail "Depends does not name $owner, which holds $soname"
   done
 done
+# The faces the worksheet loads from their files.
+grep -qxF fonts-dejavu-core <<<"$depended" || fail "Depends does not name fonts-dejavu-core, the worksheet's faces"
 keys='6\n0.5\n        \n\n'
 for program in orvelten orveltnl orveltde; do
   installed="$scratch/root/usr/bin/$program"

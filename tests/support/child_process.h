@@ -43,6 +43,8 @@ struct ChildSettings {
   std::optional<long> fileSizeLimit;
   // Called with the child's pid as soon as it is started (to look at it in /proc, say).
   std::function<void(pid_t)> started;
+  // With fileSizeLimit: SIGXFSZ left as a shell leaves it (its default action ends the process).
+  bool fileSizeSignalKept = false;
 };
 
 // How long a child told to stop may take before it is killed: a guard against a hang only, far
@@ -98,7 +100,7 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
     if (settings.stopWhen) signal(settings.stopSignal, SIG_DFL);
     if (settings.interruptIgnored) signal(SIGINT, SIG_IGN);
     if (settings.fileSizeLimit) {
-      signal(SIGXFSZ, SIG_IGN);
+      signal(SIGXFSZ, settings.fileSizeSignalKept ? SIG_DFL : SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(*settings.fileSizeLimit), static_cast<rlim_t>(*settings.fileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
+#include "shell/lesson_plan.h"
 
 namespace orvelt::testing {
 
@@ -39,8 +40,18 @@ std::vector<const Pause*> Session::pausesOf(std::string_view kind) const {
 Session RunSession(std::string_view keys, std::string_view clock) {
   MemoryDumpSink sink;
   HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay(clock).value(), &sink);
+  return CollectSession(backend, sink);
+}
+
+Session RunPlanSession(std::string_view plan, std::string_view keys) {
+  MemoryDumpSink sink;
+  HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), &sink);
+  return CollectSession(backend, sink, parseLessonPlan(plan, "plan"));
+}
+
+Session CollectSession(HeadlessBackend& backend, MemoryDumpSink& sink, std::vector<Platform::PlanLine> plan) {
   Session session;
-  session.end = RunProgram(backend);
+  session.end = RunProgram(backend, std::move(plan));
   backend.finish(session.end == ProgramEnd::Exit ? "exit" : "keys");
   session.totalFrames = backend.totalFrames();
   session.trace = sink.traceLines;

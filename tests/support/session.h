@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
 #include "shell/program.h"
 
 namespace orvelt::testing {
@@ -41,6 +43,10 @@ struct Session {
 };
 
 Session RunSession(std::string_view keys, std::string_view clock = "12:00:00");
+// The same with a lesson plan (its text, as a --lesson file holds it).
+Session RunPlanSession(std::string_view plan, std::string_view keys);
+// Runs the program on `backend`, which dumps into `sink`, and keeps what it showed.
+Session CollectSession(HeadlessBackend& backend, MemoryDumpSink& sink, std::vector<Platform::PlanLine> plan = {});
 
 // `keys` followed by one {shot} after each of the given frame counts, counted from the first frame
 // after the keys (the counts in increasing order).

@@ -98,7 +98,9 @@ async function checkFrame(browser, base) {
     });
     check(await where() === 'BODY', `in a frame: the focus is on ${await where()} before anything is pressed`);
     await page.focus('#before');
-    const steps = [['Tab', 'screen'], ['Tab', 'after'], ['Shift+Tab', 'screen'], ['Shift+Tab', 'before']];
+    // The page's one button of its own, Sharp pixels, comes after the picture.
+    const steps = [['Tab', 'screen'], ['Tab', 'sharp'], ['Tab', 'after'], ['Shift+Tab', 'sharp'], ['Shift+Tab', 'screen'],
+                   ['Shift+Tab', 'before']];
     for (const [key, expected] of steps) {
       await page.keyboard.press(key);
       check(await where() === expected, `in a frame: ${key} goes to ${await where()}, not ${expected}`);
@@ -188,8 +190,18 @@ async function checkStartFailures(browser, base) {
   const cases = [
     { name: 'the .wasm blocked', url: `${base}/en/`, note: 'notLoaded', setUp: (page) => page.route('**/*.wasm', (route) => route.abort()) },
     { name: 'no WebAssembly', url: `${base}/nl/`, note: 'noWasm', setUp: (page) => page.addInitScript(() => { delete window.WebAssembly; }) },
-    { name: 'the .wasm not found', url: `${base}/en/`, note: 'notLoaded', setUp: (page) => page.route('**/*.wasm', (route) => route.fulfill({ status: 404 })) },
-    { name: 'index.js not found', url: `${base}/nl/`, note: 'notLoaded', setUp: (page) => page.route('**/index.js', (route) => route.fulfill({ status: 404 })) },
+    { name: 'the .wasm not found', url: `${base}/en/`, note: 'notFound', fill: { file: 'index.wasm', status: 404 },
+      setUp: (page) => page.route('**/*.wasm', (route) => route.fulfill({ status: 404 })) },
+    { name: 'index.js not found', url: `${base}/nl/`, note: 'notFound', fill: { file: 'index.js', status: 404 },
+      setUp: (page) => page.route('**/index.js*', (route) => route.fulfill({ status: 404 })) },
+    // A site's policy that allows the page's scripts but not compiling WebAssembly.
+    ...['en', 'nl'].map((edition) => ({
+      name: `${edition}: a policy without 'wasm-unsafe-eval'`, url: `${base}/${edition}/`, note: 'blockedCompile', names: "'wasm-unsafe-eval'",
+      setUp: (page) => page.route(`**/${edition}/`, async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': "script-src 'self' 'unsafe-inline'" } });
+      }),
+    })),
     { name: 'the served page from disk', url: `file://${path.join(site, 'en', 'index.html')}`, note: 'fromDisk', names: 'orvelten.html' },
     { name: 'the Dutch served page from disk', url: `file://${path.join(site, 'nl', 'index.html')}`, note: 'fromDisk', names: 'orveltnl.html' },
     { name: 'without JavaScript', url: `${base}/en/`, noScript: true },
@@ -207,7 +219,8 @@ async function checkStartFailures(browser, base) {
         continue;
       }
       const hint = page.locator('#hint');
-      const expected = await hint.getAttribute(`data-${c.note.replace(/[A-Z]/g, (m) => `-${m.toLowerCase()}`)}`);
+      const template = await hint.getAttribute(`data-${c.note.replace(/[A-Z]/g, (m) => `-${m.toLowerCase()}`)}`);
+      const expected = c.fill ? template.replace('{file}', c.fill.file).replace('{status}', c.fill.status) : template;
       try {
         await page.waitForFunction((text) => document.getElementById('hint').textContent === text, expected, { timeout: WAIT_MS });
       } catch {
@@ -283,7 +296,7 @@ async function checkOffline(edition) {
     const served = path.join(copy, edition);
     fs.writeFileSync(path.join(served, 'index.html'),
                      fs.readFileSync(path.join(served, 'index.html'), 'utf8').replace('<title>', '<meta name="rebuilt" content="1"><title>'));
-    execFileSync('cmake', [`-DEDITION=${edition}`, `-DSERVED_DIR=${served}`, `-DTEMPLATE=${path.join(root, 'web', 'worker.js.in')}`,
+    execFileSync('cmake', [`-DSITE_DIR=${copy}`, `-DTEMPLATE=${path.join(root, 'web', 'worker.js.in')}`,
                            '-P', path.join(root, 'web', 'make-worker.cmake')]);
     const rebuilt = () => page.evaluate(() => document.querySelector('meta[name="rebuilt"]') !== null);
     await page.goto(`${base}/${edition}/`);

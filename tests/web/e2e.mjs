@@ -61,7 +61,9 @@ const SESSIONS = [
 // more than its frames take (a frame waits at most a few clock ticks).
 const PAUSE_MARGIN_MS = 30_000;
 const FRAME_ALLOWANCE_MS = 500;
-const PAGE_BYTES_BUDGET = 1024 * 1024;
+// What a first visit downloads: the page, and the site's worker keeping every edition (about 290
+// KiB each, uncompressed) for use without a network.
+const PAGE_BYTES_BUDGET = 1536 * 1024;
 // From the request to the program's first cue: a deadline against a hang only (locally it takes
 // well under a second, which the test prints).
 const LOAD_MS_BUDGET = 30_000;

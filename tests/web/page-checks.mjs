@@ -7,6 +7,7 @@
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import zlib from 'node:zlib';
 
@@ -24,6 +25,14 @@ const SCREENS = [
   { width: 844, height: 390, ratio: 3, touch: true, factor: 2, keys: 'beside' },
   { width: 768, height: 1024, ratio: 2, touch: true, factor: 2, keys: 'below' },
   { width: 1366, height: 768, ratio: 1, fill: true },
+  // Where the picture fills the window's whole height: the focus outline still within it.
+  { width: 1366, height: 657, ratio: 1, fill: true },
+  { width: 1920, height: 883, ratio: 1, fill: true },
+  // Sharp pixels asked for (the page's switch, remembered on the device): whole factors only, 1x too.
+  { width: 1366, height: 768, ratio: 1, factor: 1, sharp: true },
+  { width: 1920, height: 883, ratio: 1, factor: 1, sharp: true },
+  { width: 1366, height: 768, ratio: 1.5, factor: 2, sharp: true },
+  { width: 390, height: 844, ratio: 3, touch: true, factor: 1, keys: 'below', sharp: true },
   { width: 390, height: 844, ratio: 3, touch: true, fill: true, keys: 'below', minWidthShare: 0.95 },
   // Where the page is not told the canvas's device pixels: chromium's own device emulation (which
   // gives CSS pixels there), and a page from which the box is hidden.
@@ -39,10 +48,10 @@ const SCREENS = [
 // The browser a screen is shown in: one drawing at the screen's ratio, or for an emulated ratio
 // the plain one.
 const browserRatio = (screen) => (screen.emulated ? 1 : screen.ratio);
-// An edition's page, its script, its program, its manifest and its worker, compressed (the icons
-// are not counted: a browser fetches them only to install the page).
+// An edition's page, its script, its program, its manifest and the site's worker, compressed (the
+// icons are not counted: a browser fetches them only to install the page).
 const SERVED_GZIP_BUDGET = 100 * 1024;
-const SERVED_FILES = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', 'worker.js'];
+const SERVED_FILES = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', '../worker.js'];
 const SINGLE_FILE_BUDGET = 400 * 1024;
 const BLOCKING_IMPACTS = ['serious', 'critical'];
 
@@ -75,11 +84,12 @@ function differingPixels(shot, dump, factor, left, top) {
 }
 
 async function checkScreen(browser, url, menu, screen) {
-  const name = `${screen.width}x${screen.height} at ratio ${screen.ratio}${screen.touch ? ', touch' : ''}` +
+  const name = `${screen.width}x${screen.height} at ratio ${screen.ratio}${screen.touch ? ', touch' : ''}${screen.sharp ? ', sharp pixels' : ''}` +
     `${screen.emulated ? ', emulated' : ''}${screen.hideBox ? ', no device-pixel box' : ''}`;
   const context = await browser.newContext(deviceOptions(screen));
   const page = await context.newPage();
   try {
+    if (screen.sharp) await page.addInitScript(() => localStorage.setItem('orvelt-sharp-pixels', '1'));
     if (screen.hideBox) await page.addInitScript(() => { delete ResizeObserverEntry.prototype.devicePixelContentBoxSize; });
     await page.goto(url);
     await page.waitForFunction(() => Module.orvelt.events.some((e) => e.startsWith('pause ')));
@@ -89,7 +99,17 @@ async function checkScreen(browser, url, menu, screen) {
       keys: document.getElementById('keys').hidden ? null : document.getElementById('keys').getBoundingClientRect().toJSON(),
       hint: document.getElementById('hint').getBoundingClientRect().toJSON(),
       ratio: window.devicePixelRatio,
+      // How far the focus outline reaches beyond the picture's box (negative: inside it).
+      outline: (() => {
+        const style = getComputedStyle(document.getElementById('screen'));
+        return parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+      })(),
+      focused: document.activeElement === document.getElementById('screen'),
     }));
+    const o = layout.outline, box = layout.screen;
+    if (!layout.focused || box.left - o < 0 || box.top - o < 0 || box.right + o > screen.width || box.bottom + o > screen.height) {
+      failures.push(`${name}: the focus outline (${o} px beyond the picture at ${box.left},${box.top} to ${box.right},${box.bottom}) lies off the window`);
+    }
     const shot = decodePng(await page.screenshot({ scale: 'device' }));
     const r = layout.ratio;
     // The picture's pixels hold the 16 colours only: no blending of neighbours.
@@ -110,9 +130,10 @@ async function checkScreen(browser, url, menu, screen) {
       report = `${screen.factor}x: ${best} of ${WIDTH * HEIGHT * screen.factor ** 2} device pixels differ, ${(100 * widthShare).toFixed(1)}% of the width`;
       if (best) failures.push(`${name}: the picture is not exactly ${screen.factor}x: ${best} device pixels differ`);
     } else {
-      // As large as fits: as wide as the page, or as tall as the room above the line under it.
+      // As large as fits: as wide as the page, or as tall as the room above the line under it,
+      // less the focus outline's 2 px all round.
       const roomHeight = screen.height - (layout.hint.height + 8) - (screen.keys === 'below' ? layout.keys.height + 12 : 0);
-      const fills = layout.screen.width >= screen.width - 1 || layout.screen.height >= roomHeight - 1;
+      const fills = layout.screen.width >= screen.width - 5 || layout.screen.height >= roomHeight - 5;
       if (!fills || right - left <= WIDTH) failures.push(`${name}: the picture is ${layout.screen.width}x${layout.screen.height} CSS px, not as large as fits`);
     }
     if (widthShare < (screen.minWidthShare ?? 0)) failures.push(`${name}: the picture fills ${(100 * widthShare).toFixed(1)}% of the width`);
@@ -166,7 +187,7 @@ async function checkAccessibility(browser, url, name, device, axeSource) {
 }
 
 function checkSizes() {
-  for (const edition of ['en', 'nl']) {
+  for (const edition of ['en', 'nl', 'de']) {
     const files = SERVED_FILES.filter((f) => fs.existsSync(path.join(site, edition, f))).map((f) => fs.readFileSync(path.join(site, edition, f)));
     const gzipped = files.reduce((sum, body) => sum + zlib.gzipSync(body, { level: 9 }).length, 0);
     const single = fs.statSync(path.join(site, `orvelt${edition}.html`)).size;
@@ -174,6 +195,24 @@ function checkSizes() {
     if (gzipped > SERVED_GZIP_BUDGET) failures.push(`${edition}: the served page is ${gzipped} bytes compressed`);
     if (single > SINGLE_FILE_BUDGET) failures.push(`${edition}: orvelt${edition}.html is ${single} bytes`);
   }
+  // The README's figures for the English edition, held to the built files.
+  const readme = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '../../README.md'), 'utf8').replace(/\s+/g, ' ');
+  const kib = (file) => fs.statSync(path.join(site, file)).size / 1024;
+  const en = SERVED_FILES.map((f) => path.join('en', f));
+  const figures = [
+    [/A served page \(the English one\) loads ([\d.]+) KiB/, en.reduce((sum, f) => sum + kib(f), 0)],
+    [/index\.wasm ([\d.]+) KiB/, kib('en/index.wasm')], [/index\.js ([\d.]+) KiB/, kib('en/index.js')],
+    [/index\.html ([\d.]+) KiB/, kib('en/index.html')],
+    [/the manifest and the site's worker ([\d.]+) KiB/, kib('en/manifest.webmanifest') + kib('worker.js')],
+    [/([\d.]+) KiB compressed if the server/, en.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length, 0) / 1024],
+    [/A one-file edition is ([\d.]+) KiB/, kib('orvelten.html')],
+  ];
+  for (const [pattern, actual] of figures) {
+    const said = pattern.exec(readme);
+    if (!said) failures.push(`the README gives no figure for ${pattern}`);
+    else if (Math.abs(Number(said[1]) - actual) > 1) failures.push(`the README says ${said[0]}, the built files ${actual.toFixed(1)} KiB`);
+  }
+  console.log(`the README's sizes: ${figures.map(([p, a]) => a.toFixed(1)).join(', ')} KiB as built`);
   const landing = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   for (const file of ['orvelten.html', 'orveltnl.html']) {
     if (!landing.includes(`href="${file}" download`)) failures.push(`the landing page does not offer ${file} as a download`);

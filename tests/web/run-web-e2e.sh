@@ -3,7 +3,9 @@
 # drives it in Debian's chromium against the native headless runs of the same keys (e2e.mjs), then
 # checks the pages as a whole: the picture's size on several screens, accessibility, the download
 # sizes (page-checks.mjs), and the pages as schools use them: no keyboard trap, a line when the
-# program cannot start, installing and running offline (classroom-checks.mjs). Exits 77, which CTest reports as skipped, when chromium, node,
+# program cannot start, installing and running offline (classroom-checks.mjs), and the site under Python's own web server:
+# a rebuild arriving at once, a cache that mends itself, the whole site offline (site-checks.mjs);
+# the live region while typing and in animations, the Sharp pixels switch, the version (reader-checks.mjs). Exits 77, which CTest reports as skipped, when chromium, node,
 # Emscripten, playwright-core or axe-core is missing: tools/install-web-deps.sh installs them all.
 #
 #   run-web-e2e.sh ORVELTEN ORVELTNL WORK_DIR
@@ -38,5 +40,8 @@ node "$here/e2e.mjs" --site "$work/site" --orvelten "$orvelten" --orveltnl "$orv
   --chromium "$chromium" --work "$work/runs"
 node "$here/page-checks.mjs" --site "$work/site" --orvelten "$orvelten" --chromium "$chromium" \
   --work "$work/checks"
-exec node "$here/classroom-checks.mjs" --site "$work/site" --orvelten "$orvelten" --chromium "$chromium" \
+node "$here/classroom-checks.mjs" --site "$work/site" --orvelten "$orvelten" --chromium "$chromium" \
   --work "$work/classroom"
+node "$here/reader-checks.mjs" --site "$work/site" --chromium "$chromium"
+exec node "$here/site-checks.mjs" --site "$work/site" --orvelten "$orvelten" --chromium "$chromium" \
+  --work "$work/site-checks"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The window ends with status 0 when it is told to stop, however it is told (SIGINT, SIGTERM, a
-# close request as a window manager sends it, Ctrl+C typed in it) and whatever it is doing: waiting
+# The window ends with status 0 when it is told to stop, however it is told (SIGINT, SIGTERM,
+# SIGHUP, a close request as a window manager sends it, Ctrl+C typed in it) and whatever it is doing: waiting
 # at a prompt, animating, sounding a cue. A SIGINT that the shell set to be ignored (a background
 # job's) stays ignored. On an X server of its own; skipped (77) without Xvfb, xdotool or ImageMagick.
 # Each waits for an event (a line of the trace, a change in the window, the program's end) with a
@@ -143,7 +143,7 @@ ends_at_once() {
 }
 
 # Every way and place with the first program; the others share the code, one case each.
-for how in INT TERM close ctrl+c; do
+for how in INT TERM HUP close ctrl+c; do
   ends_at_once "$1" menu "$how"
   ends_at_once "$1" animation "$how"
 done
@@ -169,5 +169,36 @@ else
   echo "FAIL the program no longer ignores SIGINT at the menu (SigIgn $ignored)"
   failures=$((failures + 1))
 fi
+
+# A --trace whose reader went away (`| head -1` on a FIFO): one line, and the lesson goes on.
+mkfifo "$work/trace.fifo"
+head -n 1 "$work/trace.fifo" >"$work/first-line" &
+reader=$!
+python3 -c 'import os, signal, sys; signal.signal(signal.SIGINT, signal.SIG_DFL); os.execv(sys.argv[1], sys.argv[1:])' \
+  "$1" --scale 1 --trace "$work/trace.fifo" >"$work/err" 2>&1 &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --pid "$program_pid" 2>/dev/null | head -1)
+xdotool windowfocus --sync "$window" 2>/dev/null
+wait "$reader"
+told=
+for _ in $(seq 300); do
+  grep -q "the trace stops, the lesson goes on" "$work/err" && { told=yes; break; }
+  kill -0 "$program_pid" 2>/dev/null || break
+  typed 1  # essay pages: each a cue and a pause line, written to the FIFO no one reads
+  sleep 0.1
+done
+if [ -n "$told" ] && kill -0 "$program_pid" 2>/dev/null && [ "$(wc -l <"$work/err")" -eq 1 ]; then
+  kill -s TERM "$program_pid"
+  wait "$program_pid"
+  status=$?
+  if [ "$status" -eq 0 ]; then echo "ok   a trace whose reader went away stops with one line; the lesson went on"
+  else echo "FAIL trace reader gone: status $status"; failures=$((failures + 1)); fi
+else
+  echo "FAIL trace reader gone: told '$told', running $(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
+  cat "$work/err"
+  failures=$((failures + 1))
+  kill -KILL "$program_pid" 2>/dev/null
+fi
+program_pid=
 
 [ "$failures" -eq 0 ]

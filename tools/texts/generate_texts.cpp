@@ -5,8 +5,8 @@
 //   generate_texts TEMPLATE.pot CATALOGUE.po CODE OUT.cpp [--no-sheet]
 //
 // --no-sheet: for the browser edition, which prints no sheet and has no command line: the sheet's
-// words, the help, the version line and the messages other than a key script's are left out (all
-// are checked all the same).
+// words, the help, the version line and the messages other than a key script's and a lesson plan's
+// are left out (all are checked all the same).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -81,9 +81,12 @@ int main(int argc, char** argv) {
     // The browser edition shows no help and no version line either: they stay out of its download.
     filled.texts.commandLine.usage = {};
     filled.texts.commandLine.versionLine = {};
-    // Of the command line's messages it words only a link's key script that cannot be used.
-    for (std::size_t k = 0; k < filled.texts.commandLine.messages.size(); ++k)
-      if (!messageName(static_cast<MessageId>(k)).starts_with("KeyScript")) filled.texts.commandLine.messages[k] = {};
+    // Of the command line's messages it words only a link's key script or lesson plan that cannot
+    // be used.
+    for (std::size_t k = 0; k < filled.texts.commandLine.messages.size(); ++k) {
+      const std::string_view name = messageName(static_cast<MessageId>(k));
+      if (!name.starts_with("KeyScript") && !name.starts_with("LessonPlan")) filled.texts.commandLine.messages[k] = {};
+    }
   }
   const RecordedSequence sequence = recordTextsInOrder(filled.texts, withSheet);
 

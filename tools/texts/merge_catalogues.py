@@ -10,7 +10,8 @@ did not change keeps OURS; one only the branch changed takes THEIRS; one both ch
 that; one both changed differently is merged line by line (git merge-file), and where the same
 lines changed keeps OURS, marked fuzzy, and is printed with the conflict marked (stderr).
 OUT has THEIRS's entries in THEIRS's order, with its comments (the boxes of this tree's table), and
-the entries only OURS has (texts of this tree the branch's files lack) after their neighbours.
+the entries only OURS has (texts of this tree the branch's files lack) after their neighbours, but
+not those BASE has as OURS has them: the branch removed them (a list's element it no longer has).
 With ENGLISH.po (the merged English catalogue) every msgid is the English text of its context;
 with --self in its place (the English catalogue itself) every msgid is the merged msgstr.
 Reads with gettext's msgexec; writes through msgcat, which wraps the lines as the export does.
@@ -147,6 +148,8 @@ def main():
     for k, context in enumerate(ours_order):
         if context in theirs:
             continue
+        if context in base and base[context][1] == ours[context][1]:
+            continue  # unchanged here, and gone on the branch (a list's element it no longer has)
         at = contexts.index(ours_order[k - 1]) + 1 if k > 0 and ours_order[k - 1] in contexts else len(contexts)
         contexts.insert(at, context)
         written.insert(at + 1, ours_blocks[context])

@@ -1,7 +1,12 @@
 #include "demos/dilatation/clock_pair_screen.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/colors.h"
+#include "platform/picture_format.h"
 #include "shell/cues.h"
+#include "shell/dialogs.h"
 #include "shell/moving_frame.h"
 #include "shell/screen_values.h"
 #include "shell/services.h"
@@ -48,7 +53,11 @@ std::optional<float> AskClockPairVelocity(std::string_view prompt, int row) {
   PlayCue(CueAsk);
   screen().locate(row, 1);
   const float beta = platform().inputNumber(prompt);
-  if (beta > 0.98f || beta < 0.02f) return std::nullopt;
+  if (beta > kClockPairFastest || beta < kClockPairSlowest) {
+    // 0 is the way out; anything else out of range was meant as a velocity.
+    if (beta != 0) PublishRefused("beta", beta);
+    return std::nullopt;
+  }
   return beta;
 }
 
@@ -88,5 +97,42 @@ void ClearClockStrip() {
 }
 
 bool OnClock(float height) { return height >= 0 && height <= kClockPairScale; }
+
+namespace {
+
+// A counter as the screen prints it, to a tenth (a number too wide for its picture keeps its digits
+// after the picture's overflow mark).
+double PrintedCounter(float time) {
+  const std::string shown = formatPicture(kCounterPicture, time);
+  const std::size_t digits = shown.find_first_of("-0123456789.");
+  return digits == std::string::npos ? time : std::strtod(shown.c_str() + digits, nullptr);
+}
+
+}  // namespace
+
+double CounterRatio(float time1, float time2) {
+  const double shown1 = PrintedCounter(time1), shown2 = PrintedCounter(time2);
+  return shown2 > 0 ? shown1 / shown2 : 0.0;
+}
+
+namespace {
+
+// The frames of one return as the animation counts them: up until the ray passes the top, then
+// down from the top until it passes the bottom, in single-precision steps.
+int FramesOfReturn(float step, float top) {
+  int frames = 0;
+  for (float y = 0; y <= top; y += step) ++frames;
+  for (float y = top; y >= 0; y -= step) ++frames;
+  return frames;
+}
+
+}  // namespace
+
+void PublishCounterLimit(float step1, float step2, float top) {
+  const int frames1 = FramesOfReturn(step1, top), frames2 = FramesOfReturn(step2, top);
+  PublishValue("frames of return 1", frames1);
+  PublishValue("frames of return 2", frames2);
+  PublishValue("counter limit", static_cast<double>(frames2) / frames1);
+}
 
 }  // namespace orvelt

@@ -47,4 +47,11 @@ void ClearClockStrip();
 // True while a ray's height lies on its clock, from 0 to scale inclusive.
 bool OnClock(float height);
 
+// The ratio of two counters as they are printed (to a tenth), 0 while the second shows nothing.
+double CounterRatio(float time1, float time2);
+
+// For the handout: how many frames one return of each ray takes (rays climbing `step1` and
+// `step2` a frame up to `top` and back), and the ratio the counters tend to, frames2/frames1.
+void PublishCounterLimit(float step1, float step2, float top);
+
 }  // namespace orvelt

@@ -56,7 +56,7 @@ void AnimateLengthContraction(float velocity) {
   const auto printProperClock2 = [&] {
     PrintCounter(kProperVerticalClock2Row, texts.lengthProperVerticalClock2, time2, kLightGreen);
     PublishValue("clock 2 shows", time2);
-    PublishValue("counter ratio", time2 > 0 ? static_cast<double>(time1) / time2 : 0.0);
+    PublishValue("counter ratio", CounterRatio(time1, time2));
   };
   const auto printHorizontalByClock1 = [&] {
     PrintCounter(kHorizontalClock2ByClock1Row, texts.lengthHorizontalClock2ByClock1, time1, kLightCyan);
@@ -69,6 +69,7 @@ void AnimateLengthContraction(float velocity) {
 
   PublishScreen("length contraction", ScreenEnds::AnimationLeftByKey);
   PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
+  PublishCounterLimit(clock1Step, clock2Step, top);
   PublishValue("1/gamma", std::sqrt(1 - beta * beta));
   PublishDrawnLength("arm", top, DrawnAlong::X);
   PublishDrawnLength("contracted arm", contractedArm, DrawnAlong::X);
@@ -79,8 +80,12 @@ void AnimateLengthContraction(float velocity) {
   printHorizontalByClock1();
   printVerticalByClock1();
 
+  Platform::AnimationRestart restart;
   while (true) {
     while (clock2RayX <= farEnd() && farEnd() < wrapLimit && OnClock(clock2Y) && OnClock(clock1Y)) {
+      KeepRestartPoint(restart, clock1Step, clock1Y, clock1RayX, clock2X, clock2Y, clock2Step, clock2RayX,
+                       clock2RayStep, prevClock1Y, prevClock1RayX, prevClock2X, prevClock2Y, prevClock2RayX, time1,
+                       time2, returns1, returns2);
       // Erase last frame's moving arms and rays, leaving a dot of clock 2's upright light path.
       screen().circle(0, prevClock1Y, kRayRadius, kErase);
       screen().line(prevClock2X, 0, prevClock2X, top, kErase);

@@ -50,11 +50,12 @@ void AnimateTimeDilation(float velocity) {
     PrintCounter(kClock2ByClock1Row, texts.timeClock2ByClock1, time1, kLightCyan);
     PublishValue("clock 2 shows", time2);
     PublishValue("clock 2 by clock 1", time1);
-    PublishValue("counter ratio", time2 > 0 ? static_cast<double>(time1) / time2 : 0.0);
+    PublishValue("counter ratio", CounterRatio(time1, time2));
   };
 
   PublishScreen("time dilation", ScreenEnds::AnimationLeftByKey);
   PublishValue("gamma", 1 / std::sqrt(1 - beta * beta));
+  PublishCounterLimit(clock1Step, clock2Step, top);
   PublishDrawnLength("arm", top, DrawnAlong::Ct);
   PublishValue("ray 1 step", clock1Step);
   PublishValue("ray 2 step", clock2Step);
@@ -64,8 +65,11 @@ void AnimateTimeDilation(float velocity) {
   printProperClock1();
   printClock2Rows();
 
+  Platform::AnimationRestart restart;
   while (true) {
     while (clock2X < wrapLimit && OnClock(clock1Y) && OnClock(clock2Y)) {
+      KeepRestartPoint(restart, clock1Y, clock1Step, clock2X, clock2Y, clock2Step, prevClock1Y, prevClock2X,
+                       prevClock2Y, time1, time2, returns1, returns2);
       // Erase last frame's rays and clock 2, leaving a dot of clock 2's light path behind.
       screen().circle(0, prevClock1Y, kRayRadius, kErase);
       screen().line(prevClock2X, 0, prevClock2X, top, kErase);

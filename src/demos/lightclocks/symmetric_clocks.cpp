@@ -256,6 +256,8 @@ void SymmetricClockMovingDemo(const VelocityFrame& frame) {
   PublishValue("gamma", clock.gamma);
   PublishValue("R", clock.R);
   PublishValue("own tick", 2.0 * clock.R);
+  // The formula's tick, and the centre's height in the last frame drawn, a little short of it.
+  PublishValue("textbook tick", 2.0 * clock.R * static_cast<double>(clock.gamma));
   PublishDrawnLength("tick in diagram", clock.centre.ct, DrawnAlong::Ct);
   PublishDrawnLength("rest time at tick", (clock.properTime - 1) / static_cast<double>(clock.gamma), DrawnAlong::Ct);
   PublishValue("textbook rest time", 2.0 * clock.R / static_cast<double>(clock.gamma));

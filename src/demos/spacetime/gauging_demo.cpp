@@ -124,6 +124,8 @@ void GaugingDemo(const VelocityFrame& frame) {
   PublishDrawnLength("unit", unitCt, DrawnAlong::Ct);
   PublishDrawnLength("tip ct", tipT, DrawnAlong::Ct);
   PublishDrawnLength("tip x", tipX, DrawnAlong::X);
+  // The ct' unit's own length on the paper, along its axis.
+  PublishValue("tip length", std::hypot(static_cast<double>(tipT), static_cast<double>(tipX)));
   WaitForSpace(unitEventEchoes);
 
   // Stage 3: the world line of the rest frame's point x = 1, and the rest units.

@@ -23,8 +23,6 @@ using namespace palette;
 namespace {
 
 constexpr int kPromptColor = kLightCyan;
-constexpr float kLongestLength = 100;
-constexpr std::int16_t kNoTrail = 0, kLastTrail = 3;
 
 // The legend screen: each line in the colour of the figure it names.
 void ShowLegend(const WatchingTexts& texts) {
@@ -127,6 +125,7 @@ void MeasureWatchDemo() {
 
     ShowLegend(texts);
     if (!AskProperLength(texts, frame->beta, m)) {
+      PublishRefused("length", m.properLength);
       PlayCue(CueBeep);
       return;
     }

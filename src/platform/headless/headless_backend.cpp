@@ -99,8 +99,16 @@ void HeadlessBackend::frameDelayEnded() {
     fire(script_[next_++]);
 }
 
+// Counted with the frames of its pause, but neither shown nor timed: the keys timed by frames
+// come after frames that are seen.
+void HeadlessBackend::frameDelaySkipped() {
+  stopIfRequested();
+  ++framesSincePause_;
+  ++totalFrames_;
+}
+
 void HeadlessBackend::waitShownAgain() {
-  if (sink_) sink_->trace("back");
+  trace("back");
   if (worksheet_) worksheet_->shownAgain();
 }
 
@@ -113,6 +121,7 @@ void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tone
 void HeadlessBackend::pauseBegins(PauseKind kind) {
   stopIfRequested();
   dump(PauseKindName(kind));
+  if (worksheet_) worksheet_->pauseBegins(kind != PauseKind::Space);
   if (worksheet_ && kind == PauseKind::Space) worksheet_->spaceWait(*screen_);
   delayStart_.reset();
   if (sink_) sink_->animationEnds(pauses_, *screen_);
@@ -121,7 +130,8 @@ void HeadlessBackend::pauseBegins(PauseKind kind) {
 void HeadlessBackend::dump(std::string_view kind) {
   if (sink_ && pauses_ == kLastPause) throw MessageError(MessageId::TooManyPauses, {std::to_string(kLastPause)});
   ++pauses_;
-  if (sink_) sink_->snapshot(pauses_, *screen_);
+  static const Screen black;
+  if (sink_) sink_->snapshot(pauses_, blanked_ ? black : *screen_);
   if (sink_ || live_) trace(pauseLine(pauses_, kind, framesSincePause_));
   framesSincePause_ = 0;
 }
@@ -130,8 +140,13 @@ void HeadlessBackend::published(Publication what, std::string_view name, double 
   if (worksheet_) worksheet_->published(what, name, value, *screen_);
 }
 
-void HeadlessBackend::finish(std::string_view how) {
+void HeadlessBackend::endWorksheet(std::string_view how) {
   if (worksheet_) worksheet_->finish(*screen_, how == "keys");
+  worksheet_ = nullptr;
+}
+
+void HeadlessBackend::finish(std::string_view how) {
+  endWorksheet(how);
   trace("end " + std::string(how));
   if (sink_) sink_->close();
 }

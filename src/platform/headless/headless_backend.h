@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
 #include "platform/headless/key_script.h"
 #include "platform/live_trace.h"
-#include "platform/headless/worksheet_record.h"
+#include "platform/output/worksheet_record.h"
 
 namespace orvelt {
 
@@ -28,11 +28,17 @@ class HeadlessBackend : public Backend {
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
   void frameDelayEnded() override;
+  void frameDelaySkipped() override;
+  void answerShown() override { delayStart_.reset(); }
+  void blanked(bool on) override { blanked_ = on; }
   void waitShownAgain() override;
   void published(Publication what, std::string_view name, double value) override;
   // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
   void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
+  bool keepsPublications() const override { return worksheet_ != nullptr; }
 
+  // The run is over ("exit" or "keys"): the worksheet's record is complete (finish does it too).
+  void endWorksheet(std::string_view how);
   // Writes the closing line of the trace: "end exit" or "end keys".
   void finish(std::string_view how);
   // The run stops short ("failed", "interrupted"): see DumpSink::abandon. Returns the last pause
@@ -63,6 +69,7 @@ class HeadlessBackend : public Backend {
   long framesSincePause_ = 0;  // frame delays since the last dump
   long totalFrames_ = 0;
   int pauses_ = 0;
+  bool blanked_ = false;  // a shot then shows black
 };
 
 }  // namespace orvelt

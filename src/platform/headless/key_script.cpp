@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/utf8.h"
 
@@ -39,17 +40,8 @@ void requireWellFormed(std::string_view script) {
 
 // The keys without a character that a script names (those that steer a lesson); "" for no such name.
 std::string_view namedKey(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    std::string_view key;
-  };
-  static constexpr Named kNamed[] = {
-      {"pgup", keys::kPageUp}, {"pgdn", keys::kPageDown}, {"left", keys::kLeft},     {"right", keys::kRight},
-      {"up", keys::kUp},       {"down", keys::kDown},     {"freeze", keys::kFreeze}, {"click", keys::kClick},
-  };
-  for (const Named& n : kNamed)
-    if (n.name == name) return n.key;
-  return {};
+  const std::optional<keys::KeyRow> row = keys::keyNamedInScripts(name);
+  return row ? row->key : std::string_view{};
 }
 
 std::int32_t parseFrames(std::string_view token) {

@@ -10,7 +10,9 @@ namespace {
 
 volatile std::sig_atomic_t noted = 0;
 
-void note(int signal) { noted = signal; }
+void note(int signal) {
+  if (noted == 0) noted = signal;  // the first signal is the one the status tells
+}
 
 void catchUnlessIgnored(int signal) {
   struct sigaction current {};
@@ -27,6 +29,12 @@ void catchUnlessIgnored(int signal) {
 void catchStopSignals() {
   catchUnlessIgnored(SIGINT);
   catchUnlessIgnored(SIGTERM);
+  catchUnlessIgnored(SIGHUP);
+}
+
+void ignoreWriteSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int stopSignal() { return noted; }

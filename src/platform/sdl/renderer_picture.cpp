@@ -4,6 +4,7 @@
 
 #include "platform/colors.h"
 #include "platform/screen.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_picture.h"
 
@@ -17,6 +18,11 @@ class RendererPicture final : public WindowPicture {
       : renderer_(std::move(renderer)), texture_(std::move(texture)) {}
 
   void present(const Screen& screen, const ChangedRegion&, bool) override {
+    // Filling a projector: the largest factor that fits, still nearest neighbour.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const bool whole = letterboxFor(width, height, fill()).width % kScreenWidth == 0;
+    SDL_RenderSetIntegerScale(renderer_.get(), whole ? SDL_TRUE : SDL_FALSE);
     const Pixels& pixels = screen.pixels();
     for (std::size_t i = 0; i < pixels.size(); ++i) rgb_[i] = 0xFF000000u | kPalette[pixels[i]].packed();
     SDL_UpdateTexture(texture_.get(), nullptr, rgb_.data(), kScreenWidth * 4);

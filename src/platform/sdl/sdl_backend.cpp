@@ -1,9 +1,12 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
+#include <cstring>
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/sdl/letterbox.h"
@@ -32,25 +36,14 @@ constexpr Uint32 kPointerIdleMillis = 2000;
 // Pointer movements this soon after a switch to or from full screen come from the window itself.
 constexpr Uint32 kWindowSettleMillis = 500;
 
-// The PC scan codes that the program sees, after a NUL, for keys without a character.
+// The PC scan codes that the program sees, after a NUL, for keys without a character: the rows
+// of the key table that the window has a key for.
 int scanCodeFor(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_UP: return keys::kScanUp;
-    case SDLK_DOWN: return keys::kScanDown;
-    case SDLK_LEFT: return keys::kScanLeft;
-    case SDLK_RIGHT: return keys::kScanRight;
-    case SDLK_HOME: return keys::kScanHome;
-    case SDLK_END: return keys::kScanEnd;
-    case SDLK_PAGEUP: return keys::kScanPageUp;
-    case SDLK_PAGEDOWN: return keys::kScanPageDown;
-    case SDLK_INSERT: return keys::kScanInsert;
-    case SDLK_DELETE: return keys::kScanDelete;
-    case SDLK_F12: return keys::kScanF12;
-    case SDLK_PAUSE: return keys::kScanFreeze;
-    default:
-      if (key >= SDLK_F1 && key <= SDLK_F10) return keys::kScanF1 + (key - SDLK_F1);
-      return 0;
+  for (const keys::KeyRow& row : keys::kKeyTable) {
+    if (row.sdlName.empty() || row.key.size() != 2 || row.key[0] != '\0') continue;
+    if (SDL_GetKeyFromName(std::string(row.sdlName).c_str()) == key) return static_cast<std::uint8_t>(row.key[1]);
   }
+  return 0;
 }
 
 // Alt, AltGr, Ctrl and Super pressed alone are no key press for the program (Shift is).
@@ -115,6 +108,19 @@ int LargestFittingScale(bool fullscreen) {
   return std::clamp(fitting, 1, kLargestScale);
 }
 
+// SDL ends the program on SIGINT and SIGTERM as on closing the window; a hang-up (the terminal
+// closed, ssh dropped) ends it the same way. Unless the program was started with it ignored.
+void HandOnAsTerminate(int) { raise(SIGTERM); }
+void EndOnHangUpAsOnTerminate() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = &HandOnAsTerminate;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -135,18 +141,40 @@ struct SdlBackend::Impl {
   std::int64_t startOfDay = 0;
   std::chrono::steady_clock::time_point started;
 
+  // A line of the trace as it happens. A trace whose reader went away (a pipe closed, a full
+  // disk) stops with one line; the lesson goes on.
+  void traceLine(std::string_view line, std::int64_t micros) {
+    if (!trace) return;
+    try {
+      trace->write(line, micros);
+    } catch (const MessageError& e) {
+      trace = nullptr;
+      if (tell) tell(UserMessage{MessageId::TraceStopped, e.message().words});
+    }
+  }
+
   // Shows what changed since the last present; `whole` repaints the window with its bars.
   void present(bool whole) {
     if (!screen) return;
     const ChangedRegion changed = screen->takeChangedRegion();
+    if (blank) {
+      static const Screen black;
+      if (whole) picture->present(black, changed, true);
+      return;
+    }
     if (whole || !changed.empty()) picture->present(*screen, changed, whole);
   }
+  bool sharp = false;  // --sharp: whole factors in full screen too
+  bool blank = false;  // the teacher blanked the picture: black is presented, the screen is kept
+  std::function<std::string(const Whereabouts&)> titleOf;
+  std::string title;  // the window's title now
 
   bool fullscreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
   void toggleFullscreen() {
     const bool full = fullscreen();
     SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    picture->setFill(!full && !sharp);
     if (!full) pointerMoved = false;  // in full screen the pointer leaves the picture at once
     windowSettlesAt = SDL_GetTicks() + kWindowSettleMillis;
     present(true);
@@ -163,9 +191,8 @@ struct SdlBackend::Impl {
   bool overPicture(int x, int y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
-    const Letterbox box = letterboxFor(width, height);
-    return x >= box.left && y >= box.top && x < box.left + kScreenWidth * box.scale &&
-           y < box.top + kScreenHeight * box.scale;
+    const Letterbox box = letterboxFor(width, height, picture->fill());
+    return x >= box.left && y >= box.top && x < box.left + box.width && y < box.top + box.height;
   }
 
   void updatePointer() {
@@ -245,6 +272,10 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>()) {
+  // The window system takes a title beyond ASCII ("5 · 3/8") only in a UTF-8 character type; the
+  // numbers the program reads and prints keep the C locale's forms (LC_NUMERIC is not touched).
+  const char* ctype = std::setlocale(LC_CTYPE, "");
+  if (!ctype || (!std::strstr(ctype, "UTF-8") && !std::strstr(ctype, "utf8"))) std::setlocale(LC_CTYPE, "C.UTF-8");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   Impl& s = *impl_;
@@ -255,10 +286,13 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw MessageError(MessageId::CannotOpenWindow, {SDL_GetError()});
   s.library.emplace();
+  EndOnHangUpAsOnTerminate();
   // A window nobody sees would wait forever.
   if (leftToChoose && ShowsNothing(SDL_GetCurrentVideoDriver())) throw MessageError(MessageId::NoDisplay);
   s.trace = settings.trace;
   s.tell = settings.tell;
+  s.titleOf = settings.titleOf;
+  s.title = settings.title;
   const int fitting = LargestFittingScale(settings.fullscreen);
   s.scale = settings.scale == 0 ? fitting : std::min(settings.scale, fitting);
   const int scale = s.scale;
@@ -267,6 +301,8 @@ SdlBackend::SdlBackend(const Settings& settings) : impl_(std::make_unique<Impl>(
                                   SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
   if (!s.window) throw MessageError(MessageId::WindowDidNotOpen, {SDL_GetError()});
   s.picture = WindowPicture::choose(s.window.get());
+  s.sharp = settings.sharp;
+  s.picture->setFill(settings.fullscreen && !settings.sharp);
   SetWindowIcon(s.window.get());
   s.updatePointer();
   SDL_StartTextInput();
@@ -338,22 +374,36 @@ void SdlBackend::pauseBegins(PauseKind kind) {
   Impl& s = *impl_;
   ++s.pauses;
   // Written once the wait has begun: a key pressed after this line is the wait's.
-  if (s.trace) s.trace->write(pauseLine(s.pauses, PauseKindName(kind), s.framesSincePause), now());
+  s.traceLine(pauseLine(s.pauses, PauseKindName(kind), s.framesSincePause), now());
   s.framesSincePause = 0;
 }
 
 void SdlBackend::frameDelayEnded() { ++impl_->framesSincePause; }
 
+void SdlBackend::whereabouts(const Whereabouts& where) {
+  Impl& s = *impl_;
+  if (!s.titleOf) return;
+  const std::string title = s.titleOf(where);
+  if (title == s.title) return;
+  s.title = title;
+  SDL_SetWindowTitle(s.window.get(), title.c_str());
+}
+
+void SdlBackend::blanked(bool on) {
+  impl_->blank = on;
+  impl_->present(true);
+}
+
 void SdlBackend::waitShownAgain() {
-  if (impl_->trace) impl_->trace->write("back", now());
+  impl_->traceLine("back", now());
 }
 
 void SdlBackend::finish(std::string_view how) {
-  if (impl_->trace) impl_->trace->write("end " + std::string(how), now());
+  impl_->traceLine("end " + std::string(how), now());
 }
 
 void SdlBackend::play(std::string_view music, const std::vector<Tone>& tones) {
-  if (impl_->trace) impl_->trace->write("cue " + std::string(music), now());
+  impl_->traceLine("cue " + std::string(music), now());
   if (impl_->audio) {
     // A square wave for each tone, silence for the rest of its length.
     std::vector<float> samples;

@@ -18,8 +18,11 @@ class SdlBackend : public Backend {
     bool fullscreen = false;
     int scale = 0;  // 0: the largest whole factor that fits the desktop
     bool mute = false;
+    bool sharp = false;  // full screen keeps whole factors, however small the picture stays
     LiveTrace* trace = nullptr;  // the cues and pauses as they happen, if not null
     std::function<void(const UserMessage&)> tell;  // a note for the user while the program runs
+    // The window's title for where the lesson stands (none: `title` throughout).
+    std::function<std::string(const Whereabouts&)> titleOf;
   };
 
   // Opens the window (and the audio device, if there is one); throws MessageError
@@ -39,6 +42,9 @@ class SdlBackend : public Backend {
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
   void frameDelayEnded() override;
+  void frameDelaySkipped() override { frameDelayEnded(); }
+  void blanked(bool on) override;
+  void whereabouts(const Whereabouts& where) override;
   void waitShownAgain() override;
   // Writes the closing line of the trace, "end <how>".
   void finish(std::string_view how);

@@ -54,7 +54,13 @@ class SurfacePicture final : public WindowPicture {
       for (std::size_t i = 0; i < colours_.size(); ++i)
         colours_[i] = SDL_MapRGB(surface->format, kPalette[i].red, kPalette[i].green, kPalette[i].blue);
     }
-    const Letterbox box = letterboxFor(surface->w, surface->h);
+    const Letterbox box = letterboxFor(surface->w, surface->h, fill());
+    if (box.width != columnsFor_) {
+      // The picture's column at each window pixel, once for each size.
+      columnsFor_ = box.width;
+      columnAt_.resize(static_cast<std::size_t>(std::max(0, box.width)));
+      for (int x = 0; x < box.width; ++x) columnAt_[static_cast<std::size_t>(x)] = box.columnAt(box.left + x);
+    }
     if (whole) SDL_FillRect(surface, nullptr, colours_[0]);  // the bars
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
       repaintNextTime();
@@ -83,9 +89,8 @@ class SurfacePicture final : public WindowPicture {
 
   // Enlarges the screen's rectangle `r` into the surface; returns the part of the window it covers.
   SDL_Rect draw(SDL_Surface& surface, const Letterbox& box, const Screen& screen, const PixelRect& r) const {
-    const int k = box.scale;
-    const int x0 = std::max(0, box.left + r.left * k), x1 = std::min(surface.w, box.left + r.right * k);
-    const int y0 = std::max(0, box.top + r.top * k), y1 = std::min(surface.h, box.top + r.bottom * k);
+    const int x0 = std::max(0, box.xOfColumn(r.left)), x1 = std::min(surface.w, box.xOfColumn(r.right));
+    const int y0 = std::max(0, box.yOfRow(r.top)), y1 = std::min(surface.h, box.yOfRow(r.bottom));
     if (x0 >= x1 || y0 >= y1) return SDL_Rect{0, 0, 0, 0};
     switch (surface.format->BytesPerPixel) {
       case 4: drawRows<4>(surface, box, screen, x0, x1, y0, y1); break;
@@ -96,17 +101,16 @@ class SurfacePicture final : public WindowPicture {
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
   }
 
-  // Each screen row is enlarged once into the window and copied to the next k - 1 rows.
+  // Each screen row is enlarged once into the window and copied to the window rows it covers.
   template <int Bytes>
   void drawRows(SDL_Surface& surface, const Letterbox& box, const Screen& screen, int x0, int x1, int y0,
                 int y1) const {
-    const int k = box.scale;
     auto* base = static_cast<std::uint8_t*>(surface.pixels);
     const std::uint8_t* previous = nullptr;
     int previousRow = -1;
     for (int y = y0; y < y1; ++y) {
       std::uint8_t* out = base + static_cast<std::ptrdiff_t>(y) * surface.pitch + x0 * Bytes;
-      const int row = (y - box.top) / k;
+      const int row = box.rowAt(y);
       if (row == previousRow) {
         std::memcpy(out, previous, static_cast<std::size_t>(x1 - x0) * Bytes);
         continue;
@@ -114,12 +118,8 @@ class SurfacePicture final : public WindowPicture {
       previous = out;
       previousRow = row;
       const std::uint8_t* source = screen.pixels().data() + row * kScreenWidth;
-      int column = (x0 - box.left) / k;
-      int copies = k - (x0 - box.left) % k;  // the first column may be cut by the window's edge
-      for (int x = x0; x < x1; ++column, copies = k) {
-        const std::uint32_t value = colours_[source[column]];
-        for (const int end = std::min(x1, x + copies); x < end; ++x, out += Bytes) store<Bytes>(out, value);
-      }
+      for (int x = x0; x < x1; ++x, out += Bytes)
+        store<Bytes>(out, colours_[source[columnAt_[static_cast<std::size_t>(x - box.left)]]]);
     }
   }
 
@@ -128,6 +128,8 @@ class SurfacePicture final : public WindowPicture {
   Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
   std::array<std::uint32_t, 16> colours_{};
   std::vector<SDL_Rect> pushed_;
+  int columnsFor_ = -1;
+  std::vector<int> columnAt_;
 };
 
 }  // namespace

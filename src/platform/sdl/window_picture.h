@@ -19,10 +19,17 @@ class WindowPicture {
   // Shows what changed, or the whole window with its bars when `whole` (after a resize, an
   // expose, a switch to or from full screen).
   virtual void present(const Screen& screen, const ChangedRegion& changed, bool whole) = 0;
+  // In full screen without --sharp: the picture fills the screen when a whole factor leaves it
+  // small (see letterbox.h). Takes effect at the next whole present.
+  void setFill(bool fill) { fill_ = fill; }
+  bool fill() const { return fill_; }
 
   // The window surface where there is one, a renderer otherwise; throws a MessageError
   // when neither can draw in the window.
   static std::unique_ptr<WindowPicture> choose(SDL_Window* window);
+
+ private:
+  bool fill_ = false;
 };
 
 // The two ways; each returns nothing when it cannot draw in this window.

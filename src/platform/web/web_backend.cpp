@@ -13,7 +13,9 @@
 // program's stack is put aside while the browser runs.
 EM_JS(void, orvelt_page_set_title, (const char* title), { Module.orvelt.setTitle(UTF8ToString(title)); });
 EM_JS(double, orvelt_page_time_of_day_millis, (), { return Module.orvelt.timeOfDayMillis(); });
-EM_JS(void, orvelt_page_present, (const std::uint8_t* rgba), { Module.orvelt.present(rgba); });
+EM_JS(void, orvelt_page_present, (const std::uint8_t* rgba, const int* rects, int count), {
+  Module.orvelt.present(rgba, HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
+});
 EM_JS(int, orvelt_page_next_key, (char* buffer, int capacity), { return Module.orvelt.nextKey(buffer, capacity); });
 EM_ASYNC_JS(void, orvelt_page_sleep, (double millis, int wakeOnKey), {
   await Module.orvelt.sleep(millis, wakeOnKey);
@@ -21,6 +23,7 @@ EM_ASYNC_JS(void, orvelt_page_sleep, (double millis, int wakeOnKey), {
 EM_JS(void, orvelt_page_play, (const char* music, const double* tones, int count), {
   Module.orvelt.play(UTF8ToString(music), HEAPF64.subarray(tones >> 3, (tones >> 3) + 3 * count));
 });
+EM_JS(void, orvelt_page_animation_starts, (), { Module.orvelt.animationStarts(); });
 EM_JS(void, orvelt_page_wait_shown_again, (), { Module.orvelt.waitShownAgain(); });
 EM_JS(void, orvelt_page_pause, (const char* kind, const char* text), {
   Module.orvelt.notePause(UTF8ToString(kind), UTF8ToString(text));
@@ -28,6 +31,10 @@ EM_JS(void, orvelt_page_pause, (const char* kind, const char* text), {
 EM_JS(int, orvelt_page_address_keys_size, (), { return lengthBytesUTF8(Module.orvelt.addressKeys()); });
 EM_JS(void, orvelt_page_address_keys, (char* buffer, int capacity), {
   stringToUTF8(Module.orvelt.addressKeys(), buffer, capacity);
+});
+EM_JS(int, orvelt_page_address_lesson_size, (), { return lengthBytesUTF8(Module.orvelt.addressLesson()); });
+EM_JS(void, orvelt_page_address_lesson, (char* buffer, int capacity), {
+  stringToUTF8(Module.orvelt.addressLesson(), buffer, capacity);
 });
 EM_JS(void, orvelt_page_refuse_keys, (int tooLong, const char* detail), {
   Module.orvelt.refuseKeys(tooLong !== 0, UTF8ToString(detail));
@@ -48,7 +55,21 @@ WebBackend::WebBackend(std::string_view title)
     : startOfDay_(std::llround(orvelt_page_time_of_day_millis() * 1000)),
       startedMillis_(emscripten_get_now()),
       rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {
-  orvelt_page_set_title(std::string(title).c_str());
+  title_ = title;
+  orvelt_page_set_title(title_.c_str());
+}
+
+void WebBackend::whereabouts(const Whereabouts& where) {
+  if (!titleOf_) return;
+  const std::string title = titleOf_(where);
+  if (title == title_) return;
+  title_ = title;
+  orvelt_page_set_title(title_.c_str());
+}
+
+void WebBackend::blanked(bool on) {
+  blank_ = on;
+  present(true);
 }
 
 void WebBackend::attach(Screen& screen, Keyboard& keyboard) {
@@ -62,16 +83,51 @@ std::int64_t WebBackend::now() {
 
 void WebBackend::present(bool force) {
   if (!screen_ || (!force && screen_->version() == presentedVersion_)) return;
-  presentedVersion_ = screen_->version();
-  const Pixels& pixels = screen_->pixels();
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const Rgb& colour = kPalette[pixels[i]];
-    rgba_[4 * i] = colour.red;
-    rgba_[4 * i + 1] = colour.green;
-    rgba_[4 * i + 2] = colour.blue;
-    rgba_[4 * i + 3] = 255;
+  presentedVersion_ = blank_ ? ~0ULL : screen_->version();  // the screen again once it is back
+  // Only what changed since the last frame is converted and reaches the canvas, as in the window
+  // (the page's picture starts black, as the screen does); black while blanked, and the whole
+  // screen once it is back.
+  const ChangedRegion changed = screen_->takeChangedRegion();
+  int rects[4 * ChangedRegion::kMaxRects];
+  int count = 0;
+  if (blank_ || showWhole_) {
+    static const Screen black;
+    const Pixels& pixels = (blank_ ? black : *screen_).pixels();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const Rgb& colour = kPalette[pixels[i]];
+      rgba_[4 * i] = colour.red;
+      rgba_[4 * i + 1] = colour.green;
+      rgba_[4 * i + 2] = colour.blue;
+      rgba_[4 * i + 3] = 255;
+    }
+    rects[0] = 0;
+    rects[1] = 0;
+    rects[2] = kScreenWidth;
+    rects[3] = kScreenHeight;
+    count = 1;
+    showWhole_ = blank_;
+    orvelt_page_present(rgba_.data(), rects, count);
+    return;
   }
-  orvelt_page_present(rgba_.data());
+  const Pixels& pixels = screen_->pixels();
+  for (const PixelRect& r : changed.rects()) {
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * kScreenWidth + x;
+        const Rgb& colour = kPalette[pixels[i]];
+        rgba_[4 * i] = colour.red;
+        rgba_[4 * i + 1] = colour.green;
+        rgba_[4 * i + 2] = colour.blue;
+        rgba_[4 * i + 3] = 255;
+      }
+    }
+    int* rect = rects + 4 * count++;
+    rect[0] = r.left;
+    rect[1] = r.top;
+    rect[2] = r.right - r.left;
+    rect[3] = r.bottom - r.top;
+  }
+  if (count) orvelt_page_present(rgba_.data(), rects, count);
 }
 
 bool WebBackend::drainKeys() {
@@ -116,6 +172,13 @@ std::string WebBackend::addressKeys() {
   return text;
 }
 
+std::string WebBackend::addressLesson() {
+  std::string text(static_cast<std::size_t>(orvelt_page_address_lesson_size()) + 1, '\0');
+  orvelt_page_address_lesson(text.data(), static_cast<int>(text.size()));
+  text.pop_back();
+  return text;
+}
+
 void WebBackend::typeAtStart(std::vector<std::string> keys) {
   startKeys_ = std::move(keys);
   nextStartKey_ = 0;
@@ -153,6 +216,13 @@ void WebBackend::pauseBegins(PauseKind kind) {
   std::string text;
   for (int row = 1; row <= kTextRows; ++row) text += screen_->textRow(row) + '\n';
   orvelt_page_pause(std::string(PauseKindName(kind)).c_str(), text.c_str());
+  animating_ = false;
+}
+
+void WebBackend::frameDelayEnded() {
+  if (animating_) return;
+  animating_ = true;
+  orvelt_page_animation_starts();
 }
 
 void WebBackend::programEnded(std::string_view failure) { orvelt_page_ended(std::string(failure).c_str()); }

@@ -24,10 +24,17 @@ class WebBackend : public Backend {
   void pollKeys() override;
   void play(std::string_view music, const std::vector<Tone>& tones) override;
   void pauseBegins(PauseKind kind) override;
+  void frameDelayEnded() override;
   void waitShownAgain() override;
+  void blanked(bool on) override;
+  void whereabouts(const Whereabouts& where) override;
+  // The page's title for where the lesson stands (none: the title given at the start throughout).
+  void titleWith(std::string (*titleOf)(const Whereabouts&)) { titleOf_ = titleOf; }
 
   // The `keys` of the page's address, as typed there (empty when there are none).
   std::string addressKeys();
+  // The `lesson` of the page's address: a lesson plan, its lines separated by ";" (empty: none).
+  std::string addressLesson();
   // Keys to press at the start, each one when the program reads or waits on the keyboard, as the
   // headless runner presses a script's keys. Each is a key's text as the program reads it.
   void typeAtStart(std::vector<std::string> keys);
@@ -56,6 +63,12 @@ class WebBackend : public Backend {
   std::vector<std::uint8_t> rgba_;
   std::vector<std::string> startKeys_;
   std::size_t nextStartKey_ = 0;
+  bool blank_ = false;  // the teacher blanked the picture: black is presented
+  std::string (*titleOf_)(const Whereabouts&) = nullptr;
+  std::string title_;
+  // Whether an animation runs since the last pause.
+  bool animating_ = false;
+  bool showWhole_ = false;  // the whole screen at the next present (the picture came back from black)
 };
 
 }  // namespace orvelt

@@ -79,7 +79,31 @@ Module.orvelt = (function () {
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
   }
 
+  // What a screen reader hears of a line typed at a prompt: the line, half a second after the last
+  // key, and again on Enter. The page follows the line as the program edits it.
+  const LINE_SETTLES_MS = 500;
+  let typing = false;  // a prompt waits for a line
+  let typedLine = '';
+  let lineTimer = 0;
+  function sayLine() {
+    clearTimeout(lineTimer);
+    screenText.textContent = '';
+    screenText.textContent = typedLine;
+  }
+
+  function followLine(text) {
+    if (text === '\r') {
+      if (typedLine) sayLine();
+      typedLine = '';
+      return;
+    }
+    typedLine = text === '\x1b' ? '' : text === '\b' ? [...typedLine].slice(0, -1).join('') : typedLine + text;
+    clearTimeout(lineTimer);
+    if (typedLine) lineTimer = setTimeout(sayLine, LINE_SETTLES_MS);
+  }
+
   function pushKey(k) {
+    if (typing && k.kind === TEXT) followLine(k.text);
     sent.push(k.kind === TEXT ? 'text ' + JSON.stringify(k.text) : k.kind === SCAN_CODE ? 'scan ' + k.code : 'press');
     keys.push(k);
     if (wakeOnKey) wakeOnKey();
@@ -94,10 +118,32 @@ Module.orvelt = (function () {
     if (running) pushKey({ kind: PRESS_ONLY });
   });
 
+  // Sharp pixels: whole enlargements only, 1x too, as this device last asked.
+  const sharp = document.getElementById('sharp');
+  const SHARP_KEY = 'orvelt-sharp-pixels';
+  function showSharp(on) {
+    sharp.setAttribute('aria-pressed', String(on));
+    OrveltDisplay.setSharp(on);
+  }
+  try {
+    showSharp(localStorage.getItem(SHARP_KEY) === '1');
+  } catch (e) {
+    // No storage here (a frame that may not keep any): the switch still works for this visit.
+  }
+  sharp.addEventListener('click', function () {
+    const on = sharp.getAttribute('aria-pressed') !== 'true';
+    showSharp(on);
+    try {
+      localStorage.setItem(SHARP_KEY, on ? '1' : '0');
+    } catch (e) {}
+  });
+
   window.addEventListener('keydown', function (event) {
     if (event.key !== 'Shift') shiftAlone = false;
     else if (!event.repeat) shiftAlone = true;
     if (!running || event.isComposing) return;
+    // The switch takes its own Enter and Space, as any button does.
+    if (event.target === sharp && (event.key === 'Enter' || event.key === ' ')) return;
     startAudio();
     const k = event.key === 'Shift' ? null : translate(event);
     if (!k) return;
@@ -140,10 +186,15 @@ Module.orvelt = (function () {
   window.addEventListener('unhandledrejection', function () {
     if (!started) OrveltStart.notLoaded();
   });
-  // The served page keeps its files for the next visit without a network (the one-file edition
-  // needs no worker; from disk there is none).
+  // The served page keeps the whole site for the next visit without a network: the site's one
+  // worker, beside the front page (the one-file edition needs no worker; from disk there is none).
+  // The worker an edition once had of its own would keep only that edition: it is dropped.
   if (document.querySelector('link[rel="manifest"]') && navigator.serviceWorker && window.isSecureContext) {
-    navigator.serviceWorker.register('worker.js').catch(function (error) {
+    const folder = location.href.replace(/[?#].*$/, '').replace(/[^/]*$/, '');
+    navigator.serviceWorker.getRegistrations().then(function (registrations) {
+      for (const r of registrations) if (r.scope === folder) r.unregister();
+    }).catch(function () {});
+    navigator.serviceWorker.register('../worker.js', { scope: '../' }).catch(function (error) {
       console.warn('the page is not kept for offline use: ' + error);
     });
   }
@@ -174,8 +225,9 @@ Module.orvelt = (function () {
       return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 + d.getMilliseconds();
     },
 
-    present: function (rgba) {
-      OrveltDisplay.show(new Uint8ClampedArray(HEAPU8.buffer, rgba, OrveltDisplay.picture.width * OrveltDisplay.picture.height * 4));
+    // The program's pixels and the rectangles of them that changed (left, top, width, height each).
+    present: function (rgba, rects) {
+      OrveltDisplay.show(new Uint8ClampedArray(HEAPU8.buffer, rgba, OrveltDisplay.picture.width * OrveltDisplay.picture.height * 4), rects);
     },
 
     // One key press with its character, as a key of the keyboard gives it (the on-screen keys).
@@ -208,6 +260,11 @@ Module.orvelt = (function () {
     addressKeys: function () {
       // The form decoding of URLSearchParams, but with every "+" already written as "%2B".
       return new URLSearchParams(window.location.search.replace(/\+/g, '%2B')).get('keys') || '';
+    },
+
+    // The lesson plan of the address (?lesson=6%200.6;7%200.8%200.5), its lines separated by ";".
+    addressLesson: function () {
+      return new URLSearchParams(window.location.search.replace(/\+/g, '%2B')).get('lesson') || '';
     },
 
     refuseKeys: function (tooLong, detail) {
@@ -258,6 +315,14 @@ Module.orvelt = (function () {
       }
     },
 
+    // An animation starts: a screen reader hears which keys steer it.
+    animationStarts: function () {
+      typing = false;
+      typedLine = '';
+      clearTimeout(lineTimer);
+      screenText.textContent = hint.dataset.animation;
+    },
+
     // The teacher stepped back: the wait that begins next is one shown again (a trace's "back").
     waitShownAgain: function () {
       events.push('back');
@@ -266,6 +331,9 @@ Module.orvelt = (function () {
     // The program waits for the user; `text` is the screen's text, one line a row.
     notePause: function (kind, text) {
       pauses += 1;
+      typing = kind !== 'space';
+      typedLine = '';
+      clearTimeout(lineTimer);
       events.push('pause ' + String(pauses).padStart(4, '0') + ' ' + kind);
       if (screenText.textContent !== text) screenText.textContent = text;
     },

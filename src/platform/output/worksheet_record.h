@@ -1,8 +1,12 @@
 #pragma once
 // What a handout of a run is made from: the runs of the items in order, each with its inputs and
-// the screens it showed, each screen with the values it published and its picture (or, for the
-// essays, its text). Kept as the run goes; nothing here draws or writes.
+// the screens it showed, each screen with the values it published and which showing of a picture
+// it is (or, for the essays, its text). Kept as the run goes; nothing here draws or writes. The
+// pictures themselves are not kept: the sheet is written in a second pass of the same keys, which
+// hands each showing's picture to the writer as it comes (setPictureTap).
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,26 +21,47 @@ namespace orvelt {
 
 using NamedValues = std::vector<std::pair<std::string, double>>;
 
+// The value each diagram's screen carries for the paper: millimetres a unit on both axes.
+inline constexpr std::string_view kMillimetresPerUnitName = "mm per unit";
+
 struct SheetScreen {
   std::string name;       // as published; empty when the screen published none
   int wait = 0;           // which wait of that screen: with the name, its place in the run
   NamedValues values;
   bool essay = false;     // an essay page: its text, no picture
-  std::shared_ptr<const Pixels> pixels;
+  bool graphics = true;   // the picture shows more than text (a caption alone is not printed)
+  double pixelsPerUnitX = 1, pixelsPerUnitY = 1;  // the window it was drawn through
+  long showing = 0;       // which showing of a picture it is, counted from 1 in the run of the program
+  std::uint64_t pictureDigest = 0;
+  std::shared_ptr<const Pixels> pixels;  // only with keepPictures(true)
   std::array<std::string, kTextRows> rows;
 };
 
 struct SheetRun {
   int item = 0;
+  bool essay = false;       // the item is an essay: its pages go on the handout as text
   NamedValues inputs;
+  NamedValues refused;      // typed and refused, as typed
+  bool leftAtPrompt = false;  // the key script ended while the run waited at one of its prompts
   std::vector<SheetScreen> screens;
 };
 
 // The value named `name` among `values`, or nothing.
 std::optional<double> findValue(const NamedValues& values, std::string_view name);
 
+// What the record may hold, counted as it grows; a run past it stops (MessageId::SheetTooLong).
+inline constexpr std::size_t kMaxSheetRecordBytes = std::size_t{256} << 20;
+
 class WorksheetRecord {
  public:
+  // Each showing of a diagram's picture, as it is kept: its number and its pixels.
+  using PictureTap = std::function<void(long showing, const Pixels& pixels)>;
+  void setPictureTap(PictureTap tap) { tap_ = std::move(tap); }
+  // Keeps each screen's pixels in the record too (for tests that look at them).
+  void keepPictures(bool keep) { keepPictures_ = keep; }
+  // `limit` bytes instead of kMaxSheetRecordBytes (for tests).
+  void limitBytes(std::size_t limit) { limit_ = limit; }
+
   void published(Publication what, std::string_view name, double value, const Screen& screen);
   // The program waits for the space bar with this on the screen.
   void spaceWait(const Screen& screen);
@@ -44,6 +69,8 @@ class WorksheetRecord {
   void animationFrame(const Screen& screen);
   // The wait that begins next is one shown again after the teacher stepped back.
   void shownAgain();
+  // The program waits for the user: at a prompt (a line of input) or not.
+  void pauseBegins(bool atPrompt) { atPrompt_ = atPrompt; }
   // The run is over; `stoppedEarly` when the key script ran out before the program ended.
   void finish(const Screen& screen, bool stoppedEarly);
 
@@ -63,6 +90,14 @@ class WorksheetRecord {
   bool sameAsLast(const SheetScreen& last, const SheetScreen& shown) const;
   void keepAnimationLeft(const Screen& screen);
 
+  void count(const SheetScreen& shown);
+  void show(SheetScreen& shown, const Pixels& pixels);
+
+  PictureTap tap_;
+  bool keepPictures_ = false;
+  std::size_t limit_ = kMaxSheetRecordBytes;
+  std::size_t bytes_ = 0;
+  long showings_ = 0;
   std::vector<SheetRun> runs_;
   bool reentered_ = false;  // gone back into the current run: its inputs may be typed again
   std::size_t current_ = 0;  // the run the screens go to: the last one, or one gone back into
@@ -75,10 +110,12 @@ class WorksheetRecord {
   NamedValues lastFrameValues_;
   // The picture of the wait to come, taken before its prompt was printed.
   bool hasPicture_ = false;
+  bool pictureGraphics_ = true;
   std::shared_ptr<Pixels> picture_;
   std::array<std::string, kTextRows> pictureRows_;
   int unnamed_ = 0;
   bool stoppedEarly_ = false;
+  bool atPrompt_ = false;
 };
 
 }  // namespace orvelt

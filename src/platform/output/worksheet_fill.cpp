@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_fill.h"
+#include "platform/output/worksheet_fill.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,8 +37,15 @@ std::string fillValues(std::string_view line, const NamedValues& values, char ma
       std::from_chars(digits.data(), digits.data() + digits.size(), decimals);
       name = std::string(blank.substr(0, colon));
     } else if (blank.size() > 3 && blank.substr(blank.size() - 3) == " mm") {
-      name = std::string(blank.substr(0, blank.size() - 3)) + " px";
-      factor = kMillimetresPerPixel;
+      // On the paper: the length in units at the paper's one scale.
+      name = std::string(blank.substr(0, blank.size() - 3));
+      const std::optional<double> scale = findValue(values, kMillimetresPerUnitName);
+      if (scale) {
+        factor = *scale;
+      } else {
+        name += " px";
+        factor = kMillimetresPerPixel;
+      }
       decimals = 1;
     }
     const std::optional<double> value = findValue(values, name);
@@ -52,6 +59,10 @@ std::string fillValues(std::string_view line, const NamedValues& values, char ma
     at = close + 1;
   }
   return out;
+}
+
+bool fillsFrom(std::string_view line, const NamedValues& values) {
+  return fillValues(line, values, '.').find("?}") == std::string::npos;
 }
 
 std::string fillWords(std::string_view wording, const std::vector<std::string>& words) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/worksheet_record.h"
+#include "platform/output/worksheet_record.h"
 
 namespace orvelt {
 
@@ -18,6 +18,9 @@ std::string formatDecimal(double value, int decimals, char mark);
 // Fills the blanks {name}, {name:N} and {name mm} (see platform/sheet_texts.h) from `values`; a
 // blank with no value stays visible as "{name?}".
 std::string fillValues(std::string_view line, const NamedValues& values, char mark);
+
+// Whether every blank of `line` has a value in `values`.
+bool fillsFrom(std::string_view line, const NamedValues& values);
 
 // Fills the blanks %1 to %9 of a wording with `words`.
 std::string fillWords(std::string_view wording, const std::vector<std::string>& words);

@@ -1,4 +1,4 @@
-#include "platform/headless/gif_recorder.h"
+#include "platform/output/gif_recorder.h"
 
 #include <gif_lib.h>
 
@@ -11,9 +11,9 @@
 
 #include "platform/clock.h"
 #include "platform/colors.h"
-#include "platform/headless/background_writer.h"
-#include "platform/headless/dump_folder.h"
-#include "platform/headless/enlarge.h"
+#include "platform/output/background_writer.h"
+#include "platform/output/dump_folder.h"
+#include "platform/output/enlarge.h"
 #include "platform/user_message.h"
 
 namespace orvelt {

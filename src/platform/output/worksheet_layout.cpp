@@ -1,22 +1,25 @@
-#include "platform/headless/worksheet_layout.h"
+#include "platform/output/worksheet_layout.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
-#include "platform/headless/worksheet_colours.h"
-#include "platform/headless/worksheet_fill.h"
+#include "platform/output/worksheet_colours.h"
+#include "platform/output/worksheet_fill.h"
+#include "platform/output/worksheet_scale.h"
+#include "platform/headless/stop_request.h"
 
 namespace orvelt {
 
 namespace {
 
-constexpr double kPixel = kMillimetresPerPixel * kPointsPerMm;  // one picture pixel on the paper
-constexpr double kPictureWidth = kScreenWidth * kPixel;         // 160 mm
 constexpr double kLineHeight = 1.35;                            // of the font size
+constexpr double kGutter = 5 * kPointsPerMm;                    // between a picture and its words
+constexpr double kSmall = 7.5;                                  // the scale line under a picture
 constexpr double kPageNumberSize = 8;
 
 // The picture in print colours, one RGB word a pixel.
@@ -62,7 +65,7 @@ cairo_font_face_t* LoadFace(const char* file) {
 }  // namespace
 
 SheetLayout::SheetLayout(cairo_t* cr, PaperSize paper)
-    : cr_(cr), paper_(paper), left_((paper.width - kPictureWidth) / 2) {
+    : cr_(cr), paper_(paper), left_((paper.width - kColumnWidth) / 2) {
   for (int i = 0; i < 3; ++i) faces_[i] = LoadFace(kFontFiles[i]);
 }
 
@@ -88,6 +91,8 @@ void SheetLayout::endPage() {
   cairo_move_to(cr_, paper_.width / 2 - advance(number) / 2, paper_.height - kMargin / 2);
   cairo_show_text(cr_, number.c_str());
   cairo_show_page(cr_);
+  // A long sheet takes seconds: a stop signal ends it between pages.
+  stopIfRequested();
 }
 
 void SheetLayout::text(const std::string& s, double size, bool bold, bool mono) {
@@ -101,27 +106,79 @@ void SheetLayout::text(const std::string& s, double size, bool bold, bool mono) 
   }
 }
 
-double SheetLayout::textHeight(const std::string& s, double size, bool bold) {
-  return static_cast<double>(wrap(s, size, bold, false).size()) * size * kLineHeight;
+double SheetLayout::textHeight(const std::string& s, double size, bool bold, double width) {
+  return static_cast<double>(wrap(s, size, bold, false, width).size()) * size * kLineHeight;
 }
 
-void SheetLayout::picture(const Pixels& pixels) {
+void SheetLayout::textAt(double x, double& y, const std::vector<std::string>& lines, double size, bool bold) {
+  font(size, bold, false);
+  for (const std::string& line : lines) {
+    cairo_move_to(cr_, x, y + size);
+    cairo_show_text(cr_, line.c_str());
+    y += size * kLineHeight;
+  }
+}
+
+void SheetLayout::pictureWithText(const Pixels& pixels, double pixelsPerUnitX, double pixelsPerUnitY,
+                                  double millimetresPerUnit, const std::string& scaleLine, const std::string& barLabel,
+                                  const std::vector<std::string>& lines, double size) {
+  // The same millimetres a unit along x and along ct: the pixel is printed as wide and as high as
+  // its share of a unit on each axis.
+  const double pixelWidth = millimetresPerUnit / pixelsPerUnitX * kPointsPerMm;
+  const double pixelHeight = millimetresPerUnit / pixelsPerUnitY * kPointsPerMm;
+  const double width = kScreenWidth * pixelWidth, height = kScreenHeight * pixelHeight;
+  const double bar = kCheckBarMm * kPointsPerMm;
+  const double under = 3 + kSmall * kLineHeight + 2 + 3 + kSmall * kLineHeight;
+  const double textLeft = left_ + width + kGutter, textWidth = kColumnWidth - width - kGutter;
+  std::vector<std::vector<std::string>> wrapped;
+  double textHeight = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    wrapped.push_back(wrap(lines[i], size, i == 0, false, textWidth));
+    textHeight += static_cast<double>(wrapped.back().size()) * size * kLineHeight + 2;
+  }
+  ensure(std::fmax(height + under, textHeight));
+  const double top = y_;
+
   PrintPicture print(pixels);
   cairo_save(cr_);
-  cairo_translate(cr_, left_, y_);
-  cairo_scale(cr_, kPixel, kPixel);
+  cairo_translate(cr_, left_, top);
+  cairo_scale(cr_, pixelWidth, pixelHeight);
   cairo_set_source_surface(cr_, print.surface.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr_, 0, 0, kScreenWidth, kScreenHeight);
   cairo_fill(cr_);
   cairo_restore(cr_);
-  // A thin frame shows where the picture ends on white paper.
+  // A thin frame just outside the picture shows where it ends on white paper.
+  constexpr double frame = 0.4;
   cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
-  cairo_set_line_width(cr_, 0.4);
-  cairo_rectangle(cr_, left_, y_, kPictureWidth, kPictureHeight);
+  cairo_set_line_width(cr_, frame);
+  cairo_rectangle(cr_, left_ - frame / 2, top - frame / 2, width + frame, height + frame);
   cairo_stroke(cr_);
   cairo_set_source_rgb(cr_, 0, 0, 0);
-  y_ += kPictureHeight;
+
+  // The scale, and a bar of known length to check the print by.
+  double y = top + height + 3;
+  textAt(left_, y, wrap(scaleLine, kSmall, false, false, width), kSmall, false);
+  y += 2;
+  cairo_set_line_width(cr_, 0.8);
+  cairo_move_to(cr_, left_, y);
+  cairo_line_to(cr_, left_ + bar, y);
+  for (const double x : {left_, left_ + bar}) {
+    cairo_move_to(cr_, x, y - 2);
+    cairo_line_to(cr_, x, y + 2);
+  }
+  cairo_stroke(cr_);
+  font(kSmall, false, false);
+  cairo_move_to(cr_, left_ + bar + 4, y + kSmall / 3);
+  cairo_show_text(cr_, barLabel.c_str());
+  const double pictureBottom = y + 3 + kSmall * kLineHeight;
+
+  double ty = top;
+  for (std::size_t i = 0; i < wrapped.size(); ++i) {
+    textAt(textLeft, ty, wrapped[i], size, i == 0);
+    ty += 2;
+  }
+  y_ = std::fmax(pictureBottom, ty);
   anything_ = true;
 }
 
@@ -129,7 +186,7 @@ void SheetLayout::rule() {
   cairo_set_source_rgb(cr_, 0.75, 0.75, 0.75);
   cairo_set_line_width(cr_, 0.4);
   cairo_move_to(cr_, left_, y_);
-  cairo_line_to(cr_, left_ + kPictureWidth, y_);
+  cairo_line_to(cr_, left_ + kColumnWidth, y_);
   cairo_stroke(cr_);
   cairo_set_source_rgb(cr_, 0, 0, 0);
 }
@@ -151,7 +208,7 @@ double SheetLayout::advance(const std::string& s) {
 }
 
 // Greedy, word by word, within the picture's width; each word is measured once.
-std::vector<std::string> SheetLayout::wrap(const std::string& s, double size, bool bold, bool mono) {
+std::vector<std::string> SheetLayout::wrap(const std::string& s, double size, bool bold, bool mono, double width) {
   font(size, bold, mono);
   const double blankWidth = advance(" ");
   std::vector<std::string> lines;
@@ -168,7 +225,7 @@ std::vector<std::string> SheetLayout::wrap(const std::string& s, double size, bo
       if (blank == std::string::npos) blank = paragraph.size();
       const std::string word = paragraph.substr(at, blank - at);
       const double wordWidth = advance(word);
-      if (!line.empty() && lineWidth + blankWidth + wordWidth > kPictureWidth) {
+      if (!line.empty() && lineWidth + blankWidth + wordWidth > width) {
         lines.push_back(line);
         line = word;
         lineWidth = wordWidth;

@@ -1,4 +1,4 @@
-#include "platform/headless/dump_folder.h"
+#include "platform/output/dump_folder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,10 +23,8 @@ constexpr std::string_view kTemporarySuffix = ".part";
 constexpr std::string_view kTraceName = "trace.txt";
 constexpr std::size_t kLargestTrace = std::size_t{64} << 20;
 
-bool isTemporaryName(std::string_view name) {
-  return name.size() > kTemporaryPrefix.size() + kTemporarySuffix.size() && name.starts_with(kTemporaryPrefix) &&
-         name.ends_with(kTemporarySuffix);
-}
+// Names already taken in the folder are skipped: this many in a row means something is wrong.
+constexpr int kMostNamesTaken = 1000;
 
 std::string reason(int error) { return std::strerror(error); }
 
@@ -49,6 +47,11 @@ std::vector<std::string> entriesOf(int fd) {
 }
 
 }  // namespace
+
+bool DumpFolder::isTemporaryName(std::string_view name) {
+  return name.size() > kTemporaryPrefix.size() + kTemporarySuffix.size() && name.starts_with(kTemporaryPrefix) &&
+         name.ends_with(kTemporarySuffix);
+}
 
 bool DumpFolder::isDumpName(std::string_view name) {
   if (name == kTraceName) return true;
@@ -87,6 +90,7 @@ DumpFolder::DumpFolder(std::string path) : path_(std::move(path)) {
 
 DumpFolder::~DumpFolder() {
   removeUnfinished();
+  if (traceFd_ >= 0) ::close(traceFd_);
   ::close(fd_);  // and with it the lock
 }
 
@@ -104,6 +108,7 @@ void DumpFolder::refuseLinksAndOddFiles() {
     struct stat info {};
     if (fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISLNK(info.st_mode)) throw MessageError(MessageId::DumpNameIsLink, {pathOf(name)});
+    if (name == kTraceName && !S_ISREG(info.st_mode)) throw UsageError(MessageId::DumpTraceNotAFile, {pathOf(name)});
     if (!S_ISREG(info.st_mode))
       throw MessageError(MessageId::CannotWrite, {pathOf(name), reason(S_ISDIR(info.st_mode) ? EISDIR : EEXIST)});
   }
@@ -118,8 +123,17 @@ void DumpFolder::removeEarlierDump() {
   };
   for (const std::string& name : entriesOf(fd_))
     if (isTemporaryName(name)) removeFile(name);
-  const int trace = openat(fd_, std::string(kTraceName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (trace < 0) return;
+  // Without blocking: a FIFO put there since the look above would hold the run (and the lock).
+  const int trace = openat(fd_, std::string(kTraceName).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (trace < 0) {
+    if (errno == ELOOP) throw MessageError(MessageId::DumpNameIsLink, {pathOf(kTraceName)});
+    return;
+  }
+  struct stat info {};
+  if (fstat(trace, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(trace);
+    throw UsageError(MessageId::DumpTraceNotAFile, {pathOf(kTraceName)});
+  }
   std::string text;
   char buffer[1 << 16];
   for (ssize_t got; (got = ::read(trace, buffer, sizeof buffer)) > 0 && text.size() < kLargestTrace;)
@@ -141,19 +155,46 @@ void DumpFolder::removeEarlierDump() {
 }
 
 DumpFile DumpFolder::create(const std::string& finalName) {
-  std::string temporary;
-  {
-    const std::lock_guard lock(mutex_);
-    temporary = std::string(kTemporaryPrefix) + std::to_string(++made_) + "-" + finalName + std::string(kTemporarySuffix);
-    unfinished_.insert(temporary);
-  }
-  const int fd = openat(fd_, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  // Made exclusively: a name that is there already, whatever it is (a link planted at the
+  // predictable name, a hard link to someone's file), is never written through but skipped.
+  for (int taken = 0;; ++taken) {
+    std::string temporary;
+    {
+      const std::lock_guard lock(mutex_);
+      temporary =
+          std::string(kTemporaryPrefix) + std::to_string(++made_) + "-" + finalName + std::string(kTemporarySuffix);
+      unfinished_.insert(temporary);
+    }
+    const int fd = openat(fd_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return DumpFile(*this, finalName, std::move(temporary), fd);
     const int error = errno;
     forget(temporary);
-    throw MessageError(MessageId::CannotWrite, {pathOf(finalName), reason(error)});
+    if (error != EEXIST || taken >= kMostNamesTaken)
+      throw MessageError(MessageId::CannotWrite, {pathOf(finalName), reason(error)});
   }
-  return DumpFile(*this, finalName, std::move(temporary), fd);
+}
+
+void DumpFolder::appendTrace(std::string_view text) {
+  if (traceFd_ < 0) {
+    traceFd_ = openat(fd_, std::string(kTraceName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (traceFd_ < 0) throw MessageError(MessageId::CannotWrite, {pathOf(kTraceName), reason(errno)});
+  }
+  while (!text.empty()) {
+    const ssize_t done = ::pwrite(traceFd_, text.data(), text.size(), static_cast<off_t>(traceSize_));
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      throw MessageError(MessageId::CannotWrite, {pathOf(kTraceName), reason(errno)});
+    }
+    text.remove_prefix(static_cast<std::size_t>(done));
+    traceSize_ += static_cast<std::size_t>(done);
+  }
+}
+
+bool DumpFolder::cutTrace(std::size_t length) noexcept {
+  if (traceFd_ < 0 || length > traceSize_) return false;
+  if (ftruncate(traceFd_, static_cast<off_t>(length)) != 0) return false;
+  traceSize_ = length;
+  return true;
 }
 
 void DumpFolder::write(const std::string& finalName, std::string_view bytes) {

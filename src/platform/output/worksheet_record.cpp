@@ -1,11 +1,14 @@
-#include "platform/headless/worksheet_record.h"
+#include "platform/output/worksheet_record.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/output/worksheet_scale.h"
+#include "platform/user_message.h"
 
 namespace orvelt {
 
 namespace {
-
-// Items 1 to 4 are essays: their pages go on the handout as text.
-constexpr int kLastEssayItem = 4;
 
 void setValue(NamedValues& values, std::string_view name, double value) {
   for (auto& [n, v] : values)
@@ -16,13 +19,66 @@ void setValue(NamedValues& values, std::string_view name, double value) {
   values.emplace_back(name, value);
 }
 
+// FNV-1a over eight pixels at a time: tells a picture from another without keeping it.
+std::uint64_t digestOf(const Pixels& pixels) {
+  static_assert(sizeof(pixels[0]) == 1 && kScreenWidth * kScreenHeight % 8 == 0);
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::size_t i = 0; i < pixels.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, &pixels[i], sizeof word);
+    h = (h ^ word) * 1099511628211ull;
+  }
+  return h;
+}
+
+// Whether any lit pixel lies outside the text cells that hold a character: more than text.
+bool hasGraphics(const Screen& screen) {
+  const Pixels& pixels = screen.pixels();
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + x;
+      // Eight dark pixels at a time are passed over at once.
+      if (x % 8 == 0) {
+        std::uint64_t word;
+        std::memcpy(&word, &pixels[at], sizeof word);
+        if (word == 0) {
+          x += 7;
+          continue;
+        }
+      }
+      if (pixels[at] == 0) continue;
+      const TextCell& cell = screen.cell(y / kCellHeight + 1, x / kCellWidth + 1);
+      if (cell.color == 0 || cell.character == U' ') return true;
+    }
+  return false;
+}
+
 }  // namespace
+
+// A new showing of a picture: numbered, told apart by its digest, handed to the tap.
+void WorksheetRecord::show(SheetScreen& shown, const Pixels& pixels) {
+  setValue(shown.values, kMillimetresPerUnitName, MillimetresPerUnit(shown.pixelsPerUnitX, shown.pixelsPerUnitY));
+  shown.showing = ++showings_;
+  shown.pictureDigest = digestOf(pixels);
+  if (keepPictures_) shown.pixels = std::make_shared<const Pixels>(pixels);
+  if (tap_) tap_(shown.showing, pixels);
+}
+
+// What a kept screen costs the record, roughly; past the limit the run stops.
+void WorksheetRecord::count(const SheetScreen& shown) {
+  std::size_t bytes = sizeof(SheetScreen) + shown.name.size();
+  for (const auto& [name, value] : shown.values) bytes += sizeof(std::pair<std::string, double>) + name.size();
+  for (const std::string& row : shown.rows) bytes += row.size();
+  if (shown.pixels) bytes += shown.pixels->size();
+  bytes_ += bytes;
+  if (bytes_ > limit_) throw MessageError(MessageId::SheetTooLong, {std::to_string(limit_ >> 20)});
+}
 
 // The wait shown again after another key: the same screen, the same picture and values.
 bool WorksheetRecord::sameAsLast(const SheetScreen& last, const SheetScreen& shown) const {
   if (last.name != shown.name || last.essay != shown.essay || last.values != shown.values) return false;
   if (last.essay) return last.rows == shown.rows;
-  return last.pixels && shown.pixels && *last.pixels == *shown.pixels;
+  return last.pictureDigest == shown.pictureDigest;
 }
 
 std::optional<double> findValue(const NamedValues& values, std::string_view name) {
@@ -34,7 +90,11 @@ std::optional<double> findValue(const NamedValues& values, std::string_view name
 SheetRun* WorksheetRecord::current() { return runs_.empty() ? nullptr : &runs_[current_]; }
 
 void WorksheetRecord::begin(int item) {
-  runs_.push_back(SheetRun{item, {}, {}});
+  bytes_ += sizeof(SheetRun);
+  if (bytes_ > limit_) throw MessageError(MessageId::SheetTooLong, {std::to_string(limit_ >> 20)});
+  SheetRun run;
+  run.item = item;
+  runs_.push_back(std::move(run));
   current_ = runs_.size() - 1;
 }
 
@@ -57,6 +117,16 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       reentered_ = false;
       setValue(current()->inputs, name, value);
       break;
+    case Publication::Essay:
+      if (current()) current()->essay = true;
+      break;
+    case Publication::Refused:
+      if (!current()) return;
+      // Refused in a run that showed something or took this input already: a new run of the item.
+      if (!current()->screens.empty() && findValue(current()->inputs, name)) begin(current()->item);
+      reentered_ = false;
+      setValue(current()->refused, name, value);
+      break;
     case Publication::Screen:
       keepAnimationLeft(screen);
       screenName_ = std::string(name);
@@ -73,6 +143,7 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       if (!picture_) picture_ = std::make_shared<Pixels>();
       *picture_ = screen.pixels();
       for (int row = 1; row <= kTextRows; ++row) pictureRows_[row - 1] = screen.textRow(row);
+      pictureGraphics_ = hasGraphics(screen);
       hasPicture_ = true;
       break;
   }
@@ -84,11 +155,14 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
   SheetScreen shown;
   shown.name = screenName_;
   shown.values = screenValues_;
-  shown.essay = run->item <= kLastEssayItem;
+  shown.essay = run->essay;
   if (shown.essay) {
     for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? pictureRows_[row - 1] : screen.textRow(row);
   } else {
-    shown.pixels = std::make_shared<const Pixels>(hasPicture_ ? *picture_ : screen.pixels());
+    shown.graphics = hasPicture_ ? pictureGraphics_ : hasGraphics(screen);
+    shown.pixelsPerUnitX = std::fabs(screen.window().scaleX);
+    shown.pixelsPerUnitY = std::fabs(screen.window().scaleY);
+    show(shown, hasPicture_ ? *picture_ : screen.pixels());
   }
   // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
   if (!run->screens.empty() && sameAsLast(run->screens.back(), shown)) {
@@ -102,6 +176,7 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
 
 // A screen shown again (after going back) takes the place of the earlier showing.
 void WorksheetRecord::keep(SheetScreen shown) {
+  count(shown);
   std::vector<SheetScreen>& screens = current()->screens;
   if (shown.name.empty()) {
     shown.wait = -++unnamed_;
@@ -128,15 +203,17 @@ void WorksheetRecord::animationFrame(const Screen& screen) {
 // its last frame (or, for another screen without a wait, the screen as the next one is announced).
 void WorksheetRecord::keepAnimationLeft(const Screen& screen) {
   SheetRun* run = current();
-  if (run && !screenName_.empty() && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && run->item > kLastEssayItem) {
+  if (run && !screenName_.empty() && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && !run->essay) {
     SheetScreen shown;
     shown.name = screenName_;
+    shown.pixelsPerUnitX = std::fabs(screen.window().scaleX);
+    shown.pixelsPerUnitY = std::fabs(screen.window().scaleY);
     if (leftByKey_ && lastFrame_) {
       shown.values = lastFrameValues_;
-      shown.pixels = std::make_shared<const Pixels>(*lastFrame_);
+      show(shown, *lastFrame_);
     } else {
       shown.values = screenValues_;
-      shown.pixels = std::make_shared<const Pixels>(screen.pixels());
+      show(shown, screen.pixels());
     }
     keep(std::move(shown));
   }
@@ -149,6 +226,7 @@ void WorksheetRecord::finish(const Screen& screen, bool stoppedEarly) {
   keepAnimationLeft(screen);
   screenName_.clear();
   stoppedEarly_ = stoppedEarly;
+  if (SheetRun* run = current(); run && stoppedEarly && atPrompt_ && run->item >= 1) run->leftAtPrompt = true;
 }
 
 // Going back plays the run again unseen from the start of the menu's pass that holds the wait
@@ -181,7 +259,7 @@ const SheetRun* WorksheetRecord::lastItemRun() const {
 std::vector<SheetRun> WorksheetRecord::runs() const {
   std::vector<SheetRun> shown;
   for (const SheetRun& run : runs_)
-    if (!run.screens.empty()) shown.push_back(run);
+    if (!run.screens.empty() || !run.refused.empty() || run.leftAtPrompt) shown.push_back(run);
   return shown;
 }
 

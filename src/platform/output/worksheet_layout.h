@@ -1,19 +1,20 @@
 #pragma once
 // A column of text and pictures flowing down the pages of a PDF handout: wrapped lines in DejaVu,
-// pictures in print colours at 0.25 mm a pixel, lines to write on, each page numbered at its foot.
+// pictures in print colours at one scale on both axes with a check bar, lines to write on, each
+// page numbered at its foot.
 #include <cairo.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/headless/worksheet_fill.h"
+#include "platform/output/worksheet_fill.h"
 #include "platform/screen.h"
 
 namespace orvelt {
 
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
-inline constexpr double kMargin = 20 * kPointsPerMm;
-inline constexpr double kPictureHeight = kScreenHeight * kMillimetresPerPixel * kPointsPerMm;  // 120 mm
+inline constexpr double kMargin = 15 * kPointsPerMm;
+inline constexpr double kColumnWidth = 176 * kPointsPerMm;  // fits A4 and letter with their margins
 // The faces the sheet is set in, from the Debian package fonts-dejavu-core.
 enum class Face { Sans, SansBold, Mono };
 
@@ -36,9 +37,14 @@ class SheetLayout {
   void space(double points) { y_ += points; }
   // Wrapped text at `size` points; a line break in `s` begins a new line.
   void text(const std::string& s, double size, bool bold = false, bool mono = false);
-  double textHeight(const std::string& s, double size, bool bold = false);
-  // The screen in print colours, one pixel 0.25 mm, drawn without smoothing.
-  void picture(const Pixels& pixels);
+  double textHeight(const std::string& s, double size, bool bold = false, double width = kColumnWidth);
+  // The screen in print colours at `millimetresPerUnit` on both axes of a window of
+  // `pixelsPerUnitX` by `pixelsPerUnitY`, drawn without smoothing, a frame around it; under it
+  // `scaleLine` and a check bar of kCheckBarMm with `barLabel`. Beside it, `lines` at `size`
+  // points, the first in bold. Kept together on one page.
+  void pictureWithText(const Pixels& pixels, double pixelsPerUnitX, double pixelsPerUnitY, double millimetresPerUnit,
+                       const std::string& scaleLine, const std::string& barLabel,
+                       const std::vector<std::string>& lines, double size);
   // A line to write on.
   void rule();
   // The page's number at its foot, then the page is done.
@@ -47,7 +53,8 @@ class SheetLayout {
  private:
   void font(double size, bool bold, bool mono);
   double advance(const std::string& s);
-  std::vector<std::string> wrap(const std::string& s, double size, bool bold, bool mono);
+  std::vector<std::string> wrap(const std::string& s, double size, bool bold, bool mono, double width = kColumnWidth);
+  void textAt(double x, double& y, const std::vector<std::string>& lines, double size, bool bold);
 
   cairo_t* cr_;
   PaperSize paper_;

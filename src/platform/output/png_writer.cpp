@@ -1,4 +1,4 @@
-#include "platform/headless/png_writer.h"
+#include "platform/output/png_writer.h"
 
 #include <png.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/colors.h"
-#include "platform/headless/enlarge.h"
+#include "platform/output/enlarge.h"
 #include "platform/user_message.h"
 
 namespace orvelt {

@@ -44,7 +44,8 @@ class DumpFile {
 class DumpFolder {
  public:
   // Creates the folder if need be and opens and locks it. Before anything is written or removed:
-  // a link at any dump name refuses the run; then the files that an earlier dump there wrote, as
+  // a link at any dump name refuses the run, and so does a trace.txt that is not a regular file
+  // (UsageError: it is never read, so a FIFO there cannot hold the run); then the files that an earlier dump there wrote, as
   // its trace.txt names them, and the program's own leftover temporary files, are removed.
   // Throws MessageError.
   explicit DumpFolder(std::string path);
@@ -66,8 +67,16 @@ class DumpFolder {
   // Removes the temporary files still being written.
   void removeUnfinished() noexcept;
 
+  // The trace, written as the run goes: `text` goes on its end (trace.txt is made, exclusively,
+  // by the first call). Throws MessageError (CannotWrite trace.txt).
+  void appendTrace(std::string_view text);
+  // Cuts the trace back to its first `length` bytes (of those appended); reports nothing.
+  bool cutTrace(std::size_t length) noexcept;
+
   // The names a dump writes: NNNN.png, NNNN.txt, NNNN.gif and trace.txt.
   static bool isDumpName(std::string_view name);
+  // The names of the files the program is still writing: .orvelt-<n>-<final name>.part
+  static bool isTemporaryName(std::string_view name);
   static std::string numbered(int number, std::string_view extension);
 
  private:
@@ -78,6 +87,8 @@ class DumpFolder {
 
   std::string path_;
   int fd_ = -1;
+  int traceFd_ = -1;         // trace.txt, once made
+  std::size_t traceSize_ = 0;  // bytes appended to it
   std::mutex mutex_;
   std::set<std::string> unfinished_;  // temporary names being written
   std::uint64_t made_ = 0;           // temporary names handed out

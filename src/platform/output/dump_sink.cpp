@@ -1,10 +1,12 @@
-#include "platform/headless/dump_sink.h"
+#include "platform/output/dump_sink.h"
 
+#include <algorithm>
+#include <utility>
 
-#include "platform/headless/background_writer.h"
-#include "platform/headless/dump_folder.h"
-#include "platform/headless/gif_recorder.h"
-#include "platform/headless/png_writer.h"
+#include "platform/output/background_writer.h"
+#include "platform/output/dump_folder.h"
+#include "platform/output/gif_recorder.h"
+#include "platform/output/png_writer.h"
 #include "platform/user_message.h"
 
 namespace orvelt {
@@ -12,6 +14,10 @@ namespace orvelt {
 namespace {
 constexpr int kFramesBetweenFolderChecks = 16;
 }  // namespace
+
+struct DumpFileHolder {
+  DumpFile file;
+};
 
 std::string screenText(const Screen& screen) {
   std::string text;
@@ -58,25 +64,46 @@ int FileDumpSink::lastComplete() {
 void FileDumpSink::snapshot(int number, const Screen& screen) {
   writer_->check();
   folder_->checkStillThere(DumpFolder::numbered(number, "png"));
+  if (pendingNumber_ != 0) placePendingPause();
   lastNumber_ = number;
   expect(number);
   expect(number);
-  writer_->submit([this, number, pixels = std::make_shared<const Pixels>(screen.pixels()), scale = settings_.scale] {
+  const std::string name = DumpFolder::numbered(number, "txt");
+  pendingText_ = std::make_unique<DumpFileHolder>(DumpFileHolder{folder_->create(name)});
+  const std::string text = screenText(screen);
+  pendingText_->file.write(text.data(), text.size());
+  pendingPixels_ = std::make_shared<const Pixels>(screen.pixels());
+  pendingNumber_ = number;
+}
+
+void FileDumpSink::placePendingPause() {
+  if (traceWritten_ < trace_.size()) {
+    folder_->appendTrace(std::string_view(trace_).substr(traceWritten_));
+    traceWritten_ = trace_.size();
+  }
+  if (pendingNumber_ == 0) return;
+  const int number = std::exchange(pendingNumber_, 0);
+  const std::unique_ptr<DumpFileHolder> text = std::move(pendingText_);
+  text->file.commit();
+  written(number, DumpFolder::numbered(number, "txt"));
+  writer_->submit([this, number, pixels = std::move(pendingPixels_), scale = settings_.scale] {
     const std::string name = DumpFolder::numbered(number, "png");
     folder_->write(name, encodeScreenPng(*pixels, scale));
     written(number, name);
   });
-  const std::string name = DumpFolder::numbered(number, "txt");
-  folder_->write(name, screenText(screen));
-  written(number, name);
 }
 
 void FileDumpSink::close() {
   writer_->drain();
-  folder_->write("trace.txt", trace_);
+  placePendingPause();  // the trace's last lines
+  writer_->drain();
 }
 
 int FileDumpSink::abandon(std::string_view how, int) {
+  // A pause whose trace line is not yet in the file: its files are never placed.
+  pendingNumber_ = 0;
+  pendingText_.reset();
+  pendingPixels_.reset();
   // A run stopped for a reason of its own (not a write failure) keeps what is already under way.
   if (how == "failed") {
     try {
@@ -91,10 +118,12 @@ int FileDumpSink::abandon(std::string_view how, int) {
   const int complete = lastComplete();
   for (const auto& [number, name] : placed_)
     if (number > complete) folder_->remove(name);
-  std::string trace = trace_.substr(0, complete > 0 ? traceAfterPause_[complete] : 0);
-  trace += "end " + std::string(how) + "\n";
+  const std::size_t kept = complete > 0 ? traceAfterPause_[complete] : 0;
+  const std::string end = "end " + std::string(how) + "\n";
   try {
-    folder_->write("trace.txt", trace);
+    // Every placed file's pause line is in the file already, so the cut is within it.
+    folder_->cutTrace(std::min(kept, traceWritten_));
+    folder_->appendTrace(end);
   } catch (const MessageError&) {
     // The failure that stopped the run is the one reported.
   }
@@ -129,6 +158,7 @@ void FileDumpSink::trace(std::string_view line) {
   if (line.starts_with("pause ")) {
     if (traceAfterPause_.size() <= static_cast<std::size_t>(lastNumber_)) traceAfterPause_.resize(lastNumber_ + 1, 0);
     traceAfterPause_[lastNumber_] = trace_.size();
+    placePendingPause();
   }
 }
 

@@ -38,12 +38,17 @@ struct DumpSettings {
 
 class BackgroundWriter;
 class DumpFolder;
+struct DumpFileHolder;
 class GifRecorder;
 
 // Writes DIR/NNNN.png, DIR/NNNN.txt and DIR/trace.txt, and with animations DIR/NNNN.gif, each
-// under a temporary name first (dump_folder.h). The trace is kept until the end, so that it names
-// only pauses whose files are all in place. The first failure stops the run: every call after it
-// rethrows it.
+// picture and text under a temporary name first (dump_folder.h). The trace is true at every
+// moment: it grows as the run goes, each pause's line going on its end before any file of that
+// pause takes its final name, so that a run killed outright leaves a trace that names every
+// complete file it leaves (and the next run removes them). It is appended to, not rewritten: a
+// long run's trace would otherwise be written again in whole at each of its thousands of pauses.
+// A run that stops short cuts it back to the last pause whose files are all in place. The first
+// failure stops the run: every call after it rethrows it.
 class FileDumpSink : public DumpSink {
  public:
   // Creates, locks and readies the folder (dump_folder.h); throws if it cannot.
@@ -58,6 +63,8 @@ class FileDumpSink : public DumpSink {
 
  private:
   void expect(int number);
+  // The trace so far onto the file, then the pause's files under their final names.
+  void placePendingPause();
   void written(int number, std::string name);
   int lastComplete();
 
@@ -69,6 +76,12 @@ class FileDumpSink : public DumpSink {
   int framesSinceFolderCheck_ = 0;
   int lastNumber_ = 0;
   std::string trace_;
+  std::size_t traceWritten_ = 0;  // of trace_, the bytes in the file
+  // The pause dumped last, until its trace line is in the file: its text, ready under its
+  // temporary name, and its picture, still to be compressed.
+  int pendingNumber_ = 0;
+  std::unique_ptr<DumpFileHolder> pendingText_;
+  std::shared_ptr<const Pixels> pendingPixels_;
   std::vector<std::size_t> traceAfterPause_;  // by pause number: the trace's length after its line
   std::mutex mutex_;                          // guards the two below, filled in by the writer
   std::vector<int> outstanding_;              // by pause number: its files not yet in place

@@ -1,4 +1,4 @@
-#include "platform/headless/background_writer.h"
+#include "platform/output/background_writer.h"
 
 #include <algorithm>
 #include <chrono>
