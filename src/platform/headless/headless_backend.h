@@ -32,6 +32,8 @@ class HeadlessBackend : public Backend {
   void published(Publication what, std::string_view name, double value) override;
   // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
   void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
+  // Has the screen keep what is drawn as steps, for the sheet to redraw its diagrams from.
+  void recordDrawing() { recordDrawing_ = true; }
 
   // Writes the closing line of the trace: "end exit" or "end keys".
   void finish(std::string_view how);
@@ -45,6 +47,7 @@ class HeadlessBackend : public Backend {
   int pauses() const { return pauses_; }
 
  private:
+  bool recordDrawing_ = false;
   bool scriptDone() const { return next_ >= script_.size(); }
   void fire(const ScriptStep& step);
   void dump(std::string_view kind);
