@@ -26,7 +26,11 @@ class DrawingRecord {
   static constexpr std::size_t kMostSteps = 30000;
   void add(const DrawStep& step);
   void clear();
-  void giveUp() { complete_ = false; steps_.clear(); }
+  void giveUp() {
+    complete_ = false;
+    steps_.clear();
+    gone_ = 0;
+  }
   bool complete() const { return complete_; }
   // The steps that still show, in the order drawn (erasing steps in colour 0 among them).
   std::vector<DrawStep> steps() const;

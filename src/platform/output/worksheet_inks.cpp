@@ -43,6 +43,11 @@ bool isLightInk(int item, int ink) {
   return false;
 }
 
+double lineWidthOf(int item, int ink) {
+  // Item 10's skipped stretch lies on the home twin's world line: it is drawn broad over it.
+  return item == 10 && ink == palette::kLightMagenta ? 2.4 : 0.75;
+}
+
 std::vector<int> inksOf(const SheetDrawing& drawing) {
   std::array<bool, 16> used{};
   for (const DrawStep& step : drawing.steps) used[step.color & 15] = true;
@@ -62,9 +67,9 @@ std::array<LineStyle, 16> stylesFor(int item, const SheetDrawing& drawing) {
     return lightnessOf(kPrintPalette[a]) < lightnessOf(kPrintPalette[b]);
   });
   static constexpr LineStyle kLightStyles[] = {LineStyle::Dashed, LineStyle::LongDash};
-  static constexpr LineStyle kOtherStyles[] = {LineStyle::Solid,      LineStyle::Dotted,      LineStyle::DashDot,
-                                               LineStyle::DashDotDot, LineStyle::SparseDots,  LineStyle::LongDashDot,
-                                               LineStyle::DashDashDot};
+  static constexpr LineStyle kOtherStyles[] = {LineStyle::Solid,       LineStyle::Dotted,      LineStyle::DashDot,
+                                               LineStyle::DashDotDot,  LineStyle::LongDashDot, LineStyle::DashDashDot,
+                                               LineStyle::SparseDots};
   std::vector<int> placed;
   for (const int ink : inks) {
     const bool light = isLightInk(item, ink);
@@ -97,7 +102,7 @@ std::vector<LegendEntry> inkLegend(int item, const SheetDrawing& drawing, const 
       if (t.item == item && t.ink == ink) words = std::string(t.what);
     if (words.empty() && isLightInk(item, ink)) words = std::string(texts.lightInk);
     if (words.empty()) continue;
-    legend.push_back({ink, styles[ink], std::move(words)});
+    legend.push_back({ink, styles[ink], lineWidthOf(item, ink), std::move(words)});
   }
   return legend;
 }

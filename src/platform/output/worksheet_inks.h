@@ -25,6 +25,8 @@ double lightnessOf(unsigned rgb);
 // Whether `ink` stands for light in `item`'s diagrams.
 bool isLightInk(int item, int ink);
 
+// The width of `ink`'s lines in points.
+double lineWidthOf(int item, int ink);
 // The inks a drawing uses (colour 0, the paper, not among them), in palette order.
 std::vector<int> inksOf(const SheetDrawing& drawing);
 // A style for each ink of `drawing` (by palette index; inks not used are solid).
@@ -33,6 +35,7 @@ std::array<LineStyle, 16> stylesFor(int item, const SheetDrawing& drawing);
 struct LegendEntry {
   int ink;
   LineStyle style;
+  double width;  // in points
   std::string words;
 };
 // What each ink of the drawing is, with its style, as the legend under the picture shows it.

@@ -159,7 +159,12 @@ struct TextOverlay {
 void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, const std::vector<LegendEntry>& legend,
                             double pixelWidth, double pixelHeight) {
   std::array<LineStyle, 16> styles{};
-  for (const LegendEntry& e : legend) styles[e.ink & 15] = e.style;
+  std::array<double, 16> widths{};
+  widths.fill(0.75);
+  for (const LegendEntry& e : legend) {
+    styles[e.ink & 15] = e.style;
+    widths[e.ink & 15] = e.width;
+  }
   cairo_save(cr_);
   cairo_rectangle(cr_, 0, 0, kScreenWidth * pixelWidth, kScreenHeight * pixelHeight);
   cairo_clip(cr_);
@@ -192,7 +197,7 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
     const bool paper = step.color == 0;
     setInk(cr_, step.color);
     setStyle(cr_, paper ? LineStyle::Solid : styles[step.color & 15]);
-    cairo_set_line_width(cr_, paper ? 1.6 : 0.75);
+    cairo_set_line_width(cr_, paper ? 1.6 : widths[step.color & 15]);
     const auto [x1, y1] = at(step.x1, step.y1);
     const auto [x2, y2] = at(step.x2, step.y2);
     switch (step.kind) {
@@ -330,7 +335,7 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
       cairo_save(cr_);
       setInk(cr_, entry.ink);
       setStyle(cr_, entry.style);
-      cairo_set_line_width(cr_, 0.9);
+      cairo_set_line_width(cr_, std::fmax(entry.width, 0.9));
       cairo_move_to(cr_, left_, ly + kSmall * 0.6);
       cairo_line_to(cr_, left_ + sample, ly + kSmall * 0.6);
       cairo_stroke(cr_);
