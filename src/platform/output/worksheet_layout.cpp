@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <tuple>
@@ -132,21 +133,33 @@ void setStyle(cairo_t* cr, LineStyle style) {
   cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
 }
 
-// The text cells' pixels over the drawing, as on the screen (paper where a printed cell is dark).
+// The text cells' characters over the drawing, as on the screen: only the rows and columns that
+// hold printed cells, transparent but for the characters' pixels.
 struct TextOverlay {
   std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
+  int left = kScreenWidth, top = kScreenHeight, right = 0, bottom = 0;  // in pixels
   TextOverlay(const Pixels& pixels, const SheetDrawing& drawing) {
-    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight));
+    for (int row = 0; row < kTextRows; ++row)
+      for (int column = 0; column < kTextColumns; ++column)
+        if (drawing.textCells[row * kTextColumns + column]) {
+          left = std::min(left, column * kCellWidth);
+          right = std::max(right, (column + 1) * kCellWidth);
+          top = std::min(top, row * kCellHeight);
+          bottom = std::max(bottom, (row + 1) * kCellHeight);
+        }
+    if (right <= left) return;
+    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left, bottom - top));
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < kScreenHeight; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-      for (int x = 0; x < kScreenWidth; ++x)
-        row[x] = drawing.textCells[(y / kCellHeight) * kTextColumns + x / kCellWidth] &&
-                         pixels[y * kScreenWidth + x] != 0
-                     ? 0xFF000000u | kPrintPalette[pixels[y * kScreenWidth + x] & 15]
-                     : 0u;
+    for (int y = top; y < bottom; ++y) {
+      auto* line = reinterpret_cast<std::uint32_t*>(data + (y - top) * stride);
+      for (int x = left; x < right; ++x) {
+        const std::uint8_t ink = pixels[y * kScreenWidth + x];
+        line[x - left] = drawing.textCells[(y / kCellHeight) * kTextColumns + x / kCellWidth] && ink != 0
+                             ? 0xFF000000u | kPrintPalette[ink & 15]
+                             : 0u;
+      }
     }
     cairo_surface_mark_dirty(surface.get());
   }
@@ -256,11 +269,12 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
       column = end;
     }
   cairo_fill(cr_);
-  TextOverlay text(pixels, drawing);
-  cairo_scale(cr_, pixelWidth, pixelHeight);
-  cairo_set_source_surface(cr_, text.surface.get(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr_);
+  if (const TextOverlay text(pixels, drawing); text.surface) {
+    cairo_scale(cr_, pixelWidth, pixelHeight);
+    cairo_set_source_surface(cr_, text.surface.get(), text.left, text.top);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr_);
+  }
   cairo_restore(cr_);
 }
 
