@@ -5,28 +5,25 @@
 namespace orvelt {
 
 namespace {
-// How far back an erasure or a redraw looks for the step it repeats: an animation erases and
-// redraws what it drew a frame before, never much further back.
-constexpr std::size_t kLookBack = 4096;
+ShapeKey keyOf(const DrawStep& s) { return {static_cast<std::uint8_t>(s.kind), s.x1, s.y1, s.x2, s.y2}; }
 }  // namespace
 
 void DrawingRecord::add(const DrawStep& step) {
   if (!complete_) return;
-  std::size_t looked = 0;
-  for (std::size_t i = steps_.size(); i-- > 0 && looked < kLookBack;) {
-    DrawStep& earlier = steps_[i];
-    if (earlier.kind == DrawStep::Kind::Gone) continue;
-    ++looked;
-    if (!earlier.sameShape(step)) continue;
+  const ShapeKey key = keyOf(step);
+  if (const auto earlier = latest_.find(key); earlier != latest_.end()) {
     // The same shape again: the earlier one is covered (or erased) by this one.
-    earlier.kind = DrawStep::Kind::Gone;
+    DrawStep& covered = steps_[earlier->second];
+    const bool erasesIt = step.color == 0 && covered.color != 0;
+    covered.kind = DrawStep::Kind::Gone;
     ++gone_;
-    if (step.color == 0 && earlier.color != 0) {
+    latest_.erase(earlier);
+    if (erasesIt) {
       compact();
       return;
     }
-    break;
   }
+  latest_[key] = steps_.size();
   steps_.push_back(step);
   compact();
   if (steps_.size() - gone_ > kMostSteps) giveUp();
@@ -36,10 +33,13 @@ void DrawingRecord::compact() {
   if (gone_ < 1024 || gone_ * 2 < steps_.size()) return;
   std::erase_if(steps_, [](const DrawStep& s) { return s.kind == DrawStep::Kind::Gone; });
   gone_ = 0;
+  latest_.clear();
+  for (std::size_t i = 0; i < steps_.size(); ++i) latest_[keyOf(steps_[i])] = i;
 }
 
 void DrawingRecord::clear() {
   steps_.clear();
+  latest_.clear();
   gone_ = 0;
   complete_ = true;
 }

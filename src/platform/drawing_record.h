@@ -6,6 +6,8 @@
 // picture is printed from its pixels.
 #include <bitset>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace orvelt {
@@ -21,6 +23,22 @@ struct DrawStep {
   }
 };
 
+// A step's shape as a key: its kind and its coordinates, bit for bit.
+struct ShapeKey {
+  std::uint8_t kind;
+  float x1, y1, x2, y2;
+  bool operator==(const ShapeKey&) const = default;
+};
+struct ShapeHash {
+  std::size_t operator()(const ShapeKey& k) const {
+    std::uint32_t bits[4];
+    std::memcpy(bits, &k.x1, sizeof bits);
+    std::size_t h = k.kind;
+    for (const std::uint32_t b : bits) h = h * 1000003u ^ b;
+    return h;
+  }
+};
+
 class DrawingRecord {
  public:
   static constexpr std::size_t kMostSteps = 30000;
@@ -29,6 +47,7 @@ class DrawingRecord {
   void giveUp() {
     complete_ = false;
     steps_.clear();
+    latest_.clear();
     gone_ = 0;
   }
   bool complete() const { return complete_; }
@@ -38,6 +57,7 @@ class DrawingRecord {
  private:
   void compact();
   std::vector<DrawStep> steps_;
+  std::unordered_map<ShapeKey, std::size_t, ShapeHash> latest_;  // the live step of each shape
   std::size_t gone_ = 0;
   bool complete_ = true;
 };

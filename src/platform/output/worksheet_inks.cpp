@@ -45,7 +45,7 @@ bool isLightInk(int item, int ink) {
 
 double lineWidthOf(int item, int ink) {
   // Item 10's skipped stretch lies on the home twin's world line: it is drawn broad over it.
-  return item == 10 && ink == palette::kLightMagenta ? 2.4 : 0.75;
+  return item == 10 && ink == palette::kLightMagenta ? 2.2 : 0.5;
 }
 
 std::vector<int> inksOf(const SheetDrawing& drawing) {

@@ -133,37 +133,23 @@ void setStyle(cairo_t* cr, LineStyle style) {
   cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
 }
 
-// The text cells' characters over the drawing, as on the screen: only the rows and columns that
-// hold printed cells, transparent but for the characters' pixels.
-struct TextOverlay {
-  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
-  int left = kScreenWidth, top = kScreenHeight, right = 0, bottom = 0;  // in pixels
-  TextOverlay(const Pixels& pixels, const SheetDrawing& drawing) {
-    for (int row = 0; row < kTextRows; ++row)
-      for (int column = 0; column < kTextColumns; ++column)
-        if (drawing.textCells[row * kTextColumns + column]) {
-          left = std::min(left, column * kCellWidth);
-          right = std::max(right, (column + 1) * kCellWidth);
-          top = std::min(top, row * kCellHeight);
-          bottom = std::max(bottom, (row + 1) * kCellHeight);
-        }
-    if (right <= left) return;
-    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left, bottom - top));
-    cairo_surface_flush(surface.get());
-    unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = top; y < bottom; ++y) {
-      auto* line = reinterpret_cast<std::uint32_t*>(data + (y - top) * stride);
-      for (int x = left; x < right; ++x) {
-        const std::uint8_t ink = pixels[y * kScreenWidth + x];
-        line[x - left] = drawing.textCells[(y / kCellHeight) * kTextColumns + x / kCellWidth] && ink != 0
-                             ? 0xFF000000u | kPrintPalette[ink & 15]
-                             : 0u;
-      }
-    }
-    cairo_surface_mark_dirty(surface.get());
+// A run of printed text cells of one row, as on the screen: the characters' pixels on paper.
+std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> TextRun(const Pixels& pixels, int row, int first,
+                                                                      int end) {
+  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, (end - first) * kCellWidth, kCellHeight), cairo_surface_destroy};
+  cairo_surface_flush(surface.get());
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < kCellHeight; ++y) {
+    auto* line = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    const int screenY = row * kCellHeight + y;
+    for (int x = 0; x < (end - first) * kCellWidth; ++x)
+      line[x] = kPrintPalette[pixels[screenY * kScreenWidth + first * kCellWidth + x] & 15];
   }
-};
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
 
 }  // namespace
 
@@ -173,7 +159,7 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
                             double pixelWidth, double pixelHeight) {
   std::array<LineStyle, 16> styles{};
   std::array<double, 16> widths{};
-  widths.fill(0.75);
+  widths.fill(0.5);
   for (const LegendEntry& e : legend) {
     styles[e.ink & 15] = e.style;
     widths[e.ink & 15] = e.width;
@@ -210,7 +196,7 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
     const bool paper = step.color == 0;
     setInk(cr_, step.color);
     setStyle(cr_, paper ? LineStyle::Solid : styles[step.color & 15]);
-    cairo_set_line_width(cr_, paper ? 1.6 : widths[step.color & 15]);
+    cairo_set_line_width(cr_, paper ? 1.2 : widths[step.color & 15]);
     const auto [x1, y1] = at(step.x1, step.y1);
     const auto [x2, y2] = at(step.x2, step.y2);
     switch (step.kind) {
@@ -254,8 +240,8 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
       case DrawStep::Kind::Gone: break;
     }
   }
-  // The printed cells are paper under their characters, as on the screen.
-  cairo_set_source_rgb(cr_, 1, 1, 1);
+  // The printed cells over the lines, as on the screen: their characters on paper.
+  cairo_scale(cr_, pixelWidth, pixelHeight);
   for (int row = 0; row < kTextRows; ++row)
     for (int column = 0; column < kTextColumns;) {
       if (!drawing.textCells[row * kTextColumns + column]) {
@@ -264,17 +250,13 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
       }
       int end = column;
       while (end < kTextColumns && drawing.textCells[row * kTextColumns + end]) ++end;
-      cairo_rectangle(cr_, column * kCellWidth * pixelWidth, row * kCellHeight * pixelHeight,
-                      (end - column) * kCellWidth * pixelWidth, kCellHeight * pixelHeight);
+      const auto run = TextRun(pixels, row, column, end);
+      cairo_set_source_surface(cr_, run.get(), column * kCellWidth, row * kCellHeight);
+      cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+      cairo_rectangle(cr_, column * kCellWidth, row * kCellHeight, (end - column) * kCellWidth, kCellHeight);
+      cairo_fill(cr_);
       column = end;
     }
-  cairo_fill(cr_);
-  if (const TextOverlay text(pixels, drawing); text.surface) {
-    cairo_scale(cr_, pixelWidth, pixelHeight);
-    cairo_set_source_surface(cr_, text.surface.get(), text.left, text.top);
-    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr_);
-  }
   cairo_restore(cr_);
 }
 
