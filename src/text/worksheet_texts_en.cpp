@@ -418,7 +418,7 @@ const SheetTexts worksheetTextsEn{
             {9, 6, "the watch's trail; the length seen"},
             {10, 10, "world line of the traveller"},
             {10, 2, "the traveller's axes and lines of simultaneity"},
-            {10, 3, "world line of the home twin"},
+            {10, 3, "the home twin's present and world line"},
             {10, 11, "the home twin's time"},
             {10, 13, "skipped stretch of home time"},
             {10, 8, "axes"},

@@ -434,7 +434,7 @@ const SheetTexts worksheetTextsNl{
             {9, 6, "spoor van het horloge; de geziene lengte"},
             {10, 10, "wereldlijn van de reiziger"},
             {10, 2, "assen en lijnen van gelijktijdigheid van de reiziger"},
-            {10, 3, "wereldlijn van de thuisblijver"},
+            {10, 3, "heden en wereldlijn van de thuisblijver"},
             {10, 11, "tijd van de thuisblijver"},
             {10, 13, "overgeslagen stuk thuistijd"},
             {10, 8, "assen"},

@@ -271,8 +271,7 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
   const double width = kScreenWidth * pixelWidth, height = kScreenHeight * pixelHeight;
   const double bar = kCheckBarMm * kPointsPerMm;
   const bool drawn = drawing.complete;
-  const double legendHeight = drawn ? static_cast<double>(legend.size()) * kSmall * kLineHeight + 2 : 0;
-  const double under = 3 + kSmall * kLineHeight + 2 + 3 + kSmall * kLineHeight + legendHeight;
+  const double under = 3 + kSmall * kLineHeight + 2 + 3 + kSmall * kLineHeight;
   const double textLeft = left_ + width + kGutter, textWidth = kColumnWidth - width - kGutter;
   std::vector<std::vector<std::string>> wrapped;
   double textHeight = 0;
@@ -280,7 +279,31 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
     wrapped.push_back(wrap(lines[i], size, i == 0, false, textWidth));
     textHeight += static_cast<double>(wrapped.back().size()) * size * kLineHeight + 2;
   }
-  ensure(std::fmax(height + under, textHeight));
+  // The legend: a sample of each ink's line and what it stands for, beside the picture under its
+  // words where there is room, else in two columns under both.
+  constexpr double kLegendLine = kSmall * 1.2, kSample = 10 * kPointsPerMm;
+  const std::vector<LegendEntry> shownLegend = drawn ? legend : std::vector<LegendEntry>{};
+  const auto wrapLegend = [&](double columnWidth) {
+    std::vector<std::vector<std::string>> lines;
+    for (const LegendEntry& entry : shownLegend) lines.push_back(wrap(entry.words, kSmall, false, false, columnWidth - kSample - 6));
+    return lines;
+  };
+  const auto heightOf = [&](const std::vector<std::vector<std::string>>& lines, std::size_t from, std::size_t to) {
+    double h = 0;
+    for (std::size_t i = from; i < to; ++i) h += static_cast<double>(lines[i].size()) * kLegendLine;
+    return h;
+  };
+  std::vector<std::vector<std::string>> legendLines = wrapLegend(textWidth);
+  const double besideHeight = heightOf(legendLines, 0, legendLines.size());
+  // Beside the picture itself, above its scale line and check bar (which may reach under the words).
+  const bool beside = textHeight + 3 + besideHeight <= height;
+  const std::size_t split = beside ? legendLines.size() : (legendLines.size() + 1) / 2;
+  if (!beside) legendLines = wrapLegend(kColumnWidth / 2);
+  const double legendHeight =
+      shownLegend.empty() || beside
+          ? 0
+          : std::fmax(heightOf(legendLines, 0, split), heightOf(legendLines, split, legendLines.size())) + 3;
+  ensure(std::fmax(height + under, textHeight) + legendHeight);
   const double top = y_;
 
   if (drawn) {
@@ -322,33 +345,38 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
   font(kSmall, false, false);
   cairo_move_to(cr_, left_ + bar + 4, y + kSmall / 3);
   cairo_show_text(cr_, barLabel.c_str());
-  double pictureBottom = y + 3 + kSmall * kLineHeight;
-  // The legend: a sample of each ink's line and what it stands for.
-  if (drawn) {
-    double ly = pictureBottom;
-    constexpr double sample = 12 * kPointsPerMm;
-    for (const LegendEntry& entry : legend) {
-      cairo_save(cr_);
-      setInk(cr_, entry.ink);
-      setStyle(cr_, entry.style);
-      cairo_set_line_width(cr_, std::fmax(entry.width, 0.9));
-      cairo_move_to(cr_, left_, ly + kSmall * 0.6);
-      cairo_line_to(cr_, left_ + sample, ly + kSmall * 0.6);
-      cairo_stroke(cr_);
-      cairo_restore(cr_);
-      double ty = ly;
-      textAt(left_ + sample + 4, ty, {entry.words}, kSmall, false);
-      ly += kSmall * kLineHeight;
-    }
-    pictureBottom = ly + 2;
-  }
+  const double pictureBottom = y + 3 + kSmall * kLineHeight;
 
   double ty = top;
   for (std::size_t i = 0; i < wrapped.size(); ++i) {
     textAt(textLeft, ty, wrapped[i], size, i == 0);
     ty += 2;
   }
-  y_ = std::fmax(pictureBottom, ty);
+  double bottom = std::fmax(pictureBottom, ty);
+  if (!shownLegend.empty()) {
+    double ly = beside ? top + height - besideHeight : bottom + 1;
+    const double firstLy = ly;
+    for (std::size_t i = 0; i < shownLegend.size(); ++i) {
+      const LegendEntry& entry = shownLegend[i];
+      if (i == split) ly = firstLy;
+      const double lx = beside ? textLeft : left_ + (i < split ? 0 : kColumnWidth / 2);
+      cairo_save(cr_);
+      setInk(cr_, entry.ink);
+      setStyle(cr_, entry.style);
+      cairo_set_line_width(cr_, std::fmax(entry.width, 0.9));
+      cairo_move_to(cr_, lx, ly + kSmall * 0.6);
+      cairo_line_to(cr_, lx + kSample, ly + kSmall * 0.6);
+      cairo_stroke(cr_);
+      cairo_restore(cr_);
+      for (const std::string& line : legendLines[i]) {
+        double at = ly;
+        textAt(lx + kSample + 3, at, {line}, kSmall, false);
+        ly += kLegendLine;
+      }
+    }
+    bottom += legendHeight;
+  }
+  y_ = bottom;
   anything_ = true;
 }
 
