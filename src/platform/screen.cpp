@@ -34,7 +34,9 @@ void Screen::clear() {
   ++clearCount_;
   pixels_.fill(0);
   cells_.fill(TextCell{});
+#ifndef ORVELT_NO_SCREEN_VALUES
   drawing_.clear();
+#endif
   row_ = column_ = 1;
   touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
@@ -150,10 +152,15 @@ void Screen::rasterVisible(double x1, double y1, double x2, double y2, int color
 }
 
 void Screen::note(DrawStep::Kind kind, double x1, double y1, double x2, double y2, int color) {
+#ifdef ORVELT_NO_SCREEN_VALUES
+  // The browser edition prints no handout: nothing is kept of what is drawn.
+  (void)kind, (void)x1, (void)y1, (void)x2, (void)y2, (void)color;
+#else
   if (!recording_) return;
   // Where the line runs, not the pixels it lands on: a path of short steps prints as one line.
   drawing_.add(DrawStep{kind, static_cast<std::uint8_t>(color & 15), static_cast<float>(tame(x1)),
                         static_cast<float>(tame(y1)), static_cast<float>(tame(x2)), static_cast<float>(tame(y2))});
+#endif
 }
 
 void Screen::line(float x1, float y1, float x2, float y2, int color) {
@@ -252,17 +259,21 @@ void Screen::scrollUp() {
   std::fill(cells_.end() - kTextColumns, cells_.end(), TextCell{});
   ++scrollCount_;
   // The drawing moved with the text: its steps no longer say where it is.
+#ifndef ORVELT_NO_SCREEN_VALUES
   if (recording_ && !drawing_.steps().empty()) drawing_.giveUp();
+#endif
   touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
 
 SheetDrawing Screen::sheetDrawing() const {
   SheetDrawing d;
+#ifndef ORVELT_NO_SCREEN_VALUES
   d.complete = recording_ && drawing_.complete();
   if (!d.complete) return d;
   d.steps = drawing_.steps();
   // A cell printed in (a blank printed in a colour hides what was drawn under it, as on screen).
   for (std::size_t i = 0; i < cells_.size(); ++i) d.textCells[i] = cells_[i].color != 0 || cells_[i].character != U' ';
+#endif
   return d;
 }
 

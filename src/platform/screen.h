@@ -71,8 +71,10 @@ class Screen {
   void printUsing(std::string_view picture, double value);
 
   // Keeps what is drawn as steps too (DrawingRecord), for a printed handout; off by default.
+#ifndef ORVELT_NO_SCREEN_VALUES
   void recordDrawing(bool on) { recording_ = on; drawing_.clear(); }
   const DrawingRecord& drawing() const { return drawing_; }
+#endif
   // The diagram as a handout redraws it: the steps and the text cells that hold a character.
   SheetDrawing sheetDrawing() const;
 
@@ -130,8 +132,10 @@ class Screen {
   std::uint64_t clearCount_ = 0;
   std::uint64_t version_ = 0;
   ChangedRegion changed_;
+#ifndef ORVELT_NO_SCREEN_VALUES
   bool recording_ = false;
-  DrawingRecord drawing_;
+  DrawingRecord drawing_;  // the browser edition prints no handout and keeps none
+#endif
 };
 
 }  // namespace orvelt
