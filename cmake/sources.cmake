@@ -17,6 +17,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/platform/picture_format.cpp
   ${ORVELT_SRC}/platform/platform.cpp
   ${ORVELT_SRC}/platform/screen.cpp
+  ${ORVELT_SRC}/platform/drawing_record.cpp
   ${ORVELT_SRC}/platform/utf8.cpp
   ${ORVELT_SRC}/shell/moving_frame.cpp
   ${ORVELT_SRC}/shell/dialogs.cpp
@@ -148,6 +149,7 @@ set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/output/worksheet_file.cpp
   ${ORVELT_SRC}/platform/output/worksheet_fill.cpp
   ${ORVELT_SRC}/platform/output/worksheet_layout.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_inks.cpp
   ${ORVELT_SRC}/platform/output/worksheet_pdf.cpp
   ${ORVELT_SRC}/platform/output/worksheet_record.cpp)
 set(ORVELT_SDL_SOURCES

@@ -54,6 +54,17 @@ class Worksheet : public ::testing::Test {
       if (++n > 2 && !line.empty()) rows.push_back(line);
     return rows;
   }
+  // The diagrams printed: each has its check bar, "50 mm when printed at full size".
+  std::size_t diagrams(const fs::path& pdf, int first = 0, int last = 0) {
+    std::vector<std::string> args;
+    if (first > 0) args = {"-f", std::to_string(first), "-l", std::to_string(last)};
+    args.push_back(pdf.string());
+    args.emplace_back("-");
+    const std::string out = tool("pdftotext", args).out;
+    std::size_t n = 0;
+    for (std::size_t at = out.find("50 mm when"); at != std::string::npos; at = out.find("50 mm when", at + 1)) ++n;
+    return n;
+  }
   std::vector<std::string> folderNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_))
@@ -63,6 +74,8 @@ class Worksheet : public ::testing::Test {
 };
 
 TEST_F(Worksheet, ItemSixMakesAReadablePdfWithOnePicturePerDiagramAndEveryFontEmbedded) {
+  // Each diagram is drawn as lines, its text cells as small pictures of the screen's pixels: a
+  // row of cells 16 pixels high, at the diagram's one scale.
   const fs::path pdf = dir_ / "six.pdf";
   const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", kItem6, "--worksheet", pdf.string()});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -74,12 +87,14 @@ TEST_F(Worksheet, ItemSixMakesAReadablePdfWithOnePicturePerDiagramAndEveryFontEm
 
   const ChildRun images = tool("pdfimages", {"-list", pdf.string()});
   const std::vector<std::string> rows = tableRows(images.out);
-  EXPECT_EQ(rows.size(), 8u) << images.out;
+  EXPECT_EQ(diagrams(pdf), 8u);
+  EXPECT_FALSE(rows.empty()) << images.out;
   for (const std::string& row : rows) {
     std::istringstream fields(row);
     std::string page, num, type, width, height, color, comp, bpc, enc, interp, object, id, xppi, yppi;
     fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object >> id >> xppi >> yppi;
-    EXPECT_EQ(width + "x" + height, "640x480") << row;
+    EXPECT_EQ(height, "16") << row;
+    EXPECT_EQ(std::stoi(width) % 8, 0) << row;
     EXPECT_EQ(interp, "no") << row;
     // One scale on both axes: the standard window has 639 pixels for 2.6*150 units of x and 479
     // for 300 of ct, so a printed pixel is that much wider than high, 0.21 mm a unit either way.
@@ -139,15 +154,15 @@ TEST_F(Worksheet, SeveralItemsMakeOneSheetWithEachPartInOrderAndTheDumpsStayAsTh
   EXPECT_LT(ten, eight);
   EXPECT_LT(eight, answers);
   // Item 10's four screens that show only a caption are printed as their words alone.
-  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u + 7u + 13u);
+  EXPECT_EQ(diagrams(pdf), 3u + 7u + 13u);
   // The same run makes the same bytes.
   const fs::path again = dir_ / "again.pdf";
   run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--worksheet", again.string()});
   EXPECT_EQ(slurp(pdf), slurp(again));
 }
 
-// The picture on the sheet is the screen, pixel for pixel, in the print colours, without the
-// space-bar prompt at row 28.
+// The text on a printed diagram is the screen's, pixel for pixel, in the print colours: the first
+// run of printed cells is the caption at the top left.
 TEST_F(Worksheet, ThePrintedPictureIsTheScreenInPrintColours) {
   const fs::path pdf = dir_ / "one.pdf";
   ASSERT_EQ(run(ORVELTEN_PATH, {"--headless", "--keys", R"(6\n0.5\n \e)", "--worksheet", pdf.string(), "--dump",
@@ -156,24 +171,25 @@ TEST_F(Worksheet, ThePrintedPictureIsTheScreenInPrintColours) {
             3);
   ASSERT_EQ(tool("pdfimages", {"-f", "1", "-l", "9", pdf.string(), (dir_ / "img").string()}).status, 0);
   const std::string ppm = slurp(dir_ / "img-000.ppm");
-  const std::string header = "P6\n640 480\n255\n";
+  const std::size_t blank = ppm.find(' ', 3);
+  ASSERT_EQ(ppm.substr(0, 3), "P6\n");
+  const int width = std::stoi(ppm.substr(3, blank - 3));
+  const std::string header = "P6\n" + std::to_string(width) + " 16\n255\n";
   ASSERT_EQ(ppm.substr(0, header.size()), header);
+  ASSERT_GT(width, 8 * 10);  // the caption
   const std::vector<int> screen = ReadDumpPng((dir_ / "dump" / "0003.png").string());
   ASSERT_EQ(screen.size(), 640u * 480u);
-  ASSERT_EQ(ppm.size(), header.size() + screen.size() * 3);
-  int mismatches = 0, prompt = 0;
-  for (std::size_t i = 0; i < screen.size(); ++i) {
-    const auto* p = reinterpret_cast<const unsigned char*>(ppm.data() + header.size() + 3 * i);
-    const std::uint32_t printed = static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
-    const std::size_t x = i % 640, y = i / 640;
-    if (y >= 27 * 16 && y < 28 * 16 && x < 10 * 8) {  // the prompt's cells: on the paper as before it
-      prompt += screen[i] == 11;
-      mismatches += printed != kPrintPalette[0];
-    } else {
-      mismatches += printed != kPrintPalette[static_cast<std::size_t>(screen[i])];
+  ASSERT_EQ(ppm.size(), header.size() + static_cast<std::size_t>(width) * 16 * 3);
+  int mismatches = 0, inked = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < width; ++x) {
+      const auto* p = reinterpret_cast<const unsigned char*>(ppm.data() + header.size() + 3 * (y * width + x));
+      const std::uint32_t printed = static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+      const int ink = screen[static_cast<std::size_t>(y * 640 + x)];
+      inked += ink != 0;
+      mismatches += printed != kPrintPalette[static_cast<std::size_t>(ink)];
     }
-  }
-  EXPECT_GT(prompt, 20);  // the dump shows the prompt
+  EXPECT_GT(inked, 100);
   EXPECT_EQ(mismatches, 0);
 }
 
@@ -186,7 +202,7 @@ TEST_F(Worksheet, AKeyScriptThatRunsOutStillWritesAWholeSheetThatSaysWhere) {
   EXPECT_EQ(tool("pdfinfo", {pdf.string()}).status, 0);
   const std::string sheet = text(pdf);
   EXPECT_NE(sheet.find("The key script ended early, in item 6, after 3 of its screens"), std::string::npos) << sheet;
-  EXPECT_EQ(tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size(), 3u);
+  EXPECT_EQ(diagrams(pdf), 3u);
 }
 
 // One rule for the sheet's and the answers' paths, before anything runs: a folder, a missing
@@ -336,6 +352,7 @@ TEST_F(Worksheet, AWorksheetInFewPagesWithThePredictionsFirst) {
         EXPECT_NE(first.out.find(words), std::string::npos) << words << "\n" << first.out;
       EXPECT_EQ(tableRows(tool("pdfimages", {"-f", "1", "-l", "1", "-list", pdf.string()}).out).size(), 0u)
           << "a picture on page 1";
+      EXPECT_EQ(diagrams(pdf, 1, 1), 0u) << "a diagram on page 1";
       EXPECT_NE(text(key).find("Answers, for the teacher"), std::string::npos);
     }
   }
@@ -358,8 +375,7 @@ TEST_F(Worksheet, AScreenShownAgainAfterGoingBackAppearsOnce) {
               sheet.find("Item 6, light clocks and simultaneity: v/c = 0.50 Screen 1"))
         << "item 6 once in the contents, once with its predictions, once as its part";
     EXPECT_EQ(sheet.find("Screen 9"), std::string::npos) << keys;
-    const std::size_t images = tableRows(tool("pdfimages", {"-list", pdf.string()}).out).size();
-    EXPECT_EQ(images, keys.find("8\\n") == std::string::npos ? 8u : 9u) << keys;
+    EXPECT_EQ(diagrams(pdf), keys.find("8\\n") == std::string::npos ? 8u : 9u) << keys;
   }
 }
 

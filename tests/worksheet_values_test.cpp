@@ -251,7 +251,7 @@ TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
   WorksheetRecord record;
   record.limitBytes(std::size_t{1} << 20);
   long tapped = 0;
-  record.setPictureTap([&tapped](long, const Pixels&) { ++tapped; });
+  record.setPictureTap([&tapped](long, const Pixels&, const SheetDrawing&) { ++tapped; });
   HeadlessBackend backend(parseKeyScript(std::string(80, ' ').insert(0, "6\n0.5\n") + "\n\n"),
                           parseTimeOfDay("12:00:00").value(), nullptr);
   backend.recordWorksheet(&record);

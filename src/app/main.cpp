@@ -131,8 +131,11 @@ void writeSheets(WorksheetFile& sheet, WorksheetFile* answers, const WorksheetRe
     WorksheetWriter writer(out, answers ? answers->stream() : nullptr, record, worksheetTexts(), header, paper);
     SheetWriterThread pages(writer);
     WorksheetRecord again;
-    again.setPictureTap([&pages](long showing, const Pixels& pixels) { pages.picture(showing, pixels); });
+    again.setPictureTap([&pages](long showing, const Pixels& pixels, const SheetDrawing& drawing) {
+      pages.picture(showing, pixels, drawing);
+    });
     HeadlessBackend replay(script, startMicros, nullptr, nullptr);
+    replay.recordDrawing();
     replay.recordWorksheet(&again);
     try {
       const ProgramEnd end = RunProgram(replay, plan);

@@ -34,6 +34,9 @@ void Screen::clear() {
   ++clearCount_;
   pixels_.fill(0);
   cells_.fill(TextCell{});
+#ifndef ORVELT_NO_SCREEN_VALUES
+  drawing_.clear();
+#endif
   row_ = column_ = 1;
   touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
@@ -148,7 +151,20 @@ void Screen::rasterVisible(double x1, double y1, double x2, double y2, int color
   }
 }
 
+void Screen::note(DrawStep::Kind kind, double x1, double y1, double x2, double y2, int color) {
+#ifdef ORVELT_NO_SCREEN_VALUES
+  // The browser edition prints no handout: nothing is kept of what is drawn.
+  (void)kind, (void)x1, (void)y1, (void)x2, (void)y2, (void)color;
+#else
+  if (!recording_) return;
+  // Where the line runs, not the pixels it lands on: a path of short steps prints as one line.
+  drawing_.add(DrawStep{kind, static_cast<std::uint8_t>(color & 15), static_cast<float>(tame(x1)),
+                        static_cast<float>(tame(y1)), static_cast<float>(tame(x2)), static_cast<float>(tame(y2))});
+#endif
+}
+
 void Screen::line(float x1, float y1, float x2, float y2, int color) {
+  note(DrawStep::Kind::Line, window_.pixelX(x1), window_.pixelY(y1), window_.pixelX(x2), window_.pixelY(y2), color);
   rasterLine(window_.pixelX(x1), window_.pixelY(y1), window_.pixelX(x2), window_.pixelY(y2), color);
   remember(x2, y2);
 }
@@ -158,6 +174,7 @@ void Screen::lineTo(float x, float y, int color) { line(lastX_, lastY_, x, y, co
 void Screen::box(float x1, float y1, float x2, float y2, int color) {
   const double px1 = window_.pixelX(x1), py1 = window_.pixelY(y1);
   const double px2 = window_.pixelX(x2), py2 = window_.pixelY(y2);
+  note(DrawStep::Kind::Box, px1, py1, px2, py2, color);
   rasterLine(px1, py1, px2, py1, color);
   rasterLine(px2, py1, px2, py2, color);
   rasterLine(px2, py2, px1, py2, color);
@@ -166,6 +183,7 @@ void Screen::box(float x1, float y1, float x2, float y2, int color) {
 }
 
 void Screen::filledBox(float x1, float y1, float x2, float y2, int color) {
+  note(DrawStep::Kind::FilledBox, window_.pixelX(x1), window_.pixelY(y1), window_.pixelX(x2), window_.pixelY(y2), color);
   double left = nearestPixel(tame(window_.pixelX(x1))), right = nearestPixel(tame(window_.pixelX(x2)));
   double top = nearestPixel(tame(window_.pixelY(y1))), bottom = nearestPixel(tame(window_.pixelY(y2)));
   if (left > right) std::swap(left, right);
@@ -190,6 +208,7 @@ void Screen::circle(float cx, float cy, float radius, int color) {
   if (!(r < kFar) || centreX + r < 0 || centreX - r >= kScreenWidth || centreY + r < 0 ||
       centreY - r >= kScreenHeight)
     return;
+  note(DrawStep::Kind::Circle, centreX, centreY, r, 0, color);
   Touched touched;
   const auto plot = [&](double dx, double dy) {
     for (double sx : {-1.0, 1.0})
@@ -217,6 +236,7 @@ void Screen::circle(float cx, float cy, float radius, int color) {
 
 void Screen::point(float x, float y, int color) {
   const double px = nearestPixel(tame(window_.pixelX(x))), py = nearestPixel(tame(window_.pixelY(y)));
+  note(DrawStep::Kind::Point, px, py, 0, 0, color);
   Touched touched;
   if (px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight)
     setPixel(static_cast<int>(px), static_cast<int>(py), color, touched);
@@ -238,7 +258,23 @@ void Screen::scrollUp() {
   std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kTextColumns, cells_.end(), TextCell{});
   ++scrollCount_;
+  // The drawing moved with the text: its steps no longer say where it is.
+#ifndef ORVELT_NO_SCREEN_VALUES
+  if (recording_ && !drawing_.steps().empty()) drawing_.giveUp();
+#endif
   touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
+}
+
+SheetDrawing Screen::sheetDrawing() const {
+  SheetDrawing d;
+#ifndef ORVELT_NO_SCREEN_VALUES
+  d.complete = recording_ && drawing_.complete();
+  if (!d.complete) return d;
+  d.steps = drawing_.steps();
+  // A cell printed in (a blank printed in a colour hides what was drawn under it, as on screen).
+  for (std::size_t i = 0; i < cells_.size(); ++i) d.textCells[i] = cells_[i].color != 0 || cells_[i].character != U' ';
+#endif
+  return d;
 }
 
 void Screen::newLine() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/changed_region.h"
+#include "platform/drawing_record.h"
 
 namespace orvelt {
 
@@ -69,6 +70,14 @@ class Screen {
   // Prints a number through a picture ("##.#", "v/c = #.##") and ends the line.
   void printUsing(std::string_view picture, double value);
 
+  // Keeps what is drawn as steps too (DrawingRecord), for a printed handout; off by default.
+#ifndef ORVELT_NO_SCREEN_VALUES
+  void recordDrawing(bool on) { recording_ = on; drawing_.clear(); }
+  const DrawingRecord& drawing() const { return drawing_; }
+#endif
+  // The diagram as a handout redraws it: the steps and the text cells that hold a character.
+  SheetDrawing sheetDrawing() const;
+
   std::uint8_t pixel(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
   const Pixels& pixels() const { return pixels_; }
   const TextCell& cell(int row, int column) const { return cells_[(row - 1) * kTextColumns + column - 1]; }
@@ -113,6 +122,7 @@ class Screen {
   void putCharacter(char32_t c);
   void scrollUp();
   void remember(float x, float y) { lastX_ = x; lastY_ = y; }
+  void note(DrawStep::Kind kind, double x1, double y1, double x2, double y2, int color);
 
   Pixels pixels_{};
   std::array<TextCell, kTextRows * kTextColumns> cells_{};
@@ -125,6 +135,10 @@ class Screen {
   std::uint64_t clearCount_ = 0;
   std::uint64_t version_ = 0;
   ChangedRegion changed_;
+#ifndef ORVELT_NO_SCREEN_VALUES
+  bool recording_ = false;
+  DrawingRecord drawing_;  // the browser edition prints no handout and keeps none
+#endif
 };
 
 }  // namespace orvelt

@@ -32,6 +32,13 @@ struct SheetItemTexts {
   SheetQuestion extension = {};           // a question that takes the item further: "now try ..."
 };
 
+// What one ink of an item's diagrams stands for, in the legend under each picture.
+struct SheetInkTexts {
+  int item;
+  int ink;                // palette index
+  std::string_view what;  // "light", "the rest frame's axes", ...
+};
+
 struct SheetTexts {
   char decimalMark;                // '.' or ','
   std::string_view title;          // %1 the program's name, %2 its version
@@ -55,6 +62,8 @@ struct SheetTexts {
   std::string_view answersOfRun;   // %1 the item, %2 its title, %3 the run's inputs
   std::vector<SheetItemTexts> items;
   std::vector<SheetScreenTexts> screens;
+  std::string_view lightInk = {};        // the legend's word for light, where an item names it not
+  std::vector<SheetInkTexts> inks = {};  // the legend: each item's inks
 };
 
 }  // namespace orvelt

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/sheet_texts.h"
 #include "text/command_line_texts.h"
 #include "text/dilatation_texts.h"
@@ -338,6 +339,39 @@ void describeSheet(SheetTexts& t, V& v) {
       v.text(item.extension.question, sheetBox(), "sheet|item|extension ", k + 1);
       v.text(item.extension.answer, sheetBox(), "sheet|item|extension answer ", k + 1);
     }
+  }
+  // The legend under each diagram: what each ink of an item stands for. Which inks an item draws is
+  // layout, the same in every edition; the words are the edition's.
+  v.text(t.lightInk, sheetBox(), "sheet|legend|light");
+  struct Ink {
+    int item;
+    int ink;
+    const char* name;
+  };
+  static constexpr Ink kInks[] = {
+      {5, palette::kGreen, "green"}, {5, palette::kCyan, "cyan"}, {5, palette::kLightGrey, "light grey"},
+      {5, palette::kYellow, "yellow"}, {5, palette::kWhite, "white"}, {5, palette::kLightGreen, "light green"},
+      {6, palette::kYellow, "yellow"}, {6, palette::kDarkGrey, "dark grey"}, {6, palette::kCyan, "cyan"},
+      {6, palette::kLightCyan, "light cyan"}, {6, palette::kGreen, "green"},
+      {6, palette::kLightGreen, "light green"}, {6, palette::kLightGrey, "light grey"},
+      {7, palette::kYellow, "yellow"}, {7, palette::kCyan, "cyan"}, {7, palette::kGreen, "green"},
+      {8, palette::kYellow, "yellow"}, {8, palette::kLightGrey, "light grey"},
+      {8, palette::kDarkGrey, "dark grey"}, {8, palette::kLightCyan, "light cyan"},
+      {8, palette::kWhite, "white"}, {8, palette::kGreen, "green"}, {8, palette::kLightGreen, "light green"},
+      {8, palette::kCyan, "cyan"}, {8, palette::kLightMagenta, "light magenta"}, {9, palette::kWhite, "white"},
+      {9, palette::kYellow, "yellow"}, {9, palette::kLightCyan, "light cyan"}, {9, palette::kCyan, "cyan"},
+      {9, palette::kLightGreen, "light green"}, {9, palette::kGreen, "green"},
+      {9, palette::kLightRed, "light red"}, {9, palette::kLightGrey, "light grey"},
+      {9, palette::kBrown, "brown"}, {10, palette::kLightGreen, "light green"}, {10, palette::kGreen, "green"},
+      {10, palette::kCyan, "cyan"}, {10, palette::kLightCyan, "light cyan"},
+      {10, palette::kLightMagenta, "light magenta"}, {10, palette::kDarkGrey, "dark grey"},
+      {10, palette::kLightGrey, "light grey"},
+  };
+  t.inks.resize(std::size(kInks));
+  for (std::size_t k = 0; k < t.inks.size(); ++k) {
+    v.fixed(t.inks[k].item, kInks[k].item);
+    v.fixed(t.inks[k].ink, kInks[k].ink);
+    v.text(t.inks[k].what, sheetBox(), "sheet|legend|item ", kInks[k].item, "|", kInks[k].name);
   }
   std::vector<std::string_view> names;
   for (const SheetScreenTexts& s : t.screens) names.push_back(s.screen);

@@ -37,6 +37,7 @@ void HeadlessBackend::trace(const std::string& line) {
 void HeadlessBackend::attach(Screen& screen, Keyboard& keyboard) {
   screen_ = &screen;
   keyboard_ = &keyboard;
+  if (recordDrawing_) screen.recordDrawing(true);
 }
 
 // Only a frame delay waits on the clock: its first wait is where it began.

@@ -36,6 +36,8 @@ class HeadlessBackend : public Backend {
   // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
   void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
   bool keepsPublications() const override { return worksheet_ != nullptr; }
+  // Has the screen keep what is drawn as steps, for the sheet to redraw its diagrams from.
+  void recordDrawing() { recordDrawing_ = true; }
 
   // The run is over ("exit" or "keys"): the worksheet's record is complete (finish does it too).
   void endWorksheet(std::string_view how);
@@ -51,6 +53,7 @@ class HeadlessBackend : public Backend {
   int pauses() const { return pauses_; }
 
  private:
+  bool recordDrawing_ = false;
   bool scriptDone() const { return next_ >= script_.size(); }
   void fire(const ScriptStep& step);
   void dump(std::string_view kind);

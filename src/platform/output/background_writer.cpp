@@ -30,8 +30,10 @@ BackgroundWriter::~BackgroundWriter() {
   for (std::thread& t : threads_) t.join();
 }
 
-void BackgroundWriter::rethrowFailure() {
-  if (failure_) std::rethrow_exception(failure_);
+void BackgroundWriter::rethrowFailure(std::unique_lock<std::mutex>& lock) {
+  if (!failure_) return;
+  allDone_.wait(lock, [this] { return busy_ == 0; });
+  std::rethrow_exception(failure_);
 }
 
 void BackgroundWriter::submit(std::function<void()> work) {
@@ -39,8 +41,8 @@ void BackgroundWriter::submit(std::function<void()> work) {
     std::unique_lock lock(mutex_);
     while (!workTaken_.wait_for(lock, kStopLook, [this] { return failure_ || waiting_.size() < kMostWaiting; }))
       stopIfRequested();
-    rethrowFailure();
-    waiting_.push_back(std::move(work));
+    rethrowFailure(lock);
+    waiting_.emplace_back(handedOver_++, std::move(work));
   }
   workArrived_.notify_one();
 }
@@ -48,12 +50,12 @@ void BackgroundWriter::submit(std::function<void()> work) {
 void BackgroundWriter::drain() {
   std::unique_lock lock(mutex_);
   while (!allDone_.wait_for(lock, kStopLook, [this] { return waiting_.empty() && busy_ == 0; })) stopIfRequested();
-  rethrowFailure();
+  rethrowFailure(lock);
 }
 
 void BackgroundWriter::check() {
-  const std::lock_guard lock(mutex_);
-  rethrowFailure();
+  std::unique_lock lock(mutex_);
+  rethrowFailure(lock);
 }
 
 void BackgroundWriter::cancel() {
@@ -69,7 +71,7 @@ void BackgroundWriter::serve() {
   while (true) {
     workArrived_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
     if (waiting_.empty()) return;
-    std::function<void()> work = std::move(waiting_.front());
+    auto [piece, work] = std::move(waiting_.front());
     waiting_.pop_front();
     ++busy_;
     lock.unlock();
@@ -82,8 +84,9 @@ void BackgroundWriter::serve() {
     }
     work = nullptr;  // what the work held goes before the next is taken
     lock.lock();
-    if (failed && !failure_) {
+    if (failed && (!failure_ || piece < failedPiece_)) {
       failure_ = failed;
+      failedPiece_ = piece;
       waiting_.clear();  // the run stops at the first failure: nothing more is written
       workTaken_.notify_all();
     }

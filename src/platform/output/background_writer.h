@@ -4,11 +4,13 @@
 // order in which the work is done.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orvelt {
@@ -37,14 +39,18 @@ class BackgroundWriter {
 
  private:
   void serve();
-  void rethrowFailure();
+  // Once a piece of work failed: waits for the work under way, then rethrows the failure of the
+  // piece handed over first, so that which failure is told never depends on the threads' timing.
+  void rethrowFailure(std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
   std::condition_variable workArrived_, workTaken_, allDone_;
-  std::deque<std::function<void()>> waiting_;
+  std::deque<std::pair<std::uint64_t, std::function<void()>>> waiting_;  // in the order handed over
+  std::uint64_t handedOver_ = 0;
   std::size_t busy_ = 0;
   bool stopping_ = false;
   std::exception_ptr failure_;  // once set, the work still waiting is dropped
+  std::uint64_t failedPiece_ = 0;  // which piece failure_ is of
   std::vector<std::thread> threads_;
 };
 

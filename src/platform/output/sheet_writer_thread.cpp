@@ -16,7 +16,7 @@ SheetWriterThread::~SheetWriterThread() {
 void SheetWriterThread::run() {
   try {
     while (true) {
-      std::pair<long, std::unique_ptr<Pixels>> next;
+      std::pair<long, std::unique_ptr<SheetPicture>> next;
       {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return stopped_ || closed_ || !waiting_.empty(); });
@@ -27,7 +27,7 @@ void SheetWriterThread::run() {
         busy_ = true;
       }
       changed_.notify_all();
-      writer_.picture(next.first, *next.second);
+      writer_.picture(next.first, next.second->pixels, next.second->drawing);
       std::lock_guard<std::mutex> lock(mutex_);
       busy_ = false;
     }
@@ -43,8 +43,8 @@ void SheetWriterThread::run() {
   changed_.notify_all();
 }
 
-void SheetWriterThread::picture(long showing, const Pixels& pixels) {
-  auto copy = std::make_unique<Pixels>(pixels);
+void SheetWriterThread::picture(long showing, const Pixels& pixels, const SheetDrawing& drawing) {
+  auto copy = std::make_unique<SheetPicture>(SheetPicture{pixels, drawing});
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return stopped_ || waiting_.size() < kMostWaiting; });
   if (failure_) std::rethrow_exception(failure_);

@@ -24,7 +24,7 @@ class SheetWriterThread {
 
   // A picture of the pass (WorksheetRecord::PictureTap); waits while the thread is behind. Rethrows
   // the thread's failure.
-  void picture(long showing, const Pixels& pixels);
+  void picture(long showing, const Pixels& pixels, const SheetDrawing& drawing);
   // No more pictures: waits until the documents are ended; rethrows the thread's failure.
   void finish();
 
@@ -35,7 +35,7 @@ class SheetWriterThread {
   WorksheetWriter& writer_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::pair<long, std::unique_ptr<Pixels>>> waiting_;
+  std::deque<std::pair<long, std::unique_ptr<SheetPicture>>> waiting_;
   bool closed_ = false, stopped_ = false, busy_ = false;
   std::exception_ptr failure_;
   std::thread thread_;

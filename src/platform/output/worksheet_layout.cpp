@@ -6,7 +6,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
 #include <memory>
+#include <utility>
 
 #include "platform/output/worksheet_colours.h"
 #include "platform/output/worksheet_fill.h"
@@ -119,7 +124,147 @@ void SheetLayout::textAt(double x, double& y, const std::vector<std::string>& li
   }
 }
 
-void SheetLayout::pictureWithText(const Pixels& pixels, double pixelsPerUnitX, double pixelsPerUnitY,
+namespace {
+
+void setInk(cairo_t* cr, int ink) {
+  const std::uint32_t rgb = kPrintPalette[ink & 15];
+  cairo_set_source_rgb(cr, (rgb >> 16 & 255) / 255.0, (rgb >> 8 & 255) / 255.0, (rgb & 255) / 255.0);
+}
+
+void setStyle(cairo_t* cr, LineStyle style) {
+  const std::vector<double> dashes = dashesOf(style);
+  cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+}
+
+// A run of printed text cells of one row, as on the screen: the characters' pixels on paper.
+std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> TextRun(const Pixels& pixels, int row, int first,
+                                                                      int end) {
+  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, (end - first) * kCellWidth, kCellHeight), cairo_surface_destroy};
+  cairo_surface_flush(surface.get());
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < kCellHeight; ++y) {
+    auto* line = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    const int screenY = row * kCellHeight + y;
+    for (int x = 0; x < (end - first) * kCellWidth; ++x)
+      line[x] = kPrintPalette[pixels[screenY * kScreenWidth + first * kCellWidth + x] & 15];
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+}  // namespace
+
+// Each step in order, in pixel coordinates through the picture's scale; the lines' widths and
+// dashes in points, so that every picture prints them alike. A step in colour 0 is paper.
+void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, const std::vector<LegendEntry>& legend,
+                            double pixelWidth, double pixelHeight) {
+  std::array<LineStyle, 16> styles{};
+  std::array<double, 16> widths{};
+  widths.fill(0.5);
+  for (const LegendEntry& e : legend) {
+    styles[e.ink & 15] = e.style;
+    widths[e.ink & 15] = e.width;
+  }
+  cairo_save(cr_);
+  cairo_rectangle(cr_, 0, 0, kScreenWidth * pixelWidth, kScreenHeight * pixelHeight);
+  cairo_clip(cr_);
+  cairo_set_source_rgb(cr_, 1, 1, 1);
+  cairo_paint(cr_);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  const auto at = [&](double x, double y) { return std::pair{(x + 0.5) * pixelWidth, (y + 0.5) * pixelHeight}; };
+  const std::vector<DrawStep>& steps = drawing.steps;
+  // A line drawn on from where an earlier one of the same ink ended (an animation's path, step by
+  // step) joins it in one path, so that its dashes run on.
+  constexpr std::size_t kNone = ~std::size_t{0};
+  struct Link {
+    std::size_t previous = kNone, next = kNone;
+  };
+  std::vector<Link> pathOf(steps.size());
+  std::map<std::tuple<int, float, float>, std::size_t> openEnds;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const DrawStep& step = steps[i];
+    if (step.kind != DrawStep::Kind::Line || step.color == 0) continue;
+    if (const auto end = openEnds.find({step.color, step.x1, step.y1}); end != openEnds.end()) {
+      pathOf[i].previous = end->second;
+      pathOf[end->second].next = i;
+      openEnds.erase(end);
+    }
+    openEnds[{step.color, step.x2, step.y2}] = i;
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const DrawStep& step = steps[i];
+    const bool paper = step.color == 0;
+    setInk(cr_, step.color);
+    setStyle(cr_, paper ? LineStyle::Solid : styles[step.color & 15]);
+    cairo_set_line_width(cr_, paper ? 1.2 : widths[step.color & 15]);
+    const auto [x1, y1] = at(step.x1, step.y1);
+    const auto [x2, y2] = at(step.x2, step.y2);
+    switch (step.kind) {
+      case DrawStep::Kind::Line: {
+        // Drawn once, with the last of its path's steps.
+        if (pathOf[i].next != kNone) break;
+        std::vector<std::size_t> path{i};
+        while (pathOf[path.back()].previous != kNone) path.push_back(pathOf[path.back()].previous);
+        const auto [sx, sy] = at(steps[path.back()].x1, steps[path.back()].y1);
+        cairo_move_to(cr_, sx, sy);
+        for (auto k = path.rbegin(); k != path.rend(); ++k) {
+          const auto [nx, ny] = at(steps[*k].x2, steps[*k].y2);
+          cairo_line_to(cr_, nx, ny);
+        }
+        if (path.size() == 1 && x1 == x2 && y1 == y2) cairo_line_to(cr_, x2 + 0.01, y2);
+        cairo_stroke(cr_);
+        break;
+      }
+      case DrawStep::Kind::Box:
+        cairo_rectangle(cr_, std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
+        cairo_stroke(cr_);
+        break;
+      case DrawStep::Kind::FilledBox:
+        cairo_rectangle(cr_, std::fmin(x1, x2) - pixelWidth / 2, std::fmin(y1, y2) - pixelHeight / 2,
+                        std::fabs(x2 - x1) + pixelWidth, std::fabs(y2 - y1) + pixelHeight);
+        cairo_fill(cr_);
+        break;
+      case DrawStep::Kind::Circle:
+        // Round on the screen: its radius counts in pixels along x and along y alike.
+        cairo_save(cr_);
+        cairo_translate(cr_, x1, y1);
+        cairo_scale(cr_, pixelWidth, pixelHeight);
+        cairo_arc(cr_, 0, 0, std::fmax(step.x2, 0.5), 0, 2 * M_PI);
+        cairo_restore(cr_);
+        cairo_stroke(cr_);
+        break;
+      case DrawStep::Kind::Point:
+        cairo_arc(cr_, x1, y1, paper ? 0.8 : 0.55, 0, 2 * M_PI);
+        cairo_fill(cr_);
+        break;
+      case DrawStep::Kind::Gone: break;
+    }
+  }
+  // The printed cells over the lines, as on the screen: their characters on paper.
+  cairo_scale(cr_, pixelWidth, pixelHeight);
+  for (int row = 0; row < kTextRows; ++row)
+    for (int column = 0; column < kTextColumns;) {
+      if (!drawing.textCells[row * kTextColumns + column]) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (end < kTextColumns && drawing.textCells[row * kTextColumns + end]) ++end;
+      const auto run = TextRun(pixels, row, column, end);
+      cairo_set_source_surface(cr_, run.get(), column * kCellWidth, row * kCellHeight);
+      cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+      cairo_rectangle(cr_, column * kCellWidth, row * kCellHeight, (end - column) * kCellWidth, kCellHeight);
+      cairo_fill(cr_);
+      column = end;
+    }
+  cairo_restore(cr_);
+}
+
+void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& drawing,
+                                  const std::vector<LegendEntry>& legend, double pixelsPerUnitX, double pixelsPerUnitY,
                                   double millimetresPerUnit, const std::string& scaleLine, const std::string& barLabel,
                                   const std::vector<std::string>& lines, double size) {
   // The same millimetres a unit along x and along ct: the pixel is printed as wide and as high as
@@ -128,6 +273,7 @@ void SheetLayout::pictureWithText(const Pixels& pixels, double pixelsPerUnitX, d
   const double pixelHeight = millimetresPerUnit / pixelsPerUnitY * kPointsPerMm;
   const double width = kScreenWidth * pixelWidth, height = kScreenHeight * pixelHeight;
   const double bar = kCheckBarMm * kPointsPerMm;
+  const bool drawn = drawing.complete;
   const double under = 3 + kSmall * kLineHeight + 2 + 3 + kSmall * kLineHeight;
   const double textLeft = left_ + width + kGutter, textWidth = kColumnWidth - width - kGutter;
   std::vector<std::vector<std::string>> wrapped;
@@ -136,18 +282,49 @@ void SheetLayout::pictureWithText(const Pixels& pixels, double pixelsPerUnitX, d
     wrapped.push_back(wrap(lines[i], size, i == 0, false, textWidth));
     textHeight += static_cast<double>(wrapped.back().size()) * size * kLineHeight + 2;
   }
-  ensure(std::fmax(height + under, textHeight));
+  // The legend: a sample of each ink's line and what it stands for, beside the picture under its
+  // words where there is room, else in two columns under both.
+  constexpr double kLegendLine = kSmall * 1.2, kSample = 10 * kPointsPerMm;
+  const std::vector<LegendEntry> shownLegend = drawn ? legend : std::vector<LegendEntry>{};
+  const auto wrapLegend = [&](double columnWidth) {
+    std::vector<std::vector<std::string>> lines;
+    for (const LegendEntry& entry : shownLegend) lines.push_back(wrap(entry.words, kSmall, false, false, columnWidth - kSample - 6));
+    return lines;
+  };
+  const auto heightOf = [&](const std::vector<std::vector<std::string>>& lines, std::size_t from, std::size_t to) {
+    double h = 0;
+    for (std::size_t i = from; i < to; ++i) h += static_cast<double>(lines[i].size()) * kLegendLine;
+    return h;
+  };
+  std::vector<std::vector<std::string>> legendLines = wrapLegend(textWidth);
+  const double besideHeight = heightOf(legendLines, 0, legendLines.size());
+  // Beside the picture itself, above its scale line and check bar (which may reach under the words).
+  const bool beside = textHeight + 3 + besideHeight <= height;
+  const std::size_t split = beside ? legendLines.size() : (legendLines.size() + 1) / 2;
+  if (!beside) legendLines = wrapLegend(kColumnWidth / 2);
+  const double legendHeight =
+      shownLegend.empty() || beside
+          ? 0
+          : std::fmax(heightOf(legendLines, 0, split), heightOf(legendLines, split, legendLines.size())) + 3;
+  ensure(std::fmax(height + under, textHeight) + legendHeight);
   const double top = y_;
 
-  PrintPicture print(pixels);
-  cairo_save(cr_);
-  cairo_translate(cr_, left_, top);
-  cairo_scale(cr_, pixelWidth, pixelHeight);
-  cairo_set_source_surface(cr_, print.surface.get(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-  cairo_rectangle(cr_, 0, 0, kScreenWidth, kScreenHeight);
-  cairo_fill(cr_);
-  cairo_restore(cr_);
+  if (drawn) {
+    cairo_save(cr_);
+    cairo_translate(cr_, left_, top);
+    drawSteps(pixels, drawing, legend, pixelWidth, pixelHeight);
+    cairo_restore(cr_);
+  } else {
+    PrintPicture print(pixels);
+    cairo_save(cr_);
+    cairo_translate(cr_, left_, top);
+    cairo_scale(cr_, pixelWidth, pixelHeight);
+    cairo_set_source_surface(cr_, print.surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr_, 0, 0, kScreenWidth, kScreenHeight);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+  }
   // A thin frame just outside the picture shows where it ends on white paper.
   constexpr double frame = 0.4;
   cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
@@ -178,7 +355,31 @@ void SheetLayout::pictureWithText(const Pixels& pixels, double pixelsPerUnitX, d
     textAt(textLeft, ty, wrapped[i], size, i == 0);
     ty += 2;
   }
-  y_ = std::fmax(pictureBottom, ty);
+  double bottom = std::fmax(pictureBottom, ty);
+  if (!shownLegend.empty()) {
+    double ly = beside ? top + height - besideHeight : bottom + 1;
+    const double firstLy = ly;
+    for (std::size_t i = 0; i < shownLegend.size(); ++i) {
+      const LegendEntry& entry = shownLegend[i];
+      if (i == split) ly = firstLy;
+      const double lx = beside ? textLeft : left_ + (i < split ? 0 : kColumnWidth / 2);
+      cairo_save(cr_);
+      setInk(cr_, entry.ink);
+      setStyle(cr_, entry.style);
+      cairo_set_line_width(cr_, std::fmax(entry.width, 0.9));
+      cairo_move_to(cr_, lx, ly + kSmall * 0.6);
+      cairo_line_to(cr_, lx + kSample, ly + kSmall * 0.6);
+      cairo_stroke(cr_);
+      cairo_restore(cr_);
+      for (const std::string& line : legendLines[i]) {
+        double at = ly;
+        textAt(lx + kSample + 3, at, {line}, kSmall, false);
+        ly += kLegendLine;
+      }
+    }
+    bottom += legendHeight;
+  }
+  y_ = bottom;
   anything_ = true;
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/drawing_record.h"
 #include "platform/output/worksheet_fill.h"
+#include "platform/output/worksheet_inks.h"
 #include "platform/screen.h"
 
 namespace orvelt {
@@ -41,8 +43,10 @@ class SheetLayout {
   // The screen in print colours at `millimetresPerUnit` on both axes of a window of
   // `pixelsPerUnitX` by `pixelsPerUnitY`, drawn without smoothing, a frame around it; under it
   // `scaleLine` and a check bar of kCheckBarMm with `barLabel`. Beside it, `lines` at `size`
-  // points, the first in bold. Kept together on one page.
-  void pictureWithText(const Pixels& pixels, double pixelsPerUnitX, double pixelsPerUnitY, double millimetresPerUnit,
+  // points, the first in bold. Kept together on one page. Where `drawing` is complete, the
+  // diagram is drawn from its steps, each ink in its legend's line style, and the legend under it.
+  void pictureWithText(const Pixels& pixels, const SheetDrawing& drawing, const std::vector<LegendEntry>& legend,
+                       double pixelsPerUnitX, double pixelsPerUnitY, double millimetresPerUnit,
                        const std::string& scaleLine, const std::string& barLabel,
                        const std::vector<std::string>& lines, double size);
   // A line to write on.
@@ -54,6 +58,8 @@ class SheetLayout {
   void font(double size, bool bold, bool mono);
   double advance(const std::string& s);
   std::vector<std::string> wrap(const std::string& s, double size, bool bold, bool mono, double width = kColumnWidth);
+  void drawSteps(const Pixels& pixels, const SheetDrawing& drawing, const std::vector<LegendEntry>& legend,
+                 double pixelWidth, double pixelHeight);
   void textAt(double x, double& y, const std::vector<std::string>& lines, double size, bool bold);
 
   cairo_t* cr_;

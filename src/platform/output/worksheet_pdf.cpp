@@ -14,6 +14,7 @@
 
 #include "platform/output/worksheet_file.h"
 #include "platform/output/worksheet_fill.h"
+#include "platform/output/worksheet_inks.h"
 #include "platform/output/worksheet_layout.h"
 #include "platform/output/worksheet_scale.h"
 
@@ -220,7 +221,7 @@ void essayPage(SheetLayout& page, const SheetScreen& shown, int number, const Sh
 }
 
 // A diagram with its words beside it; a screen that shows only a caption, its words alone.
-void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& shown, const Pixels* pixels, int number,
+void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& shown, const SheetPicture* picture, int number,
                    const SheetTexts& texts) {
   NamedValues values = run.inputs;
   for (const auto& v : shown.values) values.push_back(v);
@@ -229,9 +230,9 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
     lines.push_back(fillValues(words->about, values, texts.decimalMark));
     for (std::string_view line : words->values) lines.push_back(fillValues(line, values, texts.decimalMark));
   }
-  if (pixels && shown.graphics) {
+  if (picture && shown.graphics) {
     const double mm = findValue(values, kMillimetresPerUnitName).value_or(1);
-    page.pictureWithText(*pixels, shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
+    page.pictureWithText(picture->pixels, picture->drawing, inkLegend(run.item, picture->drawing, texts), shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
                          fillWords(texts.scaleLine, {formatDecimal(mm, mm < 1 ? 3 : 2, texts.decimalMark)}),
                          std::string(texts.barLabel), lines, kSide);
   } else {
@@ -354,7 +355,7 @@ void WorksheetWriter::advance() {
   }
 }
 
-void WorksheetWriter::picture(long showing, const Pixels& pixels) {
+void WorksheetWriter::picture(long showing, const Pixels& pixels, const SheetDrawing& drawing) {
   // Only the showings the sheet keeps: a screen shown again replaces its earlier showing.
   bool wanted = false;
   for (std::size_t r = run_; r < runs_.size() && !wanted; ++r)
@@ -364,7 +365,7 @@ void WorksheetWriter::picture(long showing, const Pixels& pixels) {
         break;
       }
   if (!wanted) return;
-  early_[showing] = std::make_shared<const Pixels>(pixels);
+  early_[showing] = std::make_shared<const SheetPicture>(SheetPicture{pixels, drawing});
   advance();
 }
 
@@ -402,7 +403,7 @@ void writeWorksheetPdf(std::FILE* out, const WorksheetRecord& record, const Shee
   WorksheetWriter writer(out, nullptr, record, texts, header, paper);
   for (const SheetRun& run : record.runs())
     for (const SheetScreen& shown : run.screens)
-      if (shown.pixels) writer.picture(shown.showing, *shown.pixels);
+      if (shown.pixels) writer.picture(shown.showing, *shown.pixels, shown.drawing ? *shown.drawing : SheetDrawing{});
   writer.finish();
 }
 

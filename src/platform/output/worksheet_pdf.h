@@ -21,6 +21,12 @@ struct SheetHeader {
 };
 
 class SheetLayout;
+
+// A picture as the sheet takes it: the pixels, and what was drawn to make them.
+struct SheetPicture {
+  Pixels pixels;
+  SheetDrawing drawing;
+};
 struct PdfDocument;
 
 class WorksheetWriter {
@@ -34,7 +40,7 @@ class WorksheetWriter {
   WorksheetWriter& operator=(const WorksheetWriter&) = delete;
 
   // A picture of the second pass (WorksheetRecord::PictureTap): laid out when its turn comes.
-  void picture(long showing, const Pixels& pixels);
+  void picture(long showing, const Pixels& pixels, const SheetDrawing& drawing);
   // Lays out what is left and ends the documents; throws SheetWriteFailed.
   void finish();
 
@@ -53,7 +59,7 @@ class WorksheetWriter {
   std::size_t run_ = 0, screen_ = 0;  // the next screen to lay out
   bool runBegun_ = false;
   int number_ = 0;
-  std::map<long, std::shared_ptr<const Pixels>> early_;  // pictures shown before their turn
+  std::map<long, std::shared_ptr<const SheetPicture>> early_;  // pictures shown before their turn
 };
 
 // The whole sheet of a recorded run at once, its pictures taken from the record (which kept them,

@@ -56,12 +56,15 @@ bool hasGraphics(const Screen& screen) {
 }  // namespace
 
 // A new showing of a picture: numbered, told apart by its digest, handed to the tap.
-void WorksheetRecord::show(SheetScreen& shown, const Pixels& pixels) {
+void WorksheetRecord::show(SheetScreen& shown, const Pixels& pixels, const SheetDrawing& drawing) {
   setValue(shown.values, kMillimetresPerUnitName, MillimetresPerUnit(shown.pixelsPerUnitX, shown.pixelsPerUnitY));
   shown.showing = ++showings_;
   shown.pictureDigest = digestOf(pixels);
-  if (keepPictures_) shown.pixels = std::make_shared<const Pixels>(pixels);
-  if (tap_) tap_(shown.showing, pixels);
+  if (keepPictures_) {
+    shown.pixels = std::make_shared<const Pixels>(pixels);
+    shown.drawing = std::make_shared<const SheetDrawing>(drawing);
+  }
+  if (tap_) tap_(shown.showing, pixels, drawing);
 }
 
 // What a kept screen costs the record, roughly; past the limit the run stops.
@@ -70,6 +73,7 @@ void WorksheetRecord::count(const SheetScreen& shown) {
   for (const auto& [name, value] : shown.values) bytes += sizeof(std::pair<std::string, double>) + name.size();
   for (const std::string& row : shown.rows) bytes += row.size();
   if (shown.pixels) bytes += shown.pixels->size();
+  if (shown.drawing) bytes += sizeof(SheetDrawing) + shown.drawing->steps.size() * sizeof(DrawStep);
   bytes_ += bytes;
   if (bytes_ > limit_) throw MessageError(MessageId::SheetTooLong, {std::to_string(limit_ >> 20)});
 }
@@ -142,6 +146,7 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
     case Publication::Picture:
       if (!picture_) picture_ = std::make_shared<Pixels>();
       *picture_ = screen.pixels();
+      pictureDrawing_ = screen.sheetDrawing();
       for (int row = 1; row <= kTextRows; ++row) pictureRows_[row - 1] = screen.textRow(row);
       pictureGraphics_ = hasGraphics(screen);
       hasPicture_ = true;
@@ -162,7 +167,8 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
     shown.graphics = hasPicture_ ? pictureGraphics_ : hasGraphics(screen);
     shown.pixelsPerUnitX = std::fabs(screen.window().scaleX);
     shown.pixelsPerUnitY = std::fabs(screen.window().scaleY);
-    show(shown, hasPicture_ ? *picture_ : screen.pixels());
+    if (hasPicture_) show(shown, *picture_, pictureDrawing_);
+    else show(shown, screen.pixels(), screen.sheetDrawing());
   }
   // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
   if (!run->screens.empty() && sameAsLast(run->screens.back(), shown)) {
@@ -196,6 +202,7 @@ void WorksheetRecord::animationFrame(const Screen& screen) {
   // The frame as the animation's GIF shows it, with the values shown with it.
   if (!lastFrame_) lastFrame_ = std::make_shared<Pixels>();
   *lastFrame_ = screen.pixels();
+  lastFrameDrawing_ = screen.sheetDrawing();
   lastFrameValues_ = screenValues_;
 }
 
@@ -210,10 +217,10 @@ void WorksheetRecord::keepAnimationLeft(const Screen& screen) {
     shown.pixelsPerUnitY = std::fabs(screen.window().scaleY);
     if (leftByKey_ && lastFrame_) {
       shown.values = lastFrameValues_;
-      show(shown, *lastFrame_);
+      show(shown, *lastFrame_, lastFrameDrawing_);
     } else {
       shown.values = screenValues_;
-      show(shown, screen.pixels());
+      show(shown, screen.pixels(), screen.sheetDrawing());
     }
     keep(std::move(shown));
   }

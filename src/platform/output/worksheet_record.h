@@ -34,6 +34,7 @@ struct SheetScreen {
   long showing = 0;       // which showing of a picture it is, counted from 1 in the run of the program
   std::uint64_t pictureDigest = 0;
   std::shared_ptr<const Pixels> pixels;  // only with keepPictures(true)
+  std::shared_ptr<const SheetDrawing> drawing;  // likewise: what was drawn, where the screen recorded it
   std::array<std::string, kTextRows> rows;
 };
 
@@ -55,7 +56,8 @@ inline constexpr std::size_t kMaxSheetRecordBytes = std::size_t{256} << 20;
 class WorksheetRecord {
  public:
   // Each showing of a diagram's picture, as it is kept: its number and its pixels.
-  using PictureTap = std::function<void(long showing, const Pixels& pixels)>;
+  // With it, what was drawn (incomplete where the screen did not record its drawing).
+  using PictureTap = std::function<void(long showing, const Pixels& pixels, const SheetDrawing& drawing)>;
   void setPictureTap(PictureTap tap) { tap_ = std::move(tap); }
   // Keeps each screen's pixels in the record too (for tests that look at them).
   void keepPictures(bool keep) { keepPictures_ = keep; }
@@ -91,7 +93,7 @@ class WorksheetRecord {
   void keepAnimationLeft(const Screen& screen);
 
   void count(const SheetScreen& shown);
-  void show(SheetScreen& shown, const Pixels& pixels);
+  void show(SheetScreen& shown, const Pixels& pixels, const SheetDrawing& drawing);
 
   PictureTap tap_;
   bool keepPictures_ = false;
@@ -107,11 +109,13 @@ class WorksheetRecord {
   long framesOfScreen_ = 0;
   bool leftByKey_ = false;                // the screen's animation is left by a key, not at a wait
   std::shared_ptr<Pixels> lastFrame_;     // its last frame so far
+  SheetDrawing lastFrameDrawing_;
   NamedValues lastFrameValues_;
   // The picture of the wait to come, taken before its prompt was printed.
   bool hasPicture_ = false;
   bool pictureGraphics_ = true;
   std::shared_ptr<Pixels> picture_;
+  SheetDrawing pictureDrawing_;
   std::array<std::string, kTextRows> pictureRows_;
   int unnamed_ = 0;
   bool stoppedEarly_ = false;
