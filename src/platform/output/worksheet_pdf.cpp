@@ -112,13 +112,26 @@ std::string runLine(const SheetTexts& texts, std::string_view wording, const She
 
 // The questions of the screens a run showed, in their order: the predictions, or the others with
 // the item's extension after them.
+const SheetEchoTexts* echoTexts(const SheetTexts& texts, int item) {
+  for (const SheetEchoTexts& t : texts.echoes)
+    if (t.item == item) return &t;
+  return nullptr;
+}
+
 std::vector<const SheetQuestion*> questionsOf(const SheetRun& run, const SheetTexts& texts, bool predictions,
                                               bool extension = true) {
   std::vector<const SheetQuestion*> asked;
-  for (const SheetScreen& shown : run.screens)
+  bool echo = false;
+  for (const SheetScreen& shown : run.screens) {
+    echo = echo || shown.echo;
     if (const SheetScreenTexts* words = screenTexts(texts, shown.name))
       for (const SheetQuestion& q : words->questions)
         if (q.predict == predictions) asked.push_back(&q);
+  }
+  // A screen shown with the echo layer: the layer's questions, once for the run.
+  if (const SheetEchoTexts* words = echo ? echoTexts(texts, run.item) : nullptr)
+    for (const SheetQuestion& q : words->questions)
+      if (q.predict == predictions) asked.push_back(&q);
   const SheetItemTexts* item = itemTexts(texts, run.item);
   if (!predictions && extension && !asked.empty() && item && !item->extension.question.empty())
     asked.push_back(&item->extension);
@@ -229,12 +242,31 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
     lines.push_back(fillValues(words->about, values, texts.decimalMark));
     for (std::string_view line : words->values) lines.push_back(fillValues(line, values, texts.decimalMark));
   }
+  // With the echo layer: its formulas, then its numbers as the screen printed them, under the picture.
+  std::vector<std::string> echo;
+  if (shown.echo) {
+    echo.emplace_back(texts.echoHeading);
+    if (const SheetEchoTexts* words = echoTexts(texts, run.item))
+      for (std::string_view line : words->formulas) echo.push_back(fillValues(line, values, texts.decimalMark));
+  }
+  const std::size_t echoRowsFrom = echo.size();
+  if (shown.echo) echo.insert(echo.end(), shown.echoRows.begin(), shown.echoRows.end());
   if (pixels && shown.graphics) {
     const double mm = findValue(values, kMillimetresPerUnitName).value_or(1);
     page.pictureWithText(*pixels, shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
                          fillWords(texts.scaleLine, {formatDecimal(mm, mm < 1 ? 3 : 2, texts.decimalMark)}),
                          std::string(texts.barLabel), lines, kSide);
+    if (!echo.empty()) page.space(4);
+    // The block together, on the next page if it does not fit under the picture.
+    double height = 0;
+    for (std::size_t i = 0; i < echo.size(); ++i) height += page.textHeight(echo[i], kSide, i == 0) + 1;
+    if (!echo.empty()) page.ensure(height);
+    for (std::size_t i = 0; i < echo.size(); ++i) {
+      page.text(echo[i], kSide, i == 0, i >= echoRowsFrom);
+      page.space(i + 1 == echo.size() ? 0 : 1);
+    }
   } else {
+    lines.insert(lines.end(), echo.begin(), echo.end());
     double height = 0;
     for (const std::string& line : lines) height += page.textHeight(line, kSide) + 2;
     page.ensure(height);

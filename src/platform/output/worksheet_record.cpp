@@ -98,8 +98,58 @@ void WorksheetRecord::begin(int item) {
   current_ = runs_.size() - 1;
 }
 
+namespace {
+
+// The rows the layer printed: each row that differs from the picture without it, with what the
+// two share blanked out.
+std::vector<std::string> layerRows(const Screen& screen, const std::array<std::string, kTextRows>& plain) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kTextRows; ++row) {
+    const std::string layered = screen.textRow(row);
+    const std::string& before = plain[row - 1];
+    if (layered == before) continue;
+    // Byte for byte from the left while both agree; a multibyte character differs as a whole.
+    std::size_t from = 0;
+    while (from < layered.size() && from < before.size() && layered[from] == before[from]) ++from;
+    while (from > 0 && (static_cast<unsigned char>(layered[from]) & 0xC0) == 0x80) --from;
+    std::string text = layered.substr(from);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    text.erase(0, first);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    rows.push_back(std::move(text));
+  }
+  return rows;
+}
+
+}  // namespace
+
+// The layer switched on or off at the wait under way: the sheet shows the wait as it was last.
+void WorksheetRecord::layer(bool drawn, const Screen& screen) {
+  if (!waitOpen_ || waitRun_ >= runs_.size() || waitScreen_ >= runs_[waitRun_].screens.size()) return;
+  SheetScreen& kept = runs_[waitRun_].screens[waitScreen_];
+  if (!drawn) {
+    if (plainOfWait_) kept = std::move(*plainOfWait_);
+    plainOfWait_.reset();
+    return;
+  }
+  if (plainOfWait_ || kept.essay) return;
+  SheetScreen layered = kept;
+  layered.echo = true;
+  layered.echoRows = layerRows(screen, pictureRows_);
+  layered.pixels.reset();
+  show(layered, screen.pixels());
+  count(layered);
+  plainOfWait_ = std::move(kept);
+  kept = std::move(layered);
+}
+
 void WorksheetRecord::published(Publication what, std::string_view name, double value, const Screen& screen) {
+  if (what != Publication::Value && what != Publication::Layer) waitOpen_ = false;
   switch (what) {
+    case Publication::Layer:
+      layer(value != 0, screen);
+      break;
     case Publication::Item:
       keepAnimationLeft(screen);
       begin(static_cast<int>(value));
@@ -164,30 +214,37 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
     shown.pixelsPerUnitY = std::fabs(screen.window().scaleY);
     show(shown, hasPicture_ ? *picture_ : screen.pixels());
   }
-  // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
+  // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile;
+  // with the layer on, it stays on.
+  if (waitOpen_ && plainOfWait_ && current_ == waitRun_ && sameAsLast(*plainOfWait_, shown)) return;
+  plainOfWait_.reset();
+  waitOpen_ = true;
+  waitRun_ = current_;
   if (!run->screens.empty() && sameAsLast(run->screens.back(), shown)) {
     shown.wait = run->screens.back().wait;
     run->screens.back() = std::move(shown);
+    waitScreen_ = run->screens.size() - 1;
     return;
   }
   shown.wait = waitsOfScreen_++;
-  keep(std::move(shown));
+  waitScreen_ = keep(std::move(shown));
 }
 
 // A screen shown again (after going back) takes the place of the earlier showing.
-void WorksheetRecord::keep(SheetScreen shown) {
+std::size_t WorksheetRecord::keep(SheetScreen shown) {
   count(shown);
   std::vector<SheetScreen>& screens = current()->screens;
   if (shown.name.empty()) {
     shown.wait = -++unnamed_;
   } else {
-    for (SheetScreen& earlier : screens)
-      if (earlier.name == shown.name && earlier.wait == shown.wait) {
-        earlier = std::move(shown);
-        return;
+    for (std::size_t i = 0; i < screens.size(); ++i)
+      if (screens[i].name == shown.name && screens[i].wait == shown.wait) {
+        screens[i] = std::move(shown);
+        return i;
       }
   }
   screens.push_back(std::move(shown));
+  return screens.size() - 1;
 }
 
 void WorksheetRecord::animationFrame(const Screen& screen) {
