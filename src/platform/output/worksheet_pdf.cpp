@@ -246,7 +246,13 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
   std::vector<std::string> echo;
   if (shown.echo) {
     echo.emplace_back(texts.echoHeading);
-    if (const SheetEchoTexts* words = echoTexts(texts, run.item))
+    // The formulas once, at the run's first screen with the layer.
+    bool first = true;
+    for (const SheetScreen& earlier : run.screens) {
+      if (&earlier == &shown) break;
+      first = first && !earlier.echo;
+    }
+    if (const SheetEchoTexts* words = first ? echoTexts(texts, run.item) : nullptr)
       for (std::string_view line : words->formulas) echo.push_back(fillValues(line, values, texts.decimalMark));
   }
   const std::size_t echoRowsFrom = echo.size();

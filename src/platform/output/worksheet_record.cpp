@@ -100,19 +100,28 @@ void WorksheetRecord::begin(int item) {
 
 namespace {
 
-// The rows the layer printed: each row that differs from the picture without it, with what the
-// two share blanked out.
+// A row of the text grid, one character (as its UTF-8 bytes) a column, blank to the row's end.
+std::vector<std::string> columnsOf(const std::string& row) {
+  std::vector<std::string> columns;
+  for (const char c : row) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 || columns.empty()) columns.emplace_back();
+    columns.back().push_back(c);
+  }
+  columns.resize(static_cast<std::size_t>(kTextColumns) > columns.size() ? kTextColumns : columns.size(), " ");
+  return columns;
+}
+
+// The rows the layer printed: of each row that differs from the picture without it, the columns
+// from the first difference to the last.
 std::vector<std::string> layerRows(const Screen& screen, const std::array<std::string, kTextRows>& plain) {
   std::vector<std::string> rows;
   for (int row = 1; row <= kTextRows; ++row) {
-    const std::string layered = screen.textRow(row);
-    const std::string& before = plain[row - 1];
-    if (layered == before) continue;
-    // Byte for byte from the left while both agree; a multibyte character differs as a whole.
-    std::size_t from = 0;
-    while (from < layered.size() && from < before.size() && layered[from] == before[from]) ++from;
-    while (from > 0 && (static_cast<unsigned char>(layered[from]) & 0xC0) == 0x80) --from;
-    std::string text = layered.substr(from);
+    const std::vector<std::string> layered = columnsOf(screen.textRow(row)), before = columnsOf(plain[row - 1]);
+    std::size_t from = 0, to = layered.size();
+    while (from < to && layered[from] == before[from]) ++from;
+    while (to > from && layered[to - 1] == before[to - 1]) --to;
+    std::string text;
+    for (std::size_t column = from; column < to; ++column) text += layered[column];
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) continue;
     text.erase(0, first);
