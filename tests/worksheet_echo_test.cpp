@@ -160,7 +160,7 @@ std::vector<Line> LinesOf(int item) {
 }
 
 // The keys of a run of an item through every screen, with `layer` at the waits that have one
-// (nothing, or "e", or "ee" to switch it on and off again), then the exit.
+// (nothing, or "e", or "ee" to switch it on and off again, or more keys), then the exit.
 std::string KeysOf(int item, const std::string& typed, const std::string& layer) {
   const std::string e = layer + " ";
   switch (item) {
@@ -206,6 +206,12 @@ TEST_P(EchoSheet, TheLayersNumbersFollowFromTheVelocity) {
             << line.pattern << ": number " << n + 1 << " printed " << numbers[n].value << ", formula " << expected[n];
     }
   }
+}
+
+TEST_P(EchoSheet, AnotherKeyAtTheWaitLeavesTheLayerOnTheSheet) {
+  const auto [item, typed] = GetParam();
+  // x asks again for the space bar, the layer still drawn: the sheet shows it as before.
+  EXPECT_EQ(SheetOf(KeysOf(item, typed, "ex"), scratch_.path()), SheetOf(KeysOf(item, typed, "e"), scratch_.path()));
 }
 
 TEST_P(EchoSheet, WithoutTheLayerAtTheWaitsEndTheSheetIsThePlainOne) {
