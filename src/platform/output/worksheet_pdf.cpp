@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <cstring>
@@ -256,7 +257,14 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
       for (std::string_view line : words->formulas) echo.push_back(fillValues(line, values, texts.decimalMark));
   }
   const std::size_t echoRowsFrom = echo.size();
-  if (shown.echo) echo.insert(echo.end(), shown.echoRows.begin(), shown.echoRows.end());
+  for (std::string row : shown.echoRows) {
+    // Written with the sheet's decimal mark, as its other numbers are.
+    for (std::size_t at = 1; at + 1 < row.size(); ++at)
+      if (row[at] == '.' && std::isdigit(static_cast<unsigned char>(row[at - 1])) &&
+          std::isdigit(static_cast<unsigned char>(row[at + 1])))
+        row[at] = texts.decimalMark;
+    echo.push_back(std::move(row));
+  }
   if (pixels && shown.graphics) {
     const double mm = findValue(values, kMillimetresPerUnitName).value_or(1);
     page.pictureWithText(*pixels, shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
