@@ -450,6 +450,47 @@ const SheetTexts worksheetTextsDe{
             {10, 8, "Achsen"},
             {10, 7, "x-Achse"},
         },
+    .echoHeading = "Mit der Echoebene (Lichtsignale dunkelgelb, Zahlen in Einheiten des Diagramms):",
+    .echoes =
+        {
+            {5,
+             {"Pings alle T von der ct-Achse, vom bewegten Punkt zurückgeworfen: Radarzeit (t1+t2)/2, "
+              "Radarabstand (t2−t1)/2, ihr Verhältnis |β| = {beta:2}; k = √((1+|β|)/(1−|β|)); Echos alle T/k², "
+              "solange er sich nähert, alle k²T, sobald er sich entfernt."},
+             {{"Begründen Sie: Warum ist der Abstand der Echos k²-mal so groß wie der Abstand der Pings, solange "
+               "sich der Punkt entfernt, und nicht k-mal?",
+               "Der Faktor k tritt zweimal auf: Der sich entfernende Punkt empfängt die Pings alle kT seiner "
+               "Eigenzeit, und die Echos, die er in diesem Takt zurückschickt, kommen an der ct-Achse noch einmal "
+               "um k gestreckt an, also alle k·kT = k²T."}}},
+            {6,
+             {"Der bewegte Beobachter sendet zur Zeit t1' einen Ping zum fernen Ereignis und empfängt das Echo zur "
+              "Zeit t2' (seine Eigenzeit): Das Ereignis findet zur Radarzeit (t1'+t2')/2 statt, gleichzeitig mit der "
+              "Mitte zwischen Ping und Echo."},
+             {{"Begründen Sie, warum das ferne Ereignis für den bewegten Beobachter gleichzeitig mit der Mitte "
+               "zwischen Ping und Echo auf seiner Weltlinie ist.",
+               "In seinem eigenen System braucht das Licht hin so lange wie zurück, die Reflexion geschah also in "
+               "der Mitte: bei (t1'+t2')/2. Die Linie von der Mitte zum Ereignis hat die Steigung v/c = {beta:2}; "
+               "sie ist die Gleichzeitigkeitslinie des bewegten Systems."}}},
+            {8,
+             {"Von jedem Einheitsereignis Licht zurück zur ct-Achse des ruhenden Beobachters: t1 = U/k und "
+              "t2 = U·k, also t1·t2 = U² für jedes Ereignis auf der Eichhyperbel; die Radarzeiten des bewegten "
+              "Beobachters sind jeweils mit k multipliziert oder durch k geteilt."},
+             {{"Zeigen Sie, dass das Produkt t1·t2 der beiden Radarzeiten für jedes Einheitsereignis auf der "
+               "Hyperbel gleich ist.",
+               "t1 = ct − x und t2 = ct + x, also t1·t2 = (ct)² − x²: Auf der Eichhyperbel ist das U², für jeden "
+               "Beobachter gleich; t1 = U/k und t2 = U·k ergeben U²."}}},
+            {10,
+             {"Jeder Zwilling blitzt alle P seiner Eigenzeit. Der Reisende empfängt die Blitze von zu Hause auf "
+              "dem Hinweg alle kP, auf dem Rückweg alle P/k; der Daheimgebliebene empfängt die des Reisenden alle "
+              "kP, bis das Licht der Umkehr ankommt (ct = turnCt·(1+|β|)), danach alle P/k. Zu Hause vergehen "
+              "2·turnCt, beim Reisenden 2·turnCt/γ."},
+             {{"Erklären Sie, warum der Daheimgebliebene die langsamen Blitze (alle kP) des Reisenden länger "
+               "empfängt als der Reisende die des Daheimgebliebenen.",
+               "Der Reisende wechselt an der Umkehr, nach der Hälfte seiner Reise, zu den schnellen Blitzen; der "
+               "Daheimgebliebene erst, wenn das Licht der Umkehr ankommt, bei ct = turnCt·(1+|β|), deutlich nach "
+               "der Hälfte der Reise. Nach den gezählten Blitzen sind sich beide einig: Der Reisende ist um den "
+               "Faktor 1/γ weniger gealtert."}}},
+        },
 };
 
 const SheetTexts& worksheetTexts() { return worksheetTextsDe; }

@@ -424,6 +424,43 @@ const SheetTexts worksheetTextsEn{
             {10, 8, "axes"},
             {10, 7, "x axis"},
         },
+    .echoHeading = "With the echo layer (its light signals in dark yellow, numbers in units of the diagram):",
+    .echoes =
+        {
+            {5,
+             {"Pings every T from the ct axis, echoed by the moving point: radar time (t1+t2)/2, radar distance "
+              "(t2−t1)/2, their ratio |β| = {beta:2}; k = √((1+|β|)/(1−|β|)); echoes every T/k² while it approaches, "
+              "k²T once it recedes."},
+             {{"Why is the interval between the echoes k² times the interval between the pings while the point "
+               "recedes, and not k times?",
+               "The factor k comes in twice: the receding point receives the pings every kT of its own time, and the "
+               "echoes it sends back at that rate reach the ct axis stretched by k once more, every k·kT = k²T."}}},
+            {6,
+             {"The moving observer pings the far event at t1' and gets the echo at t2' (its own time): the event "
+              "happens at radar time (t1'+t2')/2, simultaneous with the midpoint of ping and echo."},
+             {{"Why is the far event simultaneous, for the moving observer, with the midpoint of ping and echo on "
+               "its own world line?",
+               "In its own frame the light takes as long out as back, so the reflection happened halfway: at "
+               "(t1'+t2')/2. The line from the midpoint to the event has slope v/c = {beta:2}, the moving frame's "
+               "line of simultaneity."}}},
+            {8,
+             {"From each unit event, light back to the rest observer's ct axis: t1 = U/k and t2 = U·k, so "
+              "t1·t2 = U² for every event on the calibration hyperbola; the moving observer's radar times are "
+              "each multiplied or divided by k."},
+             {{"Why is the product t1·t2 of an event's two radar times the same for every unit event on the "
+               "hyperbola?",
+               "t1 = ct − x and t2 = ct + x, so t1·t2 = (ct)² − x², which is U² on the calibration hyperbola and "
+               "the same for every observer: t1 = U/k and t2 = U·k give U²."}}},
+            {10,
+             {"Each twin flashes every P of its own time. The traveller receives the home flashes every kP going "
+              "out and every P/k coming back; the home twin receives the traveller's every kP until the light of "
+              "the turn arrives (ct = turnCt·(1+|β|)), then every P/k. Home ages 2·turnCt, the traveller 2·turnCt/γ."},
+             {{"Why does the home twin receive the traveller's slow flashes (every kP) for longer than the "
+               "traveller receives the home twin's?",
+               "The traveller switches to the fast flashes at the turn, halfway through its journey; the home twin "
+               "only when the light of the turn arrives, at ct = turnCt·(1+|β|), well after half the journey. "
+               "Counting the flashes, both agree that the traveller aged less, by the factor 1/γ."}}},
+        },
 };
 
 const SheetTexts& worksheetTexts() { return worksheetTextsEn; }

@@ -440,6 +440,45 @@ const SheetTexts worksheetTextsNl{
             {10, 8, "assen"},
             {10, 7, "x-as"},
         },
+    .echoHeading = "Met de echolaag (de lichtsignalen donkergeel, getallen in eenheden van het diagram):",
+    .echoes =
+        {
+            {5,
+             {"Pings elke T vanaf de ct-as, teruggekaatst door het bewegende punt: radartijd (t1+t2)/2, "
+              "radarafstand (t2−t1)/2, hun verhouding |β| = {beta:2}; k = √((1+|β|)/(1−|β|)); echo's elke T/k² "
+              "zolang het nadert, k²T zodra het zich verwijdert."},
+             {{"Waarom is de tijd tussen de echo's k² keer de tijd tussen de pings zolang het punt zich verwijdert, "
+               "en niet k keer?",
+               "De factor k komt twee keer voor: het punt dat zich verwijdert ontvangt de pings elke kT van zijn "
+               "eigen tijd, en de echo's die het in dat tempo terugstuurt komen nog eens k keer zo ver uit elkaar "
+               "aan op de ct-as: elke k·kT = k²T."}}},
+            {6,
+             {"De bewegende waarnemer pingt de verre gebeurtenis op t1' en krijgt de echo op t2' (zijn eigen tijd): "
+              "de gebeurtenis vindt plaats op radartijd (t1'+t2')/2, gelijktijdig met het midden van ping en echo."},
+             {{"Waarom is de verre gebeurtenis voor de bewegende waarnemer gelijktijdig met het midden van ping en "
+               "echo op zijn eigen wereldlijn?",
+               "In zijn eigen stelsel doet het licht er heen even lang over als terug, dus de weerkaatsing gebeurde "
+               "halverwege: op (t1'+t2')/2. De lijn van het midden naar de gebeurtenis heeft helling v/c = {beta:2}, "
+               "de lijn van gelijktijdigheid van het bewegende stelsel."}}},
+            {8,
+             {"Van elke eenheidsgebeurtenis licht terug naar de ct-as van de waarnemer in rust: t1 = U/k en "
+              "t2 = U·k, dus t1·t2 = U² voor elke gebeurtenis op de ijkhyperbool; de radartijden van de bewegende "
+              "waarnemer zijn elk met k vermenigvuldigd of erdoor gedeeld."},
+             {{"Waarom is het product t1·t2 van de twee radartijden voor elke eenheidsgebeurtenis op de hyperbool "
+               "hetzelfde?",
+               "t1 = ct − x en t2 = ct + x, dus t1·t2 = (ct)² − x²: op de ijkhyperbool is dat U², voor elke "
+               "waarnemer gelijk; t1 = U/k en t2 = U·k geven U²."}}},
+            {10,
+             {"Elke tweeling flitst elke P van zijn eigen tijd. De reiziger ontvangt de flitsen van thuis elke kP "
+              "op de heenweg en elke P/k op de terugweg; de thuisblijver ontvangt die van de reiziger elke kP tot "
+              "het licht van het keerpunt aankomt (ct = turnCt·(1+|β|)), daarna elke P/k. Thuis wordt 2·turnCt ouder, "
+              "de reiziger 2·turnCt/γ."},
+             {{"Waarom ontvangt de thuisblijver de trage flitsen (elke kP) van de reiziger langer dan de reiziger "
+               "die van de thuisblijver?",
+               "De reiziger gaat bij het keerpunt, halverwege zijn reis, over op de snelle flitsen; de thuisblijver "
+               "pas als het licht van het keerpunt aankomt, op ct = turnCt·(1+|β|), ruim na de helft van de reis. "
+               "Met de getelde flitsen zijn beiden het eens: de reiziger werd minder oud, met de factor 1/γ."}}},
+        },
 };
 
 const SheetTexts& worksheetTexts() { return worksheetTextsNl; }
