@@ -36,7 +36,7 @@ constexpr std::string_view PauseKindName(PauseKind kind) {
 // the screen is the picture of the wait that follows (before the space-bar prompt is printed), an
 // input typed and refused (out of its range; the value as typed), and that the item chosen is an
 // essay (its pages are text).
-enum class Publication { Item, Input, Screen, Value, Picture, Refused, Essay };
+enum class Publication { Item, Input, Screen, Value, Picture, Refused, Essay, Layer };
 
 // Thrown from any wait when the user closes the window (or the program is told to stop).
 struct ProgramQuit {};

@@ -24,6 +24,14 @@ struct SheetScreenTexts {
   std::vector<SheetQuestion> questions;   // asked after the run's screens, in their order
 };
 
+// What the handout says of an item's screen shown with its echo layer: the layer's formulas, then
+// the rows the layer printed, and questions asked once for the run.
+struct SheetEchoTexts {
+  int item;
+  std::vector<std::string_view> formulas;
+  std::vector<SheetQuestion> questions;
+};
+
 struct SheetItemTexts {
   int item;
   std::string_view title;
@@ -64,6 +72,8 @@ struct SheetTexts {
   std::vector<SheetScreenTexts> screens;
   std::string_view lightInk = {};        // the legend's word for light, where an item names it not
   std::vector<SheetInkTexts> inks = {};  // the legend: each item's inks
+  std::string_view echoHeading = {};  // above the rows the echo layer printed
+  std::vector<SheetEchoTexts> echoes = {};
 };
 
 }  // namespace orvelt

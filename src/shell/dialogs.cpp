@@ -57,15 +57,28 @@ std::optional<Screen>& PlainScreen() { return plainScreen; }
 // was drawn over.
 class EchoToggle final : public Platform::LayerKey {
  public:
-  explicit EchoToggle(WaitLayer layer) : layer_(layer) { PlainScreen().reset(); }
+  explicit EchoToggle(WaitLayer layer) : layer_(layer) {
+    PlainScreen().reset();
+    // A run that makes a handout: the screen before its prompt, for the wait's picture with the layer.
+    if (layer_ && platform().backend.keepsPublications()) beforePrompt_.emplace(screen());
+  }
   bool take(const std::string& key) override {
     if (key.size() != 1 || (key[0] != 'e' && key[0] != 'E')) return false;
     std::optional<Screen>& plain = PlainScreen();
     if (plain) {
       screen().restore(*plain);
       plain.reset();
+      if (beforePrompt_) PublishLayer(false);
     } else {
       plain.emplace(screen());
+      if (beforePrompt_) {
+        // The handout's picture: the layer over the screen without the prompt; then the screen as
+        // shown, the layer drawn over the prompt as always.
+        screen().restore(*beforePrompt_);
+        layer_();
+        PublishLayer(true);
+        screen().restore(*plain);
+      }
       layer_();
     }
     return true;
@@ -78,6 +91,7 @@ class EchoToggle final : public Platform::LayerKey {
 
  private:
   WaitLayer layer_;
+  std::optional<Screen> beforePrompt_;
 };
 
 }  // namespace

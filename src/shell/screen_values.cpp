@@ -21,6 +21,7 @@ void PublishScreen(std::string_view name, ScreenEnds ends) {
 }
 void PublishValue(std::string_view name, double value) { tell(Publication::Value, name, value); }
 void PublishPicture() { tell(Publication::Picture, {}, 0); }
+void PublishLayer(bool drawn) { tell(Publication::Layer, {}, drawn ? 1 : 0); }
 
 void PublishDrawnLength(std::string_view name, double length, DrawnAlong along) {
   const WindowMapping& window = screen().window();

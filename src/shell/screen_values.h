@@ -27,6 +27,9 @@ void PublishValue(std::string_view name, double value);
 // The screen as it stands is the picture of the space-bar wait that follows: called before the
 // prompt is printed, so that the handout shows the diagram without it.
 void PublishPicture();
+// The echo layer has been drawn at the wait under way (the screen as it stands, without the
+// prompt, is that wait's picture with the layer) or taken off again.
+void PublishLayer(bool drawn);
 // A length drawn on the current screen, given in the diagram's units along x or along ct: its value,
 // and as "<name> px" the same length in pixels of the picture through the current window.
 void PublishDrawnLength(std::string_view name, double length, DrawnAlong along);
@@ -41,6 +44,7 @@ inline void PublishEssay() {}
 inline void PublishScreen(std::string_view, ScreenEnds = ScreenEnds::AtWait) {}
 inline void PublishValue(std::string_view, double) {}
 inline void PublishPicture() {}
+inline void PublishLayer(bool) {}
 inline void PublishDrawnLength(std::string_view, double, DrawnAlong) {}
 #endif
 

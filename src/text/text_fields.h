@@ -373,6 +373,24 @@ void describeSheet(SheetTexts& t, V& v) {
     v.fixed(t.inks[k].ink, kInks[k].ink);
     v.text(t.inks[k].what, sheetBox(), "sheet|legend|item ", kInks[k].item, "|", kInks[k].name);
   }
+  // A screen shown with its echo layer (items 5, 6, 8 and 10 have one): the layer's formulas and
+  // the questions asked once a run.
+  v.text(t.echoHeading, sheetBox(), "sheet|echo|heading");
+  static constexpr int kEchoItems[] = {5, 6, 8, 10};
+  t.echoes.resize(std::size(kEchoItems));
+  for (std::size_t k = 0; k < t.echoes.size(); ++k) {
+    SheetEchoTexts& echo = t.echoes[k];
+    const int item = kEchoItems[k];
+    v.fixed(echo.item, item);
+    echo.formulas.resize(v.count(echo.formulas.size(), "sheet|echo|item ", item, "|formula"));
+    for (std::size_t j = 0; j < echo.formulas.size(); ++j)
+      v.text(echo.formulas[j], sheetBox(), "sheet|echo|item ", item, "|formula ", j + 1);
+    echo.questions.resize(v.count(echo.questions.size(), "sheet|echo|item ", item, "|question"));
+    for (std::size_t j = 0; j < echo.questions.size(); ++j) {
+      v.text(echo.questions[j].question, sheetBox(), "sheet|echo|item ", item, "|question ", j + 1);
+      v.text(echo.questions[j].answer, sheetBox(), "sheet|echo|item ", item, "|answer ", j + 1);
+    }
+  }
   std::vector<std::string_view> names;
   for (const SheetScreenTexts& s : t.screens) names.push_back(s.screen);
   names = v.keys(names, "sheet|screen|");

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <cstring>
@@ -113,13 +114,26 @@ std::string runLine(const SheetTexts& texts, std::string_view wording, const She
 
 // The questions of the screens a run showed, in their order: the predictions, or the others with
 // the item's extension after them.
+const SheetEchoTexts* echoTexts(const SheetTexts& texts, int item) {
+  for (const SheetEchoTexts& t : texts.echoes)
+    if (t.item == item) return &t;
+  return nullptr;
+}
+
 std::vector<const SheetQuestion*> questionsOf(const SheetRun& run, const SheetTexts& texts, bool predictions,
                                               bool extension = true) {
   std::vector<const SheetQuestion*> asked;
-  for (const SheetScreen& shown : run.screens)
+  bool echo = false;
+  for (const SheetScreen& shown : run.screens) {
+    echo = echo || shown.echo;
     if (const SheetScreenTexts* words = screenTexts(texts, shown.name))
       for (const SheetQuestion& q : words->questions)
         if (q.predict == predictions) asked.push_back(&q);
+  }
+  // A screen shown with the echo layer: the layer's questions, once for the run.
+  if (const SheetEchoTexts* words = echo ? echoTexts(texts, run.item) : nullptr)
+    for (const SheetQuestion& q : words->questions)
+      if (q.predict == predictions) asked.push_back(&q);
   const SheetItemTexts* item = itemTexts(texts, run.item);
   if (!predictions && extension && !asked.empty() && item && !item->extension.question.empty())
     asked.push_back(&item->extension);
@@ -230,12 +244,44 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
     lines.push_back(fillValues(words->about, values, texts.decimalMark));
     for (std::string_view line : words->values) lines.push_back(fillValues(line, values, texts.decimalMark));
   }
+  // With the echo layer: its formulas, then its numbers as the screen printed them, under the picture.
+  std::vector<std::string> echo;
+  if (shown.echo) {
+    echo.emplace_back(texts.echoHeading);
+    // The formulas once, at the run's first screen with the layer.
+    bool first = true;
+    for (const SheetScreen& earlier : run.screens) {
+      if (&earlier == &shown) break;
+      first = first && !earlier.echo;
+    }
+    if (const SheetEchoTexts* words = first ? echoTexts(texts, run.item) : nullptr)
+      for (std::string_view line : words->formulas) echo.push_back(fillValues(line, values, texts.decimalMark));
+  }
+  const std::size_t echoRowsFrom = echo.size();
+  for (std::string row : shown.echoRows) {
+    // Written with the sheet's decimal mark, as its other numbers are.
+    for (std::size_t at = 1; at + 1 < row.size(); ++at)
+      if (row[at] == '.' && std::isdigit(static_cast<unsigned char>(row[at - 1])) &&
+          std::isdigit(static_cast<unsigned char>(row[at + 1])))
+        row[at] = texts.decimalMark;
+    echo.push_back(std::move(row));
+  }
   if (picture && shown.graphics) {
     const double mm = findValue(values, kMillimetresPerUnitName).value_or(1);
     page.pictureWithText(picture->pixels, picture->drawing, inkLegend(run.item, picture->drawing, texts), shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
                          fillWords(texts.scaleLine, {formatDecimal(mm, mm < 1 ? 3 : 2, texts.decimalMark)}),
                          std::string(texts.barLabel), lines, kSide);
+    if (!echo.empty()) page.space(4);
+    // The block together, on the next page if it does not fit under the picture.
+    double height = 0;
+    for (std::size_t i = 0; i < echo.size(); ++i) height += page.textHeight(echo[i], kSide, i == 0) + 1;
+    if (!echo.empty()) page.ensure(height);
+    for (std::size_t i = 0; i < echo.size(); ++i) {
+      page.text(echo[i], kSide, i == 0, i >= echoRowsFrom);
+      page.space(i + 1 == echo.size() ? 0 : 1);
+    }
   } else {
+    lines.insert(lines.end(), echo.begin(), echo.end());
     double height = 0;
     for (const std::string& line : lines) height += page.textHeight(line, kSide) + 2;
     page.ensure(height);

@@ -102,8 +102,67 @@ void WorksheetRecord::begin(int item) {
   current_ = runs_.size() - 1;
 }
 
+namespace {
+
+// A row of the text grid, one character (as its UTF-8 bytes) a column, blank to the row's end.
+std::vector<std::string> columnsOf(const std::string& row) {
+  std::vector<std::string> columns;
+  for (const char c : row) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 || columns.empty()) columns.emplace_back();
+    columns.back().push_back(c);
+  }
+  columns.resize(static_cast<std::size_t>(kTextColumns) > columns.size() ? kTextColumns : columns.size(), " ");
+  return columns;
+}
+
+// The rows the layer printed: of each row that differs from the picture without it, the columns
+// from the first difference to the last.
+std::vector<std::string> layerRows(const Screen& screen, const std::array<std::string, kTextRows>& plain) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kTextRows; ++row) {
+    const std::vector<std::string> layered = columnsOf(screen.textRow(row)), before = columnsOf(plain[row - 1]);
+    std::size_t from = 0, to = layered.size();
+    while (from < to && layered[from] == before[from]) ++from;
+    while (to > from && layered[to - 1] == before[to - 1]) --to;
+    std::string text;
+    for (std::size_t column = from; column < to; ++column) text += layered[column];
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    text.erase(0, first);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    rows.push_back(std::move(text));
+  }
+  return rows;
+}
+
+}  // namespace
+
+// The layer switched on or off at the wait under way: the sheet shows the wait as it was last.
+void WorksheetRecord::layer(bool drawn, const Screen& screen) {
+  if (!waitOpen_ || waitRun_ >= runs_.size() || waitScreen_ >= runs_[waitRun_].screens.size()) return;
+  SheetScreen& kept = runs_[waitRun_].screens[waitScreen_];
+  if (!drawn) {
+    if (plainOfWait_) kept = std::move(*plainOfWait_);
+    plainOfWait_.reset();
+    return;
+  }
+  if (plainOfWait_ || kept.essay) return;
+  SheetScreen layered = kept;
+  layered.echo = true;
+  layered.echoRows = layerRows(screen, pictureRows_);
+  layered.pixels.reset();
+  show(layered, screen.pixels(), screen.sheetDrawing());
+  count(layered);
+  plainOfWait_ = std::move(kept);
+  kept = std::move(layered);
+}
+
 void WorksheetRecord::published(Publication what, std::string_view name, double value, const Screen& screen) {
+  if (what != Publication::Value && what != Publication::Layer) waitOpen_ = false;
   switch (what) {
+    case Publication::Layer:
+      layer(value != 0, screen);
+      break;
     case Publication::Item:
       keepAnimationLeft(screen);
       begin(static_cast<int>(value));
@@ -170,30 +229,37 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
     if (hasPicture_) show(shown, *picture_, pictureDrawing_);
     else show(shown, screen.pixels(), screen.sheetDrawing());
   }
-  // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile.
+  // A key other than the space bar asks again: the same wait, unless the screen changed meanwhile;
+  // with the layer on, it stays on.
+  if (waitOpen_ && plainOfWait_ && current_ == waitRun_ && sameAsLast(*plainOfWait_, shown)) return;
+  plainOfWait_.reset();
+  waitOpen_ = true;
+  waitRun_ = current_;
   if (!run->screens.empty() && sameAsLast(run->screens.back(), shown)) {
     shown.wait = run->screens.back().wait;
     run->screens.back() = std::move(shown);
+    waitScreen_ = run->screens.size() - 1;
     return;
   }
   shown.wait = waitsOfScreen_++;
-  keep(std::move(shown));
+  waitScreen_ = keep(std::move(shown));
 }
 
 // A screen shown again (after going back) takes the place of the earlier showing.
-void WorksheetRecord::keep(SheetScreen shown) {
+std::size_t WorksheetRecord::keep(SheetScreen shown) {
   count(shown);
   std::vector<SheetScreen>& screens = current()->screens;
   if (shown.name.empty()) {
     shown.wait = -++unnamed_;
   } else {
-    for (SheetScreen& earlier : screens)
-      if (earlier.name == shown.name && earlier.wait == shown.wait) {
-        earlier = std::move(shown);
-        return;
+    for (std::size_t i = 0; i < screens.size(); ++i)
+      if (screens[i].name == shown.name && screens[i].wait == shown.wait) {
+        screens[i] = std::move(shown);
+        return i;
       }
   }
   screens.push_back(std::move(shown));
+  return screens.size() - 1;
 }
 
 void WorksheetRecord::animationFrame(const Screen& screen) {

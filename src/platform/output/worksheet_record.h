@@ -36,6 +36,10 @@ struct SheetScreen {
   std::shared_ptr<const Pixels> pixels;  // only with keepPictures(true)
   std::shared_ptr<const SheetDrawing> drawing;  // likewise: what was drawn, where the screen recorded it
   std::array<std::string, kTextRows> rows;
+  // Shown with the echo layer (its last state at the wait): the picture is the layered one, and
+  // these are the rows the layer printed, each as it stands on the screen.
+  bool echo = false;
+  std::vector<std::string> echoRows;
 };
 
 struct SheetRun {
@@ -88,7 +92,8 @@ class WorksheetRecord {
  private:
   SheetRun* current();
   void begin(int item);
-  void keep(SheetScreen shown);
+  std::size_t keep(SheetScreen shown);
+  void layer(bool drawn, const Screen& screen);
   bool sameAsLast(const SheetScreen& last, const SheetScreen& shown) const;
   void keepAnimationLeft(const Screen& screen);
 
@@ -118,6 +123,11 @@ class WorksheetRecord {
   SheetDrawing pictureDrawing_;
   std::array<std::string, kTextRows> pictureRows_;
   int unnamed_ = 0;
+  // The wait under way, where the echo layer may be switched on: its screen's place in its run,
+  // and while the layer is on, the screen as it was kept without it.
+  bool waitOpen_ = false;
+  std::size_t waitRun_ = 0, waitScreen_ = 0;
+  std::optional<SheetScreen> plainOfWait_;
   bool stoppedEarly_ = false;
   bool atPrompt_ = false;
 };
