@@ -42,7 +42,7 @@ def signature(header):
 def trampoline_signature(name):
     letters = name[len('invoke_'):]
     results = () if letters[0] == 'v' else (LETTERS[letters[0]],)
-    return tuple(LETTERS[c] for c in letters[2:]), results  # less the table index
+    return tuple(LETTERS[c] for c in letters[1:]), results  # the table index comes before them
 
 
 def callers_of_waits(lines):
