@@ -5,6 +5,7 @@
 # Run it after changing what waits or what calls a wait; the browser test shows a page that stops.
 #
 #   tools/asyncify-list.sh            ORVELT_JOBS sets the number of compile jobs
+#   tools/asyncify-list.sh --check    only says whether the list is the program's (exit 1 if not)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,5 +19,13 @@ for wasm in "$work"/site/*/index.wasm; do
   wasm-dis "$wasm" -o "$wasm.wat"
   programs+=("$wasm.wat")
 done
-python3 "$root/tools/asyncify_waiters.py" "${programs[@]}" >"$root/web/asyncify-only.txt"
+python3 "$root/tools/asyncify_waiters.py" "${programs[@]}" >"$work/asyncify-only.txt"
+if [[ "${1:-}" == --check ]]; then
+  if ! diff -u "$root/web/asyncify-only.txt" "$work/asyncify-only.txt"; then
+    echo "asyncify-list: web/asyncify-only.txt is not the program's list; tools/asyncify-list.sh writes it"
+    exit 1
+  fi
+  exit 0
+fi
+cp "$work/asyncify-only.txt" "$root/web/asyncify-only.txt"
 echo "asyncify-list: $(wc -l <"$root/web/asyncify-only.txt") functions in web/asyncify-only.txt"
