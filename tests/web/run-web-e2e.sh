@@ -35,6 +35,12 @@ if ! ORVELT_WEB_BUILD_DIR="$work/build" ORVELT_WERROR=ON "$root/tools/build-web.
   echo "the browser edition did not build (the whole log is $work/build.log)"
   exit 1
 fi
+# Asyncify prepares only the functions the list names: a list that is not the program's own could
+# leave a waiting function out, and the page would stop where no session goes.
+if ! ORVELT_JOBS="${ORVELT_JOBS:-4}" "$root/tools/asyncify-list.sh" --check >"$work/asyncify-list.log" 2>&1; then
+  tail -n 40 "$work/asyncify-list.log"
+  exit 1
+fi
 chromium="$(command -v chromium)"
 node "$here/e2e.mjs" --site "$work/site" --orvelten "$orvelten" --orveltnl "$orveltnl" \
   --chromium "$chromium" --work "$work/runs"
