@@ -34,7 +34,8 @@ build_and_run_tests build-test
 
 echo "== clang, Debug, AddressSanitizer and UndefinedBehaviorSanitizer"
 configure build-sanitize clang++ -DCMAKE_BUILD_TYPE=Debug -DORVELT_SDL=ON -DORVELT_SANITIZE=ON -DORVELT_FUZZ=ON
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_run_tests build-sanitize --label-exclude web
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1 \
+  build_and_run_tests build-sanitize --label-exclude web
 
 echo "== clang, RelWithDebInfo, without the window"
 configure build-headless clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELT_SDL=OFF -DORVELT_SANITIZE=OFF -DORVELT_FUZZ=OFF
