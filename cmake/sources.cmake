@@ -27,9 +27,13 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/shell/screen_values.cpp
   ${ORVELT_SRC}/shell/services.cpp
   ${ORVELT_SRC}/shell/steering.cpp
+  ${ORVELT_SRC}/text/built_in_catalogue.cpp
   ${ORVELT_SRC}/shell/lesson_plan.cpp
   ${ORVELT_SRC}/text/command_line_texts.cpp
+  ${ORVELT_SRC}/text/text_fields.cpp
   ${ORVELT_SRC}/text/text_pages.cpp
+  ${ORVELT_SRC}/text/text_sequence.cpp
+  ${ORVELT_SRC}/text/text_source.cpp
   ${ORVELT_SRC}/demos/spacetime/canonised_axes_demo.cpp
   ${ORVELT_SRC}/demos/spacetime/fabric_demos.cpp
   ${ORVELT_SRC}/demos/spacetime/gauging_demo.cpp
@@ -53,34 +57,81 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/demos/twins/twin_paradox.cpp
   ${ORVELT_SRC}/demos/twins/twin_traveller_view.cpp)
 
-# The editions, by their codes, one a line. Edition xx is the program orveltxx, built from its own
-# texts: src/text/*_xx.cpp, packaging/orveltxx.desktop.in, packaging/orveltxx.metainfo.xml.in,
-# packaging/man/orveltxx.1.in and web/page_texts_xx.cmake. A new edition is those files and its
-# line here.
+# The editions, by their codes, one a line. Edition xx is the program orveltxx, built from its
+# catalogue po/xx.po (every text of the edition: screens, essays, command line, sheet, browser page,
+# manual page, desktop entry and metainfo). A new edition is that file and its line here.
 set(ORVELT_EDITIONS
   en
   de
   nl)
 
-# The texts of one edition, into the variable named by `out`.
+set(ORVELT_PO "${CMAKE_CURRENT_LIST_DIR}/../po")
+cmake_path(NORMAL_PATH ORVELT_PO)
+
+# What reads, checks and writes the catalogues (libgettextpo): the native programs' --texts and
+# --check-texts, and the build's generator.
+set(ORVELT_CATALOGUE_SOURCES
+  ${ORVELT_SRC}/text/po_catalogue.cpp)
+set(ORVELT_TEXT_GENERATOR_SOURCES
+  ${ORVELT_SRC}/../tools/texts/generate_texts.cpp
+  ${ORVELT_SRC}/text/po_catalogue.cpp
+  ${ORVELT_SRC}/text/text_fields.cpp
+  ${ORVELT_SRC}/text/text_sequence.cpp
+  ${ORVELT_SRC}/text/text_source.cpp
+  ${ORVELT_SRC}/platform/font_glyphs.cpp
+  ${ORVELT_SRC}/platform/utf8.cpp)
+
+# The texts of one edition, into the variable named by `out`: the C++ that the generator writes
+# from po/<edition>.po after checking it (the build stops on any problem). ORVELT_TEXT_GENERATOR
+# names the generator (a target or a path), ORVELT_TEXT_GENERATOR_DEPENDS what the step waits for;
+# NO_SHEET leaves the sheet's words out (the browser edition prints no sheet).
 function(orvelt_edition_sources out edition)
-  set(${out}
-    ${ORVELT_SRC}/text/catalogue_${edition}.cpp
-    ${ORVELT_SRC}/text/shell_texts_${edition}.cpp
-    ${ORVELT_SRC}/text/command_line_texts_${edition}.cpp
-    ${ORVELT_SRC}/text/page_texts_${edition}.cpp
-    ${ORVELT_SRC}/text/spacetime_texts_${edition}.cpp
-    ${ORVELT_SRC}/text/lightclock_texts_${edition}.cpp
-    ${ORVELT_SRC}/text/dilatation_texts_${edition}.cpp
-    ${ORVELT_SRC}/text/watching_texts_${edition}.cpp
-    ${ORVELT_SRC}/text/twin_texts_${edition}.cpp
-    PARENT_SCOPE)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "NO_SHEET" "" "")
+  set(options "")
+  set(suffix "")
+  if(ARG_NO_SHEET)
+    set(options --no-sheet)
+    set(suffix _no_sheet)
+  endif()
+  set(cpp "${CMAKE_BINARY_DIR}/generated/texts_${edition}${suffix}.cpp")
+  get_property(made GLOBAL PROPERTY "ORVELT_TEXTS_${edition}${suffix}")
+  if(NOT made)
+    set_property(GLOBAL PROPERTY "ORVELT_TEXTS_${edition}${suffix}" TRUE)
+    add_custom_command(OUTPUT "${cpp}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/generated"
+      COMMAND ${ORVELT_TEXT_GENERATOR} "${ORVELT_PO}/orvelt.pot" "${ORVELT_PO}/${edition}.po" ${edition} "${cpp}"
+              ${options}
+      DEPENDS "${ORVELT_PO}/orvelt.pot" "${ORVELT_PO}/${edition}.po" ${ORVELT_TEXT_GENERATOR_DEPENDS}
+      COMMENT "Checking and building in the texts of po/${edition}.po"
+      VERBATIM)
+  endif()
+  set(${out} "${cpp}" PARENT_SCOPE)
 endfunction()
 
-# The words of an edition's printed worksheet: only the native programs print one, so the browser
-# edition leaves them out of its download.
-function(orvelt_edition_sheet_sources out edition)
-  set(${out} ${ORVELT_SRC}/text/worksheet_texts_${edition}.cpp PARENT_SCOPE)
+# The texts of an edition's files (desktop entry, metainfo, manual page, browser page) from its
+# catalogue, read at configure time with gettext's msgexec (cmake/file-text.sh): sets DESKTOP_*,
+# METAINFO_*, MAN_* and PAGE_* in the caller, @PROGRAM@ filled in, and PROGRAM, MAN_PROGRAM and
+# LANGUAGE. A changed catalogue configures anew.
+function(orvelt_file_texts edition)
+  find_program(ORVELT_MSGEXEC msgexec REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+  set(out "${CMAKE_BINARY_DIR}/generated/file_texts_${edition}.cmake")
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/generated")
+  execute_process(COMMAND "${ORVELT_MSGEXEC}" -i "${ORVELT_PO}/${edition}.po" sh "${ORVELT_SRC}/../cmake/file-text.sh"
+                  OUTPUT_FILE "${out}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot read the texts of ${ORVELT_PO}/${edition}.po")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ORVELT_PO}/${edition}.po")
+  set(ORVELT_FILE_TEXT_NAMES "")
+  include("${out}")
+  foreach(name ${ORVELT_FILE_TEXT_NAMES})
+    string(REPLACE "@PROGRAM@" "orvelt${edition}" value "${${name}}")
+    set(${name} "${value}" PARENT_SCOPE)
+  endforeach()
+  string(TOUPPER "orvelt${edition}" upper)
+  set(MAN_PROGRAM "${upper}" PARENT_SCOPE)
+  set(PROGRAM "orvelt${edition}" PARENT_SCOPE)
+  set(LANGUAGE "${edition}" PARENT_SCOPE)
 endfunction()
 
 # The backends, each beside the platform only; the headless runner with the outputs it feeds

@@ -15,7 +15,8 @@ constexpr const char* kCueAsk = "l21o3gp21fp21ep21d";
 constexpr const char* kCueBeep = "l12o4d";
 constexpr const char* kCueMenu = "l21o3ep21ep21fp21g";
 
-// What the English edition must hold, page by page: the title, the number of body lines and the
+// What the English edition must hold, page by page: the title, the number of body lines (up to the
+// last line of text: the catalogue keeps no empty lines at the end of a page) and the
 // body lines (counted from 1) that stay empty. The prose itself may be edited freely within this.
 struct PageLayout {
   const char* title;
@@ -54,7 +55,7 @@ std::vector<TopicLayout> EnglishTopics() {
        texts.spaceTime},
       {"hippo-thesis",
        '4',
-       {{"RELATIVITY: a hippo-thesis      1/2", 18, {5, 11, 18}},
+       {{"RELATIVITY: a hippo-thesis      1/2", 17, {5, 11}},
         {"RELATIVITY: a hippo-thesis      2/2", 20, {8, 14, 19}}},
        texts.hippoThesis},
   };

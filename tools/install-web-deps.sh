@@ -14,6 +14,10 @@ command -v emcc >/dev/null || missing+=(emscripten)
 command -v chromium >/dev/null || missing+=(chromium)
 command -v node >/dev/null || missing+=(nodejs)
 command -v npm >/dev/null || missing+=(npm)
+# The texts are made from the catalogues on this machine, by a generator built with its own compiler.
+command -v c++ >/dev/null || missing+=(g++)
+command -v msgexec >/dev/null || missing+=(gettext)
+[[ -f /usr/include/gettext-po.h ]] || missing+=(libgettextpo-dev)
 if ((${#missing[@]})); then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +28,10 @@
 #include "shell/lesson_plan.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
+#include "text/built_in_texts.h"
 #include "text/catalogue.h"
 #include "text/command_line_texts.h"
+#include "text/po_catalogue.h"
 #include "text/worksheet_texts.h"
 #ifdef ORVELT_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
@@ -229,15 +232,84 @@ int printed(const std::string& program, const std::string& text) {
   return kExitFailure;
 }
 
+// A catalogue that can be opened at all; a folder opens like a file but is none.
+bool readable(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  return file != nullptr;
+}
+
+// A catalogue read and held against the boxes of this program's texts; its problems, one line
+// each, in `problems`. Nothing when it cannot be read at all.
+std::optional<PoCatalogue> readAndCheck(const std::string& path, std::vector<std::string>& problems) {
+  std::optional<PoCatalogue> read = readCatalogue(path, problems);
+  if (read) {
+    std::vector<TextField> fields = listTexts(editionTexts(), builtInTextsHaveSheet());
+    for (TextField& f : fileTextFields()) fields.push_back(std::move(f));
+    problems = checkCatalogue(*read, fields, nullptr, builtInTextsHaveSheet());
+  }
+  return read;
+}
+
+void printProblems(std::FILE* out, const std::vector<std::string>& problems) {
+  for (const std::string& line : problems) std::fprintf(out, "%s\n", line.c_str());
+}
+
+// --check-texts: the problems on standard output, status 1 with any; 2 for a file that is not there.
+int checkTexts(const std::string& program, const std::string& path) {
+  if (!readable(path)) throw UsageError(MessageId::CatalogueUnusable, {path});
+  std::vector<std::string> problems;
+  const std::optional<PoCatalogue> read = readAndCheck(path, problems);
+  printProblems(stdout, problems);
+  if (!problems.empty()) {
+    std::fflush(stdout);
+    say(program, MessageId::CatalogueProblems, {path, std::to_string(problems.size())});
+    return kExitFailure;
+  }
+  const std::string count = std::to_string(read->entries.size());
+  return printed(program, fillBlanks(catalogue().commandLine.messages[static_cast<std::size_t>(MessageId::CatalogueFits)],
+                                     {path, count}) + "\n");
+}
+
+// --texts: from now on the program shows the catalogue's texts, after printing its problems; a text
+// it lacks stays as built in, one left fuzzy or untranslated shows its English.
+void useCatalogueTexts(const std::string& program, const std::string& path) {
+  if (!readable(path)) throw UsageError(MessageId::CatalogueUnusable, {path});
+  std::vector<std::string> problems;
+  std::optional<PoCatalogue> read = readAndCheck(path, problems);
+  printProblems(stderr, problems);
+  if (!read) throw UsageError(MessageId::CatalogueUnusable, {path});
+  if (!problems.empty()) say(program, MessageId::CatalogueProblems, {path, std::to_string(problems.size())});
+  auto texts = std::make_unique<FilledTexts>();
+  texts->texts = editionTexts();
+  std::vector<TextEntry> entries;
+  for (const PoEntry& entry : read->entries) {
+    const std::string& context = texts->storage.emplace_back(entry.context);
+    entries.push_back({context, texts->storage.emplace_back(shownText(entry))});
+  }
+  // The program keeps its own name; the edition's name, decimal sign and colours follow the catalogue.
+  std::vector<HeaderEntry> header;
+  for (const auto& [name, value] : read->header) {
+    if (name == "X-Orvelt-Program") continue;
+    const std::string& kept = texts->storage.emplace_back(name);
+    header.push_back({kept, texts->storage.emplace_back(value)});
+  }
+  fillTexts(*texts, TextSource(entries, header), true, builtInTextsHaveSheet());
+  useTexts(std::move(texts));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // A reader that went away or the file size limit makes a write fail, reported as such.
   ignoreWriteSignals();
   const std::string program(catalogue().programName);
-  const CommandLineTexts& texts = catalogue().commandLine;
   try {
     const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.checkTexts) return checkTexts(program, *options.checkTexts);
+    if (options.texts) useCatalogueTexts(program, *options.texts);
+    const CommandLineTexts& texts = catalogue().commandLine;
     if (options.help) return printed(program, fillBlanks(texts.usage, {program}));
     if (options.version) return printed(program, fillBlanks(texts.versionLine, {program, ORVELT_VERSION}) + "\n");
     return options.headless ? runHeadless(program, options) : runWindowed(program, options);

@@ -76,8 +76,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--lesson") o.lessonPlan = value();
     else if (a == "--answers") o.answers = value();
     else if (a == "--paper") o.letterPaper = parsePaper(value()), paperGiven = true;
+    else if (a == "--texts") o.texts = value();
+    else if (a == "--check-texts") o.checkTexts = value();
     else throw UsageError(MessageId::UnknownOption, {a});
   }
+  if (o.checkTexts && given.size() > 1) throw UsageError(MessageId::CheckTextsAlone);
   if (o.keys && o.keysFile) throw UsageError(MessageId::KeysOrKeysFile);
   if ((o.animations || o.dumpScale) && !o.dumpDirectory) throw UsageError(MessageId::DumpOptionsNeedDump);
   if (o.dumpDirectory && o.dumpDirectory->empty()) throw UsageError(MessageId::DumpFolderEmpty);

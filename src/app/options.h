@@ -30,6 +30,8 @@ struct Options {
   std::optional<std::string> worksheet;  // a PDF handout of the run
   std::optional<std::string> answers;    // its answers in a PDF of their own, for the teacher
   bool letterPaper = false;              // --paper letter; A4 otherwise
+  std::optional<std::string> texts;      // a catalogue whose texts the run shows (a preview)
+  std::optional<std::string> checkTexts; // a catalogue to hold against the boxes, and nothing else
   std::optional<std::string> lessonPlan; // Next at a prompt enters this plan's answers
 };
 

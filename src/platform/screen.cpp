@@ -287,7 +287,10 @@ void Screen::newLine() {
 }
 
 void Screen::putCharacter(char32_t c) {
-  if (column_ > kTextColumns) newLine();
+  if (column_ > kTextColumns) {
+    ++wrapCount_;
+    newLine();
+  }
   const Glyph& glyph = glyphFor(c);
   const int left = (column_ - 1) * kCellWidth, top = (row_ - 1) * kCellHeight;
   for (int gy = 0; gy < kCellHeight; ++gy) {

@@ -85,6 +85,8 @@ class Screen {
   std::string textRow(int row) const;
   // How often the screen has scrolled since the start: lets line input find its echo again.
   std::uint64_t scrollCount() const { return scrollCount_; }
+  // How often a text has run past column 80 onto the next row: a text too long for its place.
+  std::uint64_t wrapCount() const { return wrapCount_; }
   // How often the screen has been cleared since the start.
   std::uint64_t clearCount() const { return clearCount_; }
   // Bumped by every change, so that a backend presents only what is new.
@@ -129,6 +131,7 @@ class Screen {
   int row_ = 1, column_ = 1;
   int textColor_ = 15;
   std::uint64_t scrollCount_ = 0;
+  std::uint64_t wrapCount_ = 0;
   std::uint64_t clearCount_ = 0;
   std::uint64_t version_ = 0;
   ChangedRegion changed_;

@@ -55,6 +55,10 @@ enum class MessageId {
   CannotWriteWorksheet,     // %1 the file
   PaperValue,               // %1 the value given
   WorksheetOptionsAlone,    // --worksheet without --headless, or --paper or --answers without --worksheet
+  CatalogueUnusable,        // %1 the catalogue given to --texts or --check-texts (its problems before)
+  CatalogueProblems,        // %1 the catalogue, %2 how many problems it has (each on a line before)
+  CatalogueFits,            // %1 the catalogue, %2 how many texts it holds
+  CheckTextsAlone,          // --check-texts with other options
   CannotReadLessonPlan,     // %1 the file
   // A lesson plan's line that does not fit: %1 the file, %2 the line, %3 the column, then
   LessonPlanNotUtf8,        //   nothing more

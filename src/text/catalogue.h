@@ -1,6 +1,8 @@
 #pragma once
-// Every text of one edition. Each executable links exactly one edition's catalogue;
-// there is no switch at run time.
+// Every text of one edition. Each executable carries exactly one edition's texts built in, made at
+// build time from its catalogue po/<code>.po (text/built_in_texts.h); only --texts shows another.
+// The `extern const ...TextsEn`, `...TextsNl` and `...TextsDe` of the text headers are the C++ form the texts had
+// before the catalogues, read only by tools/export-texts.sh.
 #include <string_view>
 
 #include "text/command_line_texts.h"

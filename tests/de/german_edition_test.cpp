@@ -123,14 +123,14 @@ TEST(GermanTexts, EachTextTakesTheCellsOfTheEnglishOneAndTheFontDrawsIt) {
 }
 
 // Each German page has the English page's number of body lines, with its empty lines where the
-// English page has them.
+// English page has them (an empty line at a page's end prints nothing and is not kept).
 TEST(GermanPages, EveryPageKeepsTheShapeOfTheEnglishPage) {
   struct Shape {
     const TextPage& page;
     std::size_t bodyLines;
     std::vector<std::size_t> emptyLines;  // counted from 1, the body line on row 3
   };
-  const PageTexts& de = pageTextsDe;
+  const PageTexts& de = catalogue().pages;
   const Shape shapes[] = {
       {de.geometry[0], 24, {4, 11, 18, 22}},
       {de.geometry[1], 23, {5, 13, 19}},
@@ -142,7 +142,7 @@ TEST(GermanPages, EveryPageKeepsTheShapeOfTheEnglishPage) {
       {de.spaceTime[1], 21, {3, 8, 13}},
       {de.spaceTime[2], 22, {4, 9, 13, 17}},
       {de.spaceTime[3], 22, {3, 9, 15, 21}},
-      {de.hippoThesis[0], 18, {5, 11, 18}},
+      {de.hippoThesis[0], 17, {5, 11}},
       {de.hippoThesis[1], 20, {8, 14, 19}},
   };
   for (const Shape& shape : shapes) {

@@ -10,6 +10,7 @@
 #include "platform/utf8.h"
 #include "shell/cues.h"
 #include "support/session.h"
+#include "text/catalogue.h"
 #include "text/page_texts.h"
 
 namespace orvelt::testing {
@@ -28,7 +29,7 @@ struct PageShape {
 };
 
 const std::vector<PageShape>& DutchPages() {
-  const PageTexts& nl = pageTextsNl;
+  const PageTexts& nl = catalogue().pages;
   static const std::vector<PageShape> pages = {
       {nl.geometry[0], "RELATIVITEIT: meetkunde            1/3", 23, {4, 11, 17, 21}},
       {nl.geometry[1], "RELATIVITEIT: meetkunde            2/3", 25, {5, 14, 21}},
@@ -41,7 +42,7 @@ const std::vector<PageShape>& DutchPages() {
       {nl.spaceTime[2], "RELATIVITEIT: ruimtetijd           3/4", 24, {4, 9, 14}},
       {nl.spaceTime[3], "RELATIVITEIT: ruimtetijd           4/4", 20, {7, 13, 19}},
       {nl.hippoThesis[0], "RELATIVITEIT: een hippo-these      1/2", 18, {5, 12}},
-      {nl.hippoThesis[1], "RELATIVITEIT: een hippo-these      2/2", 21, {8, 16, 21}},
+      {nl.hippoThesis[1], "RELATIVITEIT: een hippo-these      2/2", 20, {8, 16}},
   };
   return pages;
 }
@@ -70,7 +71,7 @@ TEST(DutchPages, EveryPageHasItsTitleItsLineCountAndItsEmptyLines) {
 }
 
 TEST(DutchPages, GeometryFormulaBlockHoldsTheCatalogueLines) {
-  const std::vector<std::string_view>& body = pageTextsNl.geometry[2].body;
+  const std::vector<std::string_view>& body = catalogue().pages.geometry[2].body;
   ASSERT_EQ(body.size(), 24u);
   EXPECT_EQ(body[0], "Meten en kijken: verwarring over waarnemen.");
   EXPECT_EQ(body[kGeometryFormulaLine - 1], "Voor wie het interesseert volgen hier formules.");
@@ -102,10 +103,10 @@ struct Topic {
 std::vector<Topic> Topics() {
   const std::vector<PageShape>& all = DutchPages();
   const std::span<const PageShape> shapes(all);
-  return {{'1', pageTextsNl.geometry, shapes.subspan(0, 3)},
-          {'2', pageTextsNl.soundAndLight, shapes.subspan(3, 3)},
-          {'3', pageTextsNl.spaceTime, shapes.subspan(6, 4)},
-          {'4', pageTextsNl.hippoThesis, shapes.subspan(10, 2)}};
+  return {{'1', catalogue().pages.geometry, shapes.subspan(0, 3)},
+          {'2', catalogue().pages.soundAndLight, shapes.subspan(3, 3)},
+          {'3', catalogue().pages.spaceTime, shapes.subspan(6, 4)},
+          {'4', catalogue().pages.hippoThesis, shapes.subspan(10, 2)}};
 }
 
 Session RunTopic(const Topic& topic) {
@@ -148,7 +149,7 @@ TEST(DutchPagesOnScreen, LongestPageEndsOnRow27DirectlyAboveTheSpacePrompt) {
   const Pause& second = *pages[1];
   EXPECT_EQ(second.row(1), kTitleIndent + "RELATIVITEIT: meetkunde            2/3");
   EXPECT_NE(second.row(27), "");
-  EXPECT_EQ(second.row(27), pageTextsNl.geometry[1].body[24]);
+  EXPECT_EQ(second.row(27), catalogue().pages.geometry[1].body[24]);
   EXPECT_EQ(second.row(28), " -> SPATIE");
   EXPECT_EQ(second.rowColor(28), 11);
 }

@@ -63,7 +63,7 @@ for program in orvelten orveltnl orveltde; do
   # Every option of --help is an entry of the page's option list ("-h, --help", "--scale N", ...).
   for option in $("$usr/bin/$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
     grep -qE -- "^       (-[a-z], )?$option( |\$)" <<<"$rendered" ||
-      fail "$program.1 does not document $option (add a .TP entry to packaging/man/$program.1.in)"
+      fail "$program.1 does not document $option (add a .TP entry to the entry man page|options of po/${program#orvelt}.po)"
   done
 done
 

@@ -165,6 +165,8 @@ void FileDumpSink::trace(std::string_view line) {
 void MemoryDumpSink::snapshot(int, const Screen& screen) {
   Snapshot s;
   s.pixels = screen.pixels();
+  s.wraps = screen.wrapCount();
+  s.scrolls = screen.scrollCount();
   for (int row = 1; row <= kTextRows; ++row) {
     s.rows[row - 1] = screen.textRow(row);
     for (int column = 1; column <= kTextColumns; ++column) s.cells[row - 1][column - 1] = screen.cell(row, column);

@@ -93,6 +93,8 @@ struct Snapshot {
   Pixels pixels;
   std::array<std::string, kTextRows> rows;  // row r at index r - 1
   std::array<std::array<TextCell, kTextColumns>, kTextRows> cells;
+  std::uint64_t wraps = 0;    // texts run past column 80 since the start (Screen::wrapCount)
+  std::uint64_t scrolls = 0;  // the screen's scrolls since the start
 };
 
 class MemoryDumpSink : public DumpSink {
