@@ -2,6 +2,11 @@
 // lines), its letters accented with letters the screen font has. Run through the whole golden set,
 // no text may run past its row's end or scroll the screen more than the English does: a box that a
 // translation can fill is a box that fits on the screen.
+// g++ 12 at -O3 warns of an overlapping memcpy inside std::string's own code here (a known false
+// warning of that compiler about basic_string::insert and replace), which -Werror would stop on.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include <gtest/gtest.h>
 
 #include <fstream>
