@@ -20,6 +20,7 @@
 #include "support/child_process.h"
 #include "support/read_file.h"
 #include "support/scratch_folder.h"
+#include "support/sheet_text.h"
 #include "text/worksheet_texts.h"
 
 namespace orvelt::testing {
@@ -90,28 +91,6 @@ bool CloseEnough(const Printed& p, double expected) {
   return std::fabs(p.value - expected) <= std::pow(10.0, -p.decimals) * 1.0001;
 }
 
-std::string SheetOf(const std::string& keys, const std::filesystem::path& folder) {
-  WorksheetRecord record;
-  record.keepPictures(true);
-  HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
-  backend.recordWorksheet(&record);
-  const ProgramEnd end = RunProgram(backend);
-  backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
-  const std::filesystem::path pdf = folder / "sheet.pdf";
-  std::FILE* out = std::fopen(pdf.c_str(), "wb");
-  writeWorksheetPdf(out, record, worksheetTexts(), {"orvelten", "test"}, Paper::A4);
-  std::fclose(out);
-  const ChildRun r = RunChild("/usr/bin/pdftotext", {pdf.string(), (folder / "sheet.txt").string()},
-                              CleanEnvironment(folder / "home"));
-  EXPECT_EQ(r.status, 0) << r.err;
-  std::string text;
-  for (char c : slurp(folder / "sheet.txt")) {
-    const bool blank = c == ' ' || c == '\n' || c == '\f';
-    if (!blank) text += c;
-    else if (!text.empty() && text.back() != ' ') text += ' ';
-  }
-  return text;
-}
 
 constexpr double kUnit = 30;        // item 8's unit length
 constexpr double kTop = 150;        // the standard window's top, ct = scale

@@ -18,6 +18,7 @@
 #include "support/child_process.h"
 #include "support/read_file.h"
 #include "support/scratch_folder.h"
+#include "support/sheet_text.h"
 #include "text/catalogue.h"
 #include "text/worksheet_texts.h"
 
@@ -46,23 +47,6 @@ double ValueOf(const SheetRun& run, const std::string& screen, const std::string
   return NAN;
 }
 
-// The sheet's text as pdftotext reads it, every run of blanks and line breaks made one blank.
-std::string SheetText(const WorksheetRecord& record, const std::filesystem::path& folder) {
-  const std::filesystem::path pdf = folder / "sheet.pdf";
-  std::FILE* out = std::fopen(pdf.c_str(), "wb");
-  writeWorksheetPdf(out, record, worksheetTexts(), {"orvelten", "test"}, Paper::A4);
-  std::fclose(out);
-  const ChildRun r = RunChild("/usr/bin/pdftotext", {pdf.string(), (folder / "sheet.txt").string()},
-                              CleanEnvironment(folder / "home"));
-  EXPECT_EQ(r.status, 0) << r.err;
-  std::string text;
-  for (char c : slurp(folder / "sheet.txt")) {
-    const bool blank = c == ' ' || c == '\n' || c == '\f';
-    if (!blank) text += c;
-    else if (!text.empty() && text.back() != ' ') text += ' ';
-  }
-  return text;
-}
 
 // The standard window puts ct = -150 and ct = 150 on the bottom and top rows of pixels.
 constexpr double kPixelsPerCt = 479.0 / 300.0;
