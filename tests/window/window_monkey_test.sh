@@ -108,7 +108,6 @@ to_menu() {
   echo "the window $window has the focus: $([ "$(xdotool getwindowfocus)" = "$window" ] && echo yes || echo no);" \
     "the program is $(awk '{ print $3 }' "/proc/$program_pid/stat")"
   command -v import >/dev/null && import -window "$window" "$work/stuck.png" && echo "the window: $work/stuck.png"
-  if [ -n "${MONKEY_DEBUG:-}" ]; then echo "pid $program_pid display $DISPLAY window $window"; sleep 100000; fi
   cat "$work/program.log"
   exit 1
 }
