@@ -154,7 +154,8 @@ set(ORVELT_OUTPUT_SOURCES
   ${ORVELT_SRC}/platform/output/worksheet_inks.cpp
   ${ORVELT_SRC}/platform/output/worksheet_output.cpp
   ${ORVELT_SRC}/platform/output/worksheet_pdf.cpp
-  ${ORVELT_SRC}/platform/output/worksheet_record.cpp)
+  ${ORVELT_SRC}/platform/output/worksheet_record.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_trails.cpp)
 set(ORVELT_SDL_SOURCES
   ${ORVELT_SRC}/platform/sdl/renderer_picture.cpp
   ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp

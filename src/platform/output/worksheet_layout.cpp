@@ -154,6 +154,44 @@ std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> TextRun(const Pixel
   return surface;
 }
 
+// A path drawn step by step on the screen's pixel grid goes in stairs: on paper it is drawn through
+// the corners that lie farther than kStairs pixels off a straight line (Douglas and Peucker).
+constexpr double kStairs = 0.75;
+
+void keepCorners(const std::vector<std::pair<double, double>>& points, std::size_t from, std::size_t to,
+                 std::vector<bool>& kept) {
+  if (to <= from + 1) return;
+  const auto [ax, ay] = points[from];
+  const auto [bx, by] = points[to];
+  const double length = std::hypot(bx - ax, by - ay);
+  double farthest = -1;
+  std::size_t corner = from;
+  for (std::size_t i = from + 1; i < to; ++i) {
+    const auto [px, py] = points[i];
+    const double off = length > 0 ? std::fabs((bx - ax) * (ay - py) - (ax - px) * (by - ay)) / length
+                                  : std::hypot(px - ax, py - ay);
+    if (off > farthest) {
+      farthest = off;
+      corner = i;
+    }
+  }
+  if (farthest <= kStairs) return;
+  kept[corner] = true;
+  keepCorners(points, from, corner, kept);
+  keepCorners(points, corner, to, kept);
+}
+
+std::vector<std::pair<double, double>> straightened(const std::vector<std::pair<double, double>>& points) {
+  if (points.size() <= 2) return points;
+  std::vector<bool> kept(points.size(), false);
+  kept.front() = kept.back() = true;
+  keepCorners(points, 0, points.size() - 1, kept);
+  std::vector<std::pair<double, double>> corners;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (kept[i]) corners.push_back(points[i]);
+  return corners;
+}
+
 }  // namespace
 
 // Each step in order, in pixel coordinates through the picture's scale; the lines' widths and
@@ -208,10 +246,13 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
         if (pathOf[i].next != kNone) break;
         std::vector<std::size_t> path{i};
         while (pathOf[path.back()].previous != kNone) path.push_back(pathOf[path.back()].previous);
-        const auto [sx, sy] = at(steps[path.back()].x1, steps[path.back()].y1);
+        std::vector<std::pair<double, double>> corners{{steps[path.back()].x1, steps[path.back()].y1}};
+        for (auto k = path.rbegin(); k != path.rend(); ++k) corners.emplace_back(steps[*k].x2, steps[*k].y2);
+        const std::vector<std::pair<double, double>> kept = straightened(corners);
+        const auto [sx, sy] = at(kept.front().first, kept.front().second);
         cairo_move_to(cr_, sx, sy);
-        for (auto k = path.rbegin(); k != path.rend(); ++k) {
-          const auto [nx, ny] = at(steps[*k].x2, steps[*k].y2);
+        for (std::size_t k = 1; k < kept.size(); ++k) {
+          const auto [nx, ny] = at(kept[k].first, kept[k].second);
           cairo_line_to(cr_, nx, ny);
         }
         if (path.size() == 1 && x1 == x2 && y1 == y2) cairo_line_to(cr_, x2 + 0.01, y2);

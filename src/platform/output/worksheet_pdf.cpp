@@ -18,6 +18,7 @@
 #include "platform/output/worksheet_inks.h"
 #include "platform/output/worksheet_layout.h"
 #include "platform/output/worksheet_scale.h"
+#include "platform/output/worksheet_trails.h"
 
 namespace orvelt {
 
@@ -268,7 +269,9 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
   }
   if (picture && shown.graphics) {
     const double mm = findValue(values, kMillimetresPerUnitName).value_or(1);
-    page.pictureWithText(picture->pixels, picture->drawing, inkLegend(run.item, picture->drawing, texts), shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
+    SheetDrawing drawing = picture->drawing;
+    if (drawing.complete) drawing.steps = joinLightTrails(run.item, drawing.steps);
+    page.pictureWithText(picture->pixels, drawing, inkLegend(run.item, picture->drawing, texts), shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
                          fillWords(texts.scaleLine, {formatDecimal(mm, mm < 1 ? 3 : 2, texts.decimalMark)}),
                          std::string(texts.barLabel), lines, kSide);
     if (!echo.empty()) page.space(4);
