@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -355,6 +356,63 @@ TEST_F(Worksheet, AWorksheetInFewPagesWithThePredictionsFirst) {
       EXPECT_EQ(diagrams(pdf, 1, 1), 0u) << "a diagram on page 1";
       EXPECT_NE(text(key).find("Answers, for the teacher"), std::string::npos);
     }
+  }
+}
+
+// Every word of every page where the reader finds it alone: the check bar's label under a narrow
+// picture ("50 mm als het op ware grootte is afgedrukt") kept out of the words beside it, in
+// every edition and on both papers. Words whose boxes (as pdftotext -bbox gives them) overlap by
+// more than a hair ran into each other.
+TEST_F(Worksheet, NoWordRunsIntoAnotherOnAnyPageOfAnyEdition) {
+  struct Word {
+    double x0, y0, x1, y1;
+    std::string text;
+  };
+  const std::string lesson =
+      R"(5\n0.47\n   6\n0.47\n        7\n0.47\n{frames 300} 0\n0.47\n{frames 300} 0\n8\n0.47\n             9\n0.47\n  30\n2\n 0\n10\n0.47\n           \n\n)";
+  std::vector<std::pair<std::string, std::string>> runs = {{ORVELTEN_PATH, "a4"}, {ORVELTNL_PATH, "a4"},
+                                                           {ORVELTNL_PATH, "letter"}};
+#ifdef ORVELTDE_PATH
+  runs.emplace_back(ORVELTDE_PATH, "a4");
+#endif
+  for (const auto& [program, paper] : runs) {
+    const fs::path pdf = dir_ / "sheet.pdf";
+    const ChildRun r = run(program, {"--headless", "--keys", lesson, "--worksheet", pdf.string(), "--paper", paper});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string boxes = tool("pdftotext", {"-bbox", pdf.string(), "-"}).out;
+    int page = 0;
+    std::vector<Word> words;
+    const auto checkPage = [&] {
+      for (std::size_t a = 0; a < words.size(); ++a)
+        for (std::size_t b = a + 1; b < words.size(); ++b) {
+          const Word &u = words[a], &v = words[b];
+          const double across = std::fmin(u.x1, v.x1) - std::fmax(u.x0, v.x0);
+          const double down = std::fmin(u.y1, v.y1) - std::fmax(u.y0, v.y0);
+          EXPECT_FALSE(across > 0.5 && down > 0.5)
+              << program << " " << paper << " page " << page << ": \"" << u.text << "\" runs into \"" << v.text << "\"";
+        }
+      words.clear();
+    };
+    std::istringstream lines(boxes);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("<page ") != std::string::npos) {
+        checkPage();
+        ++page;
+      }
+      const std::size_t at = line.find("<word ");
+      if (at == std::string::npos) continue;
+      Word w{};
+      const auto number = [&](const char* name) {
+        const std::size_t from = line.find(std::string(name) + "=\"", at) + std::strlen(name) + 2;
+        return std::stod(line.substr(from));
+      };
+      w.x0 = number("xMin"), w.y0 = number("yMin"), w.x1 = number("xMax"), w.y1 = number("yMax");
+      const std::size_t from = line.find('>', at) + 1;
+      w.text = line.substr(from, line.find("</word>", from) - from);
+      words.push_back(w);
+    }
+    checkPage();
+    EXPECT_GT(page, 10) << program << " " << paper;
   }
 }
 

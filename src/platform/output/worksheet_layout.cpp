@@ -25,6 +25,7 @@ namespace {
 constexpr double kLineHeight = 1.35;                            // of the font size
 constexpr double kGutter = 5 * kPointsPerMm;                    // between a picture and its words
 constexpr double kSmall = 7.5;                                  // the scale line under a picture
+constexpr double kBarLabelGap = 4;                              // between the check bar and its label
 constexpr double kPageNumberSize = 8;
 
 // The picture in print colours, one RGB word a pixel.
@@ -315,7 +316,15 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
   const double width = kScreenWidth * pixelWidth, height = kScreenHeight * pixelHeight;
   const double bar = kCheckBarMm * kPointsPerMm;
   const bool drawn = drawing.complete;
-  const double under = 3 + kSmall * kLineHeight + 2 + 3 + kSmall * kLineHeight;
+  // Under the picture and no wider: the scale line, then the bar with its label beside it, or
+  // under it where the picture is too narrow for both.
+  const std::vector<std::string> scaleLines = wrap(scaleLine, kSmall, false, false, width);
+  font(kSmall, false, false);
+  const bool labelBeside = bar + kBarLabelGap + advance(barLabel) <= width;
+  const std::vector<std::string> labelLines =
+      labelBeside ? std::vector<std::string>{} : wrap(barLabel, kSmall, false, false, width);
+  const double under = 3 + static_cast<double>(scaleLines.size()) * kSmall * kLineHeight + 2 + 3 +
+                       static_cast<double>(std::max<std::size_t>(labelLines.size(), 1)) * kSmall * kLineHeight;
   const double textLeft = left_ + width + kGutter, textWidth = kColumnWidth - width - kGutter;
   std::vector<std::vector<std::string>> wrapped;
   double textHeight = 0;
@@ -376,7 +385,7 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
 
   // The scale, and a bar of known length to check the print by.
   double y = top + height + 3;
-  textAt(left_, y, wrap(scaleLine, kSmall, false, false, width), kSmall, false);
+  textAt(left_, y, scaleLines, kSmall, false);
   y += 2;
   cairo_set_line_width(cr_, 0.8);
   cairo_move_to(cr_, left_, y);
@@ -386,10 +395,16 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
     cairo_line_to(cr_, x, y + 2);
   }
   cairo_stroke(cr_);
-  font(kSmall, false, false);
-  cairo_move_to(cr_, left_ + bar + 4, y + kSmall / 3);
-  cairo_show_text(cr_, barLabel.c_str());
-  const double pictureBottom = y + 3 + kSmall * kLineHeight;
+  double pictureBottom = y + 3 + kSmall * kLineHeight;
+  if (labelBeside) {
+    font(kSmall, false, false);
+    cairo_move_to(cr_, left_ + bar + kBarLabelGap, y + kSmall / 3);
+    cairo_show_text(cr_, barLabel.c_str());
+  } else {
+    double ly = y + 3;
+    textAt(left_, ly, labelLines, kSmall, false);
+    pictureBottom = ly;
+  }
 
   double ty = top;
   for (std::size_t i = 0; i < wrapped.size(); ++i) {
