@@ -375,7 +375,8 @@ TEST_F(Worksheet, NoWordRunsIntoAnotherOnAnyPageOfAnyEdition) {
 #ifdef ORVELTDE_PATH
   runs.emplace_back(ORVELTDE_PATH, "a4");
 #endif
-  for (const auto& [program, paper] : runs) {
+  for (const auto& edition : runs) {
+    const std::string &program = edition.first, &paper = edition.second;
     const fs::path pdf = dir_ / "sheet.pdf";
     const ChildRun r = run(program, {"--headless", "--keys", lesson, "--worksheet", pdf.string(), "--paper", paper});
     ASSERT_EQ(r.status, 0) << r.err;
