@@ -151,6 +151,7 @@ set(ORVELT_OUTPUT_SOURCES
   ${ORVELT_SRC}/platform/output/worksheet_file.cpp
   ${ORVELT_SRC}/platform/output/worksheet_fill.cpp
   ${ORVELT_SRC}/platform/output/worksheet_layout.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_listing.cpp
   ${ORVELT_SRC}/platform/output/worksheet_inks.cpp
   ${ORVELT_SRC}/platform/output/worksheet_output.cpp
   ${ORVELT_SRC}/platform/output/worksheet_pdf.cpp

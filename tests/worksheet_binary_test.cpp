@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -355,6 +356,104 @@ TEST_F(Worksheet, AWorksheetInFewPagesWithThePredictionsFirst) {
           << "a picture on page 1";
       EXPECT_EQ(diagrams(pdf, 1, 1), 0u) << "a diagram on page 1";
       EXPECT_NE(text(key).find("Answers, for the teacher"), std::string::npos);
+    }
+  }
+}
+
+// The lines of one picture of a --sheet-drawing listing (picture 1 first), without its header.
+std::vector<std::string> listedPicture(const std::string& listing, int number) {
+  std::vector<std::string> lines;
+  std::istringstream in(listing);
+  int at = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("picture ")) ++at;
+    else if (at == number) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A light pulse that leaves a point at every frame traces its path: on paper the trail is a dashed
+// line (as light is), not a row of dots, and it runs where the screen shows it, never where the
+// item erased it (item 7's strip is wiped when clock 2 starts again at the left).
+TEST_F(Worksheet, ALightTrailPrintsAsTheDashedLineItTracesWhereTheScreenShowsIt) {
+  struct Case {
+    std::string keys;
+    int picture;           // of the listing
+    std::string dumpName;  // the screen that picture shows, or none
+  };
+  const std::vector<Case> cases = {
+      {R"(6\n0.5\n        \n\n)", 1, "0003.png"},
+      {R"(7\n0.47\n{frames 300}{shot} 0\n0\n0\n\n)", 1, "0003.png"},
+      {R"(7\n0.9\n{frames 500} 0\n0\n0\n\n)", 1, ""},
+  };
+  for (const Case& c : cases) {
+    const fs::path pdf = dir_ / "sheet.pdf", listing = dir_ / "drawing.txt", dump = dir_ / "dump";
+    fs::remove_all(dump);
+    const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", c.keys, "--dump", dump.string(), "--worksheet",
+                                           pdf.string(), "--sheet-drawing", listing.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = slurp(listing);
+    ASSERT_TRUE(text.starts_with("picture 1 page ")) << text.substr(0, 200);
+    double pixelWidth = 0, pixelHeight = 0;
+    {
+      std::istringstream in(text);
+      std::string header;
+      for (int n = 0; n < c.picture; ++n) {
+        std::getline(in, header);
+        while (!header.starts_with("picture ")) std::getline(in, header);
+      }
+      const std::size_t size = header.find(" size ") + 6;
+      pixelWidth = std::stod(header.substr(size)) / 640;
+      pixelHeight = std::stod(header.substr(header.find(',', size) + 1)) / 480;
+    }
+    int dots = 0, traced = 0;
+    // The corners of the light paths, and where paper was laid over them afterwards.
+    std::vector<std::pair<double, double>> points;
+    struct Paper {
+      double x, y, w, h;
+      std::size_t after;  // the corners listed before it lie under it
+    };
+    std::vector<Paper> papers;
+    for (const std::string& line : listedPicture(text, c.picture)) {
+      if (line.starts_with("dot yellow")) ++dots;
+      if (line.starts_with("filled-box paper ")) {
+        Paper paper{};
+        std::sscanf(line.c_str(), "filled-box paper %lf,%lf %lf,%lf", &paper.x, &paper.y, &paper.w, &paper.h);
+        paper.after = points.size();
+        papers.push_back(paper);
+      }
+      if (!line.starts_with("path yellow ")) continue;
+      EXPECT_TRUE(line.starts_with("path yellow dashed ") || line.starts_with("path yellow long-dash ")) << line;
+      std::istringstream words(line);
+      std::string word;
+      int corners = 0;
+      for (int skip = 0; skip < 4 && words >> word; ++skip) {}
+      while (words >> word) {
+        points.emplace_back(std::stod(word), std::stod(word.substr(word.find(',') + 1)));
+        ++corners;
+      }
+      if (corners >= 4) ++traced;
+    }
+    EXPECT_GE(traced, 1) << c.keys << ": no trail drawn as a line";
+    EXPECT_LE(dots, 2) << c.keys << ": the trail is printed as dots";
+    if (c.dumpName.empty()) continue;
+    // Each corner of a light path lies on light on the screen (within a pixel and a half), or
+    // under a line drawn over it; never on the dark background.
+    const PngPicture screen = ReadPng((dump / c.dumpName).string());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const auto [x, y] = points[i];
+      const bool covered = std::any_of(papers.begin(), papers.end(), [&](const Paper& p) {
+        return i < p.after && x >= p.x && x <= p.x + p.w && y >= p.y && y <= p.y + p.h;
+      });
+      if (covered) continue;
+      const int px = static_cast<int>(std::lround(x / pixelWidth - 0.5)), py = static_cast<int>(std::lround(y / pixelHeight - 0.5));
+      bool lit = false;
+      for (int dy = -1; dy <= 1 && !lit; ++dy)
+        for (int dx = -1; dx <= 1 && !lit; ++dx) {
+          const int qx = std::clamp(px + dx, 0, 639), qy = std::clamp(py + dy, 0, 479);
+          lit = screen.pixels[qy * 640 + qx] == 14 || (dx == 0 && dy == 0 && screen.pixels[qy * 640 + qx] != 0);
+        }
+      EXPECT_TRUE(lit) << c.keys << ": a light path runs through (" << px << ", " << py << "), where the screen shows no light";
     }
   }
 }

@@ -132,9 +132,10 @@ int runHeadless(const std::string& program, const Options& options) {
   catchStopSignals();
   refuseOverlappingPaths(pathsOf(options));
   // Refused before anything runs when it cannot be written.
-  std::optional<WorksheetFile> sheet, answers;
+  std::optional<WorksheetFile> sheet, answers, drawing;
   if (options.worksheet) sheet.emplace(*options.worksheet);
   if (options.answers) answers.emplace(*options.answers);
+  if (options.sheetDrawing) drawing.emplace(*options.sheetDrawing);
   const std::vector<ScriptStep> keys =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
   const std::vector<Platform::PlanLine> plan = readLessonPlan(options);
@@ -154,7 +155,7 @@ int runHeadless(const std::string& program, const Options& options) {
     if (sheet) {
       const WorksheetOutput::Settings settings{&worksheetTexts(), SheetHeader{catalogue().programName, ORVELT_VERSION},
                                                options.letterPaper ? Paper::Letter : Paper::A4};
-      sheetOutput.emplace(*sheet, answers ? &*answers : nullptr, settings,
+      sheetOutput.emplace(*sheet, answers ? &*answers : nullptr, drawing ? &*drawing : nullptr, settings,
                           [&](RunOutput& pass) { replayForSheet(pass, keys, plan, startMicros); });
       backend->addOutput(&*sheetOutput);
     }

@@ -193,6 +193,18 @@ std::vector<std::pair<double, double>> straightened(const std::vector<std::pair<
   return corners;
 }
 
+// FNV-1a over the print colours of a picture's pixels (or a run of its text cells).
+std::uint64_t printDigest(const Pixels& pixels, int left, int top, int width, int height) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) h = (h ^ kPrintPalette[pixels[y * kScreenWidth + x] & 15]) * 1099511628211ull;
+  return h;
+}
+
+std::uint64_t cellsDigest(const Pixels& pixels, int row, int first, int end) {
+  return printDigest(pixels, first * kCellWidth, row * kCellHeight, (end - first) * kCellWidth, kCellHeight);
+}
+
 }  // namespace
 
 // Each step in order, in pixel coordinates through the picture's scale; the lines' widths and
@@ -225,6 +237,8 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
   std::map<std::tuple<int, float, float>, std::size_t> openEnds;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const DrawStep& step = steps[i];
+    // Nothing drawn before paper laid over the picture is drawn on after it.
+    if (step.kind == DrawStep::Kind::FilledBox && step.color == 0) openEnds.clear();
     if (step.kind != DrawStep::Kind::Line || step.color == 0) continue;
     if (const auto end = openEnds.find({step.color, step.x1, step.y1}); end != openEnds.end()) {
       pathOf[i].previous = end->second;
@@ -236,9 +250,11 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const DrawStep& step = steps[i];
     const bool paper = step.color == 0;
+    const LineStyle style = paper ? LineStyle::Solid : styles[step.color & 15];
+    const double lineWidth = paper ? 1.2 : widths[step.color & 15];
     setInk(cr_, step.color);
-    setStyle(cr_, paper ? LineStyle::Solid : styles[step.color & 15]);
-    cairo_set_line_width(cr_, paper ? 1.2 : widths[step.color & 15]);
+    setStyle(cr_, style);
+    cairo_set_line_width(cr_, lineWidth);
     const auto [x1, y1] = at(step.x1, step.y1);
     const auto [x2, y2] = at(step.x2, step.y2);
     switch (step.kind) {
@@ -250,24 +266,29 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
         std::vector<std::pair<double, double>> corners{{steps[path.back()].x1, steps[path.back()].y1}};
         for (auto k = path.rbegin(); k != path.rend(); ++k) corners.emplace_back(steps[*k].x2, steps[*k].y2);
         const std::vector<std::pair<double, double>> kept = straightened(corners);
-        const auto [sx, sy] = at(kept.front().first, kept.front().second);
-        cairo_move_to(cr_, sx, sy);
-        for (std::size_t k = 1; k < kept.size(); ++k) {
-          const auto [nx, ny] = at(kept[k].first, kept[k].second);
-          cairo_line_to(cr_, nx, ny);
-        }
+        DrawingListing::Points points;
+        for (const auto& [kx, ky] : kept) points.push_back(at(kx, ky));
+        cairo_move_to(cr_, points.front().first, points.front().second);
+        for (std::size_t k = 1; k < points.size(); ++k) cairo_line_to(cr_, points[k].first, points[k].second);
         if (path.size() == 1 && x1 == x2 && y1 == y2) cairo_line_to(cr_, x2 + 0.01, y2);
         cairo_stroke(cr_);
+        if (listing_) listing_->path(step.color, style, lineWidth, points);
         break;
       }
       case DrawStep::Kind::Box:
         cairo_rectangle(cr_, std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
         cairo_stroke(cr_);
+        if (listing_)
+          listing_->box(step.color, style, lineWidth, std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1),
+                        std::fabs(y2 - y1));
         break;
       case DrawStep::Kind::FilledBox:
         cairo_rectangle(cr_, std::fmin(x1, x2) - pixelWidth / 2, std::fmin(y1, y2) - pixelHeight / 2,
                         std::fabs(x2 - x1) + pixelWidth, std::fabs(y2 - y1) + pixelHeight);
         cairo_fill(cr_);
+        if (listing_)
+          listing_->filledBox(step.color, std::fmin(x1, x2) - pixelWidth / 2, std::fmin(y1, y2) - pixelHeight / 2,
+                              std::fabs(x2 - x1) + pixelWidth, std::fabs(y2 - y1) + pixelHeight);
         break;
       case DrawStep::Kind::Circle:
         // Round on the screen: its radius counts in pixels along x and along y alike.
@@ -277,10 +298,14 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
         cairo_arc(cr_, 0, 0, std::fmax(step.x2, 0.5), 0, 2 * M_PI);
         cairo_restore(cr_);
         cairo_stroke(cr_);
+        if (listing_)
+          listing_->circle(step.color, style, lineWidth, x1, y1, std::fmax(step.x2, 0.5) * pixelWidth,
+                           std::fmax(step.x2, 0.5) * pixelHeight);
         break;
       case DrawStep::Kind::Point:
         cairo_arc(cr_, x1, y1, paper ? 0.8 : 0.55, 0, 2 * M_PI);
         cairo_fill(cr_);
+        if (listing_) listing_->dot(step.color, x1, y1, paper ? 0.8 : 0.55);
         break;
       case DrawStep::Kind::Gone: break;
     }
@@ -296,6 +321,7 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
       int end = column;
       while (end < kTextColumns && drawing.textCells[row * kTextColumns + end]) ++end;
       const auto run = TextRun(pixels, row, column, end);
+      if (listing_) listing_->cells(row + 1, column + 1, end + 1, cellsDigest(pixels, row, column, end));
       cairo_set_source_surface(cr_, run.get(), column * kCellWidth, row * kCellHeight);
       cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
       cairo_rectangle(cr_, column * kCellWidth, row * kCellHeight, (end - column) * kCellWidth, kCellHeight);
@@ -358,6 +384,10 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
           : std::fmax(heightOf(legendLines, 0, split), heightOf(legendLines, split, legendLines.size())) + 3;
   ensure(std::fmax(height + under, textHeight) + legendHeight);
   const double top = y_;
+  if (listing_) {
+    listing_->picture(++pictures_, pages_ + 1, width, height);
+    if (!drawn) listing_->pixels(printDigest(pixels, 0, 0, kScreenWidth, kScreenHeight));
+  }
 
   if (drawn) {
     cairo_save(cr_);
@@ -385,8 +415,12 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
 
   // The scale, and a bar of known length to check the print by.
   double y = top + height + 3;
+  if (listing_)
+    for (std::size_t i = 0; i < scaleLines.size(); ++i)
+      listing_->words("scale", 0, y - top + kSmall + static_cast<double>(i) * kSmall * kLineHeight, scaleLines[i]);
   textAt(left_, y, scaleLines, kSmall, false);
   y += 2;
+  if (listing_) listing_->bar(0, bar, y - top, kCheckBarMm);
   cairo_set_line_width(cr_, 0.8);
   cairo_move_to(cr_, left_, y);
   cairo_line_to(cr_, left_ + bar, y);
@@ -400,8 +434,12 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
     font(kSmall, false, false);
     cairo_move_to(cr_, left_ + bar + kBarLabelGap, y + kSmall / 3);
     cairo_show_text(cr_, barLabel.c_str());
+    if (listing_) listing_->words("bar-label", bar + kBarLabelGap, y + kSmall / 3 - top, barLabel);
   } else {
     double ly = y + 3;
+    if (listing_)
+      for (std::size_t i = 0; i < labelLines.size(); ++i)
+        listing_->words("bar-label", 0, ly - top + kSmall + static_cast<double>(i) * kSmall * kLineHeight, labelLines[i]);
     textAt(left_, ly, labelLines, kSmall, false);
     pictureBottom = ly;
   }
@@ -427,6 +465,11 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
       cairo_line_to(cr_, lx + kSample, ly + kSmall * 0.6);
       cairo_stroke(cr_);
       cairo_restore(cr_);
+      if (listing_) {
+        std::string words;
+        for (const std::string& line : legendLines[i]) words += (words.empty() ? "" : " ") + line;
+        listing_->legend(entry.ink, entry.style, std::fmax(entry.width, 0.9), lx - left_, ly + kSmall * 0.6 - top, words);
+      }
       for (const std::string& line : legendLines[i]) {
         double at = ly;
         textAt(lx + kSample + 3, at, {line}, kSmall, false);

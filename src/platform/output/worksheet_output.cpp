@@ -7,14 +7,16 @@
 
 namespace orvelt {
 
-WorksheetOutput::WorksheetOutput(WorksheetFile& sheet, WorksheetFile* answers, Settings settings, Replay replay)
-    : sheet_(sheet), answers_(answers), settings_(settings), replay_(std::move(replay)) {}
+WorksheetOutput::WorksheetOutput(WorksheetFile& sheet, WorksheetFile* answers, WorksheetFile* drawing,
+                                 Settings settings, Replay replay)
+    : sheet_(sheet), answers_(answers), drawing_(drawing), settings_(settings), replay_(std::move(replay)) {}
 
 void WorksheetOutput::runEnded(bool stoppedEarly, const Screen& screen) {
   record_.runEnded(stoppedEarly, screen);
   sheet_.write([&](std::FILE* out) {
     WorksheetWriter writer(out, answers_ ? answers_->stream() : nullptr, record_, *settings_.texts, settings_.header,
                            settings_.paper);
+    if (drawing_) writer.listDrawingTo(drawing_->stream());
     SheetWriterThread pages(writer);
     WorksheetRecord again;
     again.keepDrawing(true);
@@ -30,8 +32,10 @@ void WorksheetOutput::runEnded(bool stoppedEarly, const Screen& screen) {
     }
   });
   if (answers_) answers_->write([](std::FILE*) {});
+  if (drawing_) drawing_->write([](std::FILE*) {});
   sheet_.commit();
   if (answers_) answers_->commit();
+  if (drawing_) drawing_->commit();
 }
 
 }  // namespace orvelt

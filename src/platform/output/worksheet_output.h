@@ -23,8 +23,10 @@ class WorksheetOutput : public RunOutput {
     SheetHeader header;
     Paper paper = Paper::A4;
   };
-  // The files are checked and opened already (WorksheetFile); `answers` may be null.
-  WorksheetOutput(WorksheetFile& sheet, WorksheetFile* answers, Settings settings, Replay replay);
+  // The files are checked and opened already (WorksheetFile); `answers` may be null, and so may
+  // `drawing` (what each picture draws, as text: worksheet_listing.h).
+  WorksheetOutput(WorksheetFile& sheet, WorksheetFile* answers, WorksheetFile* drawing, Settings settings,
+                  Replay replay);
 
   void published(Publication what, std::string_view name, double value, const Screen& screen) override {
     record_.published(what, name, value, screen);
@@ -42,6 +44,7 @@ class WorksheetOutput : public RunOutput {
  private:
   WorksheetFile& sheet_;
   WorksheetFile* answers_;
+  WorksheetFile* drawing_;
   Settings settings_;
   Replay replay_;
   WorksheetRecord record_;

@@ -392,6 +392,10 @@ void WorksheetWriter::advance() {
         if (early == early_.end()) return;
         diagramScreen(*page_, run, shown, early->second.get(), ++number_, texts_);
         early_.erase(early);
+        if (listingOut_) {
+          const std::string listed = listing_->take();
+          std::fwrite(listed.data(), 1, listed.size(), listingOut_);
+        }
       }
       ++screen_;
       check();
@@ -402,6 +406,12 @@ void WorksheetWriter::advance() {
     screen_ = 0;
     runBegun_ = false;
   }
+}
+
+void WorksheetWriter::listDrawingTo(std::FILE* out) {
+  listingOut_ = out;
+  if (!listing_) listing_ = std::make_unique<DrawingListing>();
+  page_->listTo(out ? listing_.get() : nullptr);
 }
 
 void WorksheetWriter::picture(long showing, const Pixels& pixels, const SheetDrawing& drawing) {

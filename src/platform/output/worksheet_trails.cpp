@@ -30,6 +30,8 @@ std::vector<DrawStep> joinLightTrails(int item, const std::vector<DrawStep>& ste
   std::deque<TrailEnd> ends;
   for (const DrawStep& step : steps) {
     if (step.kind != DrawStep::Kind::Point || step.color == 0 || !isLightInk(item, step.color)) {
+      // Paper laid over a stretch ends every trail there: what comes after it is a trail anew.
+      if (step.kind == DrawStep::Kind::FilledBox && step.color == 0) ends.clear();
       out.push_back(step);
       continue;
     }

@@ -13,7 +13,8 @@ namespace orvelt {
 inline constexpr float kMostTrailStep = 12;
 
 // `steps` with each trail of points in one of `item`'s light inks drawn as lines from point to
-// point (each line where its later point was drawn); a point alone stays a point. Each new point
+// point (each line where its later point was drawn); a point alone stays a point. No trail runs on
+// across paper laid over the picture (an erasing filled box) after it. Each new point
 // goes on with the trail whose next point it most likely is: the one its last two points aim at,
 // or, for a trail of one point, the nearest.
 std::vector<DrawStep> joinLightTrails(int item, const std::vector<DrawStep>& steps);
