@@ -222,10 +222,10 @@ TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
   if (mknod((dir_ / "device.pdf").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) bad.push_back(dir_ / "device.pdf");
   for (const fs::path& path : bad) {
     for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
-      for (const char* option : {"--worksheet", "--answers"}) {
+      for (const char* option : {"--worksheet", "--answers", "--sheet-drawing"}) {
         std::vector<std::string> args = {"--headless", "--keys", kItem6, "--dump", (dir_ / "dump").string(), option,
                                          path.string()};
-        if (std::string(option) == "--answers") args.insert(args.end(), {"--worksheet", (dir_ / "s.pdf").string()});
+        if (std::string(option) != "--worksheet") args.insert(args.end(), {"--worksheet", (dir_ / "s.pdf").string()});
         const ChildRun r = run(program, args);
         EXPECT_EQ(r.status, 2) << path << " " << option;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -247,7 +247,8 @@ TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
   }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--worksheet", "a.pdf"}, {"--headless", "--paper", "a4"},
-        {"--headless", "--answers", "a.pdf"}, {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
+        {"--headless", "--answers", "a.pdf"}, {"--headless", "--sheet-drawing", "a.txt"},
+        {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
     const ChildRun r = run(ORVELTEN_PATH, args);
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -441,7 +442,7 @@ TEST_F(Worksheet, ALightTrailPrintsAsTheDashedLineItTracesWhereTheScreenShowsIt)
     // under a line drawn over it; never on the dark background.
     const PngPicture screen = ReadPng((dump / c.dumpName).string());
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const auto [x, y] = points[i];
+      const double x = points[i].first, y = points[i].second;
       const bool covered = std::any_of(papers.begin(), papers.end(), [&](const Paper& p) {
         return i < p.after && x >= p.x && x <= p.x + p.w && y >= p.y && y <= p.y + p.h;
       });
