@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <initializer_list>
 
 namespace orvelt {
 
@@ -12,11 +13,16 @@ std::string n(double value) {
   char s[32];
   std::snprintf(s, sizeof s, "%.2f", value + 0.0);  // + 0.0: never "-0.00"
   std::string text = s;
-  if (text == "-0.00") text = "0.00";
+  if (text == "-0.00") text.erase(0, 1);
   return text;
 }
 
-std::string at(double x, double y) { return n(x) + "," + n(y); }
+std::string at(double x, double y) {
+  std::string text = n(x);
+  text.push_back(',');
+  text.append(n(y));
+  return text;
+}
 
 std::string hex(std::uint64_t digest) {
   char s[24];
@@ -25,16 +31,22 @@ std::string hex(std::uint64_t digest) {
 }
 
 std::string quoted(std::string_view text) {
-  std::string q = "\"";
+  std::string q(1, '"');
   for (const char c : text) {
-    if (c == '"' || c == '\\') q += '\\';
-    q += c;
+    if (c == '"' || c == '\\') q.push_back('\\');
+    q.push_back(c);
   }
-  return q + "\"";
+  q.push_back('"');
+  return q;
 }
 
 std::string pen(int ink, LineStyle style, double width) {
-  return std::string(inkName(ink)) + " " + std::string(styleName(style)) + " " + n(width);
+  std::string text(inkName(ink));
+  text.push_back(' ');
+  text.append(styleName(style));
+  text.push_back(' ');
+  text.append(n(width));
+  return text;
 }
 
 }  // namespace
@@ -62,48 +74,56 @@ std::string_view styleName(LineStyle style) {
 }
 
 void DrawingListing::picture(int number, int page, double width, double height) {
-  add("picture " + std::to_string(number) + " page " + std::to_string(page) + " size " + at(width, height));
+  add({"picture ", std::to_string(number), " page ", std::to_string(page), " size ", at(width, height)});
 }
 
-void DrawingListing::pixels(std::uint64_t digest) { add("pixels " + hex(digest)); }
+void DrawingListing::pixels(std::uint64_t digest) { add({"pixels ", hex(digest)}); }
 
 void DrawingListing::path(int ink, LineStyle style, double width, const Points& points) {
-  std::string line = "path " + pen(ink, style, width);
-  for (const auto& [px, py] : points) line += " " + at(px, py);
-  add(line);
+  std::string corners;
+  for (const auto& [px, py] : points) {
+    corners += ' ';
+    corners += at(px, py);
+  }
+  add({"path ", pen(ink, style, width), corners});
 }
 
 void DrawingListing::box(int ink, LineStyle style, double width, double bx, double by, double w, double h) {
-  add("box " + pen(ink, style, width) + " " + at(bx, by) + " " + at(w, h));
+  add({"box ", pen(ink, style, width), " ", at(bx, by), " ", at(w, h)});
 }
 
 void DrawingListing::filledBox(int ink, double bx, double by, double w, double h) {
-  add("filled-box " + std::string(inkName(ink)) + " " + at(bx, by) + " " + at(w, h));
+  add({"filled-box ", inkName(ink), " ", at(bx, by), " ", at(w, h)});
 }
 
 void DrawingListing::circle(int ink, LineStyle style, double width, double cx, double cy, double rx, double ry) {
-  add("circle " + pen(ink, style, width) + " " + at(cx, cy) + " radii " + at(rx, ry));
+  add({"circle ", pen(ink, style, width), " ", at(cx, cy), " radii ", at(rx, ry)});
 }
 
 void DrawingListing::dot(int ink, double dx, double dy, double radius) {
-  add("dot " + std::string(inkName(ink)) + " " + at(dx, dy) + " radius " + n(radius));
+  add({"dot ", inkName(ink), " ", at(dx, dy), " radius ", n(radius)});
 }
 
 void DrawingListing::cells(int row, int first, int end, std::uint64_t digest) {
-  add("cells row " + std::to_string(row) + " columns " + std::to_string(first) + "-" + std::to_string(end - 1) +
-      " pixels " + hex(digest));
+  add({"cells row ", std::to_string(row), " columns ", std::to_string(first), "-", std::to_string(end - 1), " pixels ",
+       hex(digest)});
 }
 
 void DrawingListing::words(std::string_view what, double wx, double wy, std::string_view text) {
-  add(std::string(what) + " " + at(wx, wy) + " " + quoted(text));
+  add({what, " ", at(wx, wy), " ", quoted(text)});
 }
 
 void DrawingListing::bar(double x1, double x2, double by, double millimetres) {
-  add("bar " + at(x1, by) + " to " + at(x2, by) + " (" + n(millimetres) + " mm)");
+  add({"bar ", at(x1, by), " to ", at(x2, by), " (", n(millimetres), " mm)"});
 }
 
 void DrawingListing::legend(int ink, LineStyle style, double width, double lx, double ly, std::string_view text) {
-  add("legend " + pen(ink, style, width) + " " + at(lx, ly) + " " + quoted(text));
+  add({"legend ", pen(ink, style, width), " ", at(lx, ly), " ", quoted(text)});
+}
+
+void DrawingListing::add(std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) text_.append(part);
+  text_.push_back('\n');
 }
 
 }  // namespace orvelt

@@ -4,6 +4,7 @@
 // each in its ink and line style. It says what the page shows without a PDF reader, and does not
 // depend on the versions of cairo or the fonts (but for where a wrapped line of words breaks).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,7 +40,7 @@ class DrawingListing {
   std::string take() { return std::exchange(text_, {}); }
 
  private:
-  void add(const std::string& line) { text_ += line + '\n'; }
+  void add(std::initializer_list<std::string_view> parts);
   std::string text_;
 };
 
