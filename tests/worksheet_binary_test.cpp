@@ -461,7 +461,7 @@ TEST_F(Worksheet, ALightTrailPrintsAsTheDashedLineItTracesWhereTheScreenShowsIt)
 
 // Every word of every page where the reader finds it alone: the check bar's label under a narrow
 // picture ("50 mm als het op ware grootte is afgedrukt") kept out of the words beside it, in
-// every edition and on both papers. Words whose boxes (as pdftotext -bbox gives them) overlap by
+// every edition and on both papers, the essays too. Words whose boxes (as pdftotext -bbox gives them) overlap by
 // more than a hair ran into each other.
 TEST_F(Worksheet, NoWordRunsIntoAnotherOnAnyPageOfAnyEdition) {
   struct Word {
@@ -469,7 +469,7 @@ TEST_F(Worksheet, NoWordRunsIntoAnotherOnAnyPageOfAnyEdition) {
     std::string text;
   };
   const std::string lesson =
-      R"(5\n0.47\n   6\n0.47\n        7\n0.47\n{frames 300} 0\n0.47\n{frames 300} 0\n8\n0.47\n             9\n0.47\n  30\n2\n 0\n10\n0.47\n           \n\n)";
+      R"(1\n   2\n   3\n    4\n  5\n0.47\n   6\n0.47\n        7\n0.47\n{frames 300} 0\n0.47\n{frames 300} 0\n8\n0.47\n             9\n0.47\n  30\n2\n 0\n10\n0.47\n           \n\n)";
   std::vector<std::pair<std::string, std::string>> runs = {{ORVELTEN_PATH, "a4"}, {ORVELTNL_PATH, "a4"},
                                                            {ORVELTNL_PATH, "letter"}};
 #ifdef ORVELTDE_PATH
@@ -513,7 +513,7 @@ TEST_F(Worksheet, NoWordRunsIntoAnotherOnAnyPageOfAnyEdition) {
       words.push_back(w);
     }
     checkPage();
-    EXPECT_GT(page, 10) << program << " " << paper;
+    EXPECT_GT(page, 20) << program << " " << paper;
   }
 }
 
