@@ -139,7 +139,9 @@ endfunction()
 set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/headless/headless_backend.cpp
   ${ORVELT_SRC}/platform/headless/key_script.cpp
-  ${ORVELT_SRC}/platform/headless/stop_request.cpp
+  ${ORVELT_SRC}/platform/headless/stop_request.cpp)
+# The outputs a run feeds: the dump files and the worksheet.
+set(ORVELT_OUTPUT_SOURCES
   ${ORVELT_SRC}/platform/output/background_writer.cpp
   ${ORVELT_SRC}/platform/output/dump_folder.cpp
   ${ORVELT_SRC}/platform/output/dump_sink.cpp
@@ -149,9 +151,12 @@ set(ORVELT_HEADLESS_SOURCES
   ${ORVELT_SRC}/platform/output/worksheet_file.cpp
   ${ORVELT_SRC}/platform/output/worksheet_fill.cpp
   ${ORVELT_SRC}/platform/output/worksheet_layout.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_listing.cpp
   ${ORVELT_SRC}/platform/output/worksheet_inks.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_output.cpp
   ${ORVELT_SRC}/platform/output/worksheet_pdf.cpp
-  ${ORVELT_SRC}/platform/output/worksheet_record.cpp)
+  ${ORVELT_SRC}/platform/output/worksheet_record.cpp
+  ${ORVELT_SRC}/platform/output/worksheet_trails.cpp)
 set(ORVELT_SDL_SOURCES
   ${ORVELT_SRC}/platform/sdl/renderer_picture.cpp
   ${ORVELT_SRC}/platform/sdl/sdl_backend.cpp

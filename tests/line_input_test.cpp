@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/number_entry.h"
+#include "platform/output/dump_sink.h"
 #include "platform/platform.h"
 
 namespace orvelt {

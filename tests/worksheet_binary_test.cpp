@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -220,10 +222,10 @@ TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
   if (mknod((dir_ / "device.pdf").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) bad.push_back(dir_ / "device.pdf");
   for (const fs::path& path : bad) {
     for (const char* program : {ORVELTEN_PATH, ORVELTNL_PATH}) {
-      for (const char* option : {"--worksheet", "--answers"}) {
+      for (const char* option : {"--worksheet", "--answers", "--sheet-drawing"}) {
         std::vector<std::string> args = {"--headless", "--keys", kItem6, "--dump", (dir_ / "dump").string(), option,
                                          path.string()};
-        if (std::string(option) == "--answers") args.insert(args.end(), {"--worksheet", (dir_ / "s.pdf").string()});
+        if (std::string(option) != "--worksheet") args.insert(args.end(), {"--worksheet", (dir_ / "s.pdf").string()});
         const ChildRun r = run(program, args);
         EXPECT_EQ(r.status, 2) << path << " " << option;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -245,7 +247,8 @@ TEST_F(Worksheet, APathThatCannotBeWrittenIsRefusedBeforeTheRunInOneLine) {
   }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--worksheet", "a.pdf"}, {"--headless", "--paper", "a4"},
-        {"--headless", "--answers", "a.pdf"}, {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
+        {"--headless", "--answers", "a.pdf"}, {"--headless", "--sheet-drawing", "a.txt"},
+        {"--headless", "--worksheet", "a.pdf", "--paper", "a3"}}) {
     const ChildRun r = run(ORVELTEN_PATH, args);
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -355,6 +358,162 @@ TEST_F(Worksheet, AWorksheetInFewPagesWithThePredictionsFirst) {
       EXPECT_EQ(diagrams(pdf, 1, 1), 0u) << "a diagram on page 1";
       EXPECT_NE(text(key).find("Answers, for the teacher"), std::string::npos);
     }
+  }
+}
+
+// The lines of one picture of a --sheet-drawing listing (picture 1 first), without its header.
+std::vector<std::string> listedPicture(const std::string& listing, int number) {
+  std::vector<std::string> lines;
+  std::istringstream in(listing);
+  int at = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("picture ")) ++at;
+    else if (at == number) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A light pulse that leaves a point at every frame traces its path: on paper the trail is a dashed
+// line (as light is), not a row of dots, and it runs where the screen shows it, never where the
+// item erased it (item 7's strip is wiped when clock 2 starts again at the left).
+TEST_F(Worksheet, ALightTrailPrintsAsTheDashedLineItTracesWhereTheScreenShowsIt) {
+  struct Case {
+    std::string keys;
+    int picture;           // of the listing
+    std::string dumpName;  // the screen that picture shows, or none
+  };
+  const std::vector<Case> cases = {
+      {R"(6\n0.5\n        \n\n)", 1, "0003.png"},
+      {R"(7\n0.47\n{frames 300}{shot} 0\n0\n0\n\n)", 1, "0003.png"},
+      {R"(7\n0.9\n{frames 500} 0\n0\n0\n\n)", 1, ""},
+  };
+  for (const Case& c : cases) {
+    const fs::path pdf = dir_ / "sheet.pdf", listing = dir_ / "drawing.txt", dump = dir_ / "dump";
+    fs::remove_all(dump);
+    const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", c.keys, "--dump", dump.string(), "--worksheet",
+                                           pdf.string(), "--sheet-drawing", listing.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = slurp(listing);
+    ASSERT_TRUE(text.starts_with("picture 1 page ")) << text.substr(0, 200);
+    double pixelWidth = 0, pixelHeight = 0;
+    {
+      std::istringstream in(text);
+      std::string header;
+      for (int n = 0; n < c.picture; ++n) {
+        std::getline(in, header);
+        while (!header.starts_with("picture ")) std::getline(in, header);
+      }
+      const std::size_t size = header.find(" size ") + 6;
+      pixelWidth = std::stod(header.substr(size)) / 640;
+      pixelHeight = std::stod(header.substr(header.find(',', size) + 1)) / 480;
+    }
+    int dots = 0, traced = 0;
+    // The corners of the light paths, and where paper was laid over them afterwards.
+    std::vector<std::pair<double, double>> points;
+    struct Paper {
+      double x, y, w, h;
+      std::size_t after;  // the corners listed before it lie under it
+    };
+    std::vector<Paper> papers;
+    for (const std::string& line : listedPicture(text, c.picture)) {
+      if (line.starts_with("dot yellow")) ++dots;
+      if (line.starts_with("filled-box paper ")) {
+        Paper paper{};
+        std::sscanf(line.c_str(), "filled-box paper %lf,%lf %lf,%lf", &paper.x, &paper.y, &paper.w, &paper.h);
+        paper.after = points.size();
+        papers.push_back(paper);
+      }
+      if (!line.starts_with("path yellow ")) continue;
+      EXPECT_TRUE(line.starts_with("path yellow dashed ") || line.starts_with("path yellow long-dash ")) << line;
+      std::istringstream words(line);
+      std::string word;
+      int corners = 0;
+      for (int skip = 0; skip < 4 && words >> word; ++skip) {}
+      while (words >> word) {
+        points.emplace_back(std::stod(word), std::stod(word.substr(word.find(',') + 1)));
+        ++corners;
+      }
+      if (corners >= 4) ++traced;
+    }
+    EXPECT_GE(traced, 1) << c.keys << ": no trail drawn as a line";
+    EXPECT_LE(dots, 2) << c.keys << ": the trail is printed as dots";
+    if (c.dumpName.empty()) continue;
+    // Each corner of a light path lies on light on the screen (within a pixel and a half), or
+    // under a line drawn over it; never on the dark background.
+    const PngPicture screen = ReadPng((dump / c.dumpName).string());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const double x = points[i].first, y = points[i].second;
+      const bool covered = std::any_of(papers.begin(), papers.end(), [&](const Paper& p) {
+        return i < p.after && x >= p.x && x <= p.x + p.w && y >= p.y && y <= p.y + p.h;
+      });
+      if (covered) continue;
+      const int px = static_cast<int>(std::lround(x / pixelWidth - 0.5)), py = static_cast<int>(std::lround(y / pixelHeight - 0.5));
+      bool lit = false;
+      for (int dy = -1; dy <= 1 && !lit; ++dy)
+        for (int dx = -1; dx <= 1 && !lit; ++dx) {
+          const int qx = std::clamp(px + dx, 0, 639), qy = std::clamp(py + dy, 0, 479);
+          lit = screen.pixels[qy * 640 + qx] == 14 || (dx == 0 && dy == 0 && screen.pixels[qy * 640 + qx] != 0);
+        }
+      EXPECT_TRUE(lit) << c.keys << ": a light path runs through (" << px << ", " << py << "), where the screen shows no light";
+    }
+  }
+}
+
+// Every word of every page where the reader finds it alone: the check bar's label under a narrow
+// picture ("50 mm als het op ware grootte is afgedrukt") kept out of the words beside it, in
+// every edition and on both papers, the essays too. Words whose boxes (as pdftotext -bbox gives them) overlap by
+// more than a hair ran into each other.
+TEST_F(Worksheet, NoWordRunsIntoAnotherOnAnyPageOfAnyEdition) {
+  struct Word {
+    double x0, y0, x1, y1;
+    std::string text;
+  };
+  const std::string lesson =
+      R"(1\n   2\n   3\n    4\n  5\n0.47\n   6\n0.47\n        7\n0.47\n{frames 300} 0\n0.47\n{frames 300} 0\n8\n0.47\n             9\n0.47\n  30\n2\n 0\n10\n0.47\n           \n\n)";
+  std::vector<std::pair<std::string, std::string>> runs = {{ORVELTEN_PATH, "a4"}, {ORVELTNL_PATH, "a4"},
+                                                           {ORVELTNL_PATH, "letter"}};
+#ifdef ORVELTDE_PATH
+  runs.emplace_back(ORVELTDE_PATH, "a4");
+#endif
+  for (const auto& edition : runs) {
+    const std::string &program = edition.first, &paper = edition.second;
+    const fs::path pdf = dir_ / "sheet.pdf";
+    const ChildRun r = run(program, {"--headless", "--keys", lesson, "--worksheet", pdf.string(), "--paper", paper});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string boxes = tool("pdftotext", {"-bbox", pdf.string(), "-"}).out;
+    int page = 0;
+    std::vector<Word> words;
+    const auto checkPage = [&] {
+      for (std::size_t a = 0; a < words.size(); ++a)
+        for (std::size_t b = a + 1; b < words.size(); ++b) {
+          const Word &u = words[a], &v = words[b];
+          const double across = std::fmin(u.x1, v.x1) - std::fmax(u.x0, v.x0);
+          const double down = std::fmin(u.y1, v.y1) - std::fmax(u.y0, v.y0);
+          EXPECT_FALSE(across > 0.5 && down > 0.5)
+              << program << " " << paper << " page " << page << ": \"" << u.text << "\" runs into \"" << v.text << "\"";
+        }
+      words.clear();
+    };
+    std::istringstream lines(boxes);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("<page ") != std::string::npos) {
+        checkPage();
+        ++page;
+      }
+      const std::size_t at = line.find("<word ");
+      if (at == std::string::npos) continue;
+      Word w{};
+      const auto number = [&](const char* name) {
+        const std::size_t from = line.find(std::string(name) + "=\"", at) + std::strlen(name) + 2;
+        return std::stod(line.substr(from));
+      };
+      w.x0 = number("xMin"), w.y0 = number("yMin"), w.x1 = number("xMax"), w.y1 = number("yMax");
+      const std::size_t from = line.find('>', at) + 1;
+      w.text = line.substr(from, line.find("</word>", from) - from);
+      words.push_back(w);
+    }
+    checkPage();
+    EXPECT_GT(page, 20) << program << " " << paper;
   }
 }
 

@@ -27,8 +27,8 @@ WorksheetRecord RecordDrawnRun(const std::string& keys) {
   WorksheetRecord record;
   record.keepPictures(true);
   HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
-  backend.recordWorksheet(&record);
-  backend.recordDrawing();
+  backend.addOutput(&record);
+  record.keepDrawing(true);
   const ProgramEnd end = RunProgram(backend);
   backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
   return record;

@@ -29,7 +29,7 @@ WorksheetRecord RecordRun(const std::string& keys) {
   WorksheetRecord record;
   record.keepPictures(true);
   HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
-  backend.recordWorksheet(&record);
+  backend.addOutput(&record);
   const ProgramEnd end = RunProgram(backend);
   backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
   return record;
@@ -238,7 +238,7 @@ TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
   record.setPictureTap([&tapped](long, const Pixels&, const SheetDrawing&) { ++tapped; });
   HeadlessBackend backend(parseKeyScript(std::string(80, ' ').insert(0, "6\n0.5\n") + "\n\n"),
                           parseTimeOfDay("12:00:00").value(), nullptr);
-  backend.recordWorksheet(&record);
+  backend.addOutput(&record);
   EXPECT_EQ(RunProgram(backend), ProgramEnd::Exit);
   backend.finish("exit");
   const std::vector<SheetRun> runs = record.runs();
@@ -250,7 +250,7 @@ TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
   WorksheetRecord small;
   small.limitBytes(std::size_t{64} << 10);
   HeadlessBackend longer(parseKeyScript(keys + "\n\n"), parseTimeOfDay("12:00:00").value(), nullptr);
-  longer.recordWorksheet(&small);
+  longer.addOutput(&small);
   try {
     RunProgram(longer);
     ADD_FAILURE() << "the run went on past the limit";

@@ -13,8 +13,8 @@ platform_core='^platform/[a-z0-9_]+\.h$'
 allowed() {
   local file=$1
   case "$file" in
-    platform/headless/*)                                 # the runner: also the outputs it feeds
-      echo "$platform_core|^platform/headless/|^platform/output/" ;;
+    platform/headless/*)                                 # the runner: the outputs' one interface
+      echo "$platform_core|^platform/headless/|^platform/output/run_output\.h$" ;;
     platform/output/*)                                   # the outputs: also the runner's stop flag
       echo "$platform_core|^platform/output/|^platform/headless/stop_request\.h$" ;;
     platform/sdl/* | platform/web/*)

@@ -91,15 +91,18 @@ plan_args() {
 sheet_options() {
   local name=$1 sheets=$2
   [[ $name =~ ^sheet-(a4|letter)(-answers)?- ]] || return 0
-  printf '%s\n' --worksheet "$sheets/sheet.pdf" --paper "${BASH_REMATCH[1]}"
+  printf '%s\n' --worksheet "$sheets/sheet.pdf" --paper "${BASH_REMATCH[1]}" --sheet-drawing "$sheets/drawing.txt"
   [[ -z ${BASH_REMATCH[2]} ]] || printf '%s\n' --answers "$sheets/answers.pdf"
 }
 
 # Each page of the sheets in SHEETS as what it says and shows, into DIR: sheet-pNN.txt its text
-# (pdftotext), sheet-pNN-MMM.ppm each picture's decoded pixels (pdfimages), not the PDF's bytes,
-# which depend on the versions of cairo and the fonts. A blank of a template on a page is an error.
+# (pdftotext), sheet-pNN-MMM.ppm each picture's decoded pixels (pdfimages), and sheet-drawing.txt
+# what each picture draws (the program's --sheet-drawing: its lines, circles, boxes, printed cells,
+# scale, check bar and legend in points), not the PDF's bytes, which depend on the versions of
+# cairo and the fonts. A blank of a template on a page is an error.
 sheet_pages() {
   local sheets=$1 dir=$2 pdf kind pages page n
+  [[ ! -f $sheets/drawing.txt ]] || cp "$sheets/drawing.txt" "$dir/sheet-drawing.txt"
   for pdf in "$sheets"/*.pdf; do
     kind=$(basename "$pdf" .pdf)
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')

@@ -9,7 +9,7 @@
 set -euo pipefail
 
 # Building and running (gettext: msgfmt, msgmerge; libgettextpo reads the catalogues).
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libgif-dev libcairo2-dev fonts-dejavu-core gettext libgettextpo-dev)
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libgif-dev libcairo2-dev libfreetype-dev fonts-dejavu-core gettext libgettextpo-dev)
 # The tests: the second compiler with its sanitizers, GoogleTest, an X server of their own, and
 # a window manager for full screen, what types into the window and photographs it, the X libraries
 # that the pointer probe reads the pointer through, OpenSSL's SHA-256 for the golden record, and

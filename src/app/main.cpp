@@ -17,14 +17,13 @@
 
 #include "app/options.h"
 #include "app/overlapping_paths.h"
-#include "platform/output/dump_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
-#include "platform/output/sheet_writer_thread.h"
 #include "platform/headless/stop_request.h"
 #include "platform/live_trace.h"
+#include "platform/output/dump_sink.h"
 #include "platform/output/worksheet_file.h"
-#include "platform/output/worksheet_pdf.h"
+#include "platform/output/worksheet_output.h"
 #include "shell/lesson_plan.h"
 #include "shell/program.h"
 #include "platform/user_message.h"
@@ -120,35 +119,12 @@ std::unique_ptr<LiveTrace> openLiveTraceStoppably(const Options& options) {
   }
 }
 
-// The sheet, and the answers apart when asked for: a second pass of the same keys hands each
-// picture to the writer as it is shown, so that pages go to the file as they are done.
-void writeSheets(WorksheetFile& sheet, WorksheetFile* answers, const WorksheetRecord& record,
-                 const std::vector<ScriptStep>& script, const std::vector<Platform::PlanLine>& plan,
-                 long long startMicros, const Options& options) {
-  const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
-  const SheetHeader header{catalogue().programName, ORVELT_VERSION};
-  sheet.write([&](std::FILE* out) {
-    WorksheetWriter writer(out, answers ? answers->stream() : nullptr, record, worksheetTexts(), header, paper);
-    SheetWriterThread pages(writer);
-    WorksheetRecord again;
-    again.setPictureTap([&pages](long showing, const Pixels& pixels, const SheetDrawing& drawing) {
-      pages.picture(showing, pixels, drawing);
-    });
-    HeadlessBackend replay(script, startMicros, nullptr, nullptr);
-    replay.recordDrawing();
-    replay.recordWorksheet(&again);
-    try {
-      const ProgramEnd end = RunProgram(replay, plan);
-      replay.finish(end == ProgramEnd::Exit ? "exit" : "keys");
-      pages.finish();
-    } catch (const SheetWriteFailed& e) {
-      if (!e.answers() || !answers) throw;
-      throw MessageError(MessageId::CannotWrite, {answers->path(), e.what()});
-    }
-  });
-  if (answers) answers->write([](std::FILE*) {});
-  sheet.commit();
-  if (answers) answers->commit();
+// The second pass of the sheet: the same keys (the same lesson plan too), its one output `pass`.
+void replayForSheet(RunOutput& pass, const std::vector<ScriptStep>& script, const std::vector<Platform::PlanLine>& plan,
+                    long long startMicros) {
+  HeadlessBackend replay(script, startMicros, &pass);
+  const ProgramEnd end = RunProgram(replay, plan);
+  replay.finish(end == ProgramEnd::Exit ? "exit" : "keys");
 }
 
 int runHeadless(const std::string& program, const Options& options) {
@@ -156,15 +132,17 @@ int runHeadless(const std::string& program, const Options& options) {
   catchStopSignals();
   refuseOverlappingPaths(pathsOf(options));
   // Refused before anything runs when it cannot be written.
-  std::optional<WorksheetFile> sheet, answers;
+  std::optional<WorksheetFile> sheet, answers, drawing;
   if (options.worksheet) sheet.emplace(*options.worksheet);
   if (options.answers) answers.emplace(*options.answers);
+  if (options.sheetDrawing) drawing.emplace(*options.sheetDrawing);
   const std::vector<ScriptStep> keys =
       parseKeyScript(options.keysFile ? readKeysFile(*options.keysFile) : options.keys.value_or(""));
   const std::vector<Platform::PlanLine> plan = readLessonPlan(options);
   const long long startMicros = parseClock(options.clock);
   std::unique_ptr<LiveTrace> live;
   std::unique_ptr<FileDumpSink> sink;
+  std::optional<WorksheetOutput> sheetOutput;
   std::optional<HeadlessBackend> backend;
   try {
     stopIfRequested();
@@ -174,13 +152,17 @@ int runHeadless(const std::string& program, const Options& options) {
       sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
                                             DumpSettings{options.dumpScale.value_or(1), options.animations});
     backend.emplace(keys, startMicros, sink.get(), live.get());
-    WorksheetRecord record;
-    if (sheet) backend->recordWorksheet(&record);
+    if (sheet) {
+      const WorksheetOutput::Settings settings{&worksheetTexts(), SheetHeader{catalogue().programName, ORVELT_VERSION},
+                                               options.letterPaper ? Paper::Letter : Paper::A4};
+      sheetOutput.emplace(*sheet, answers ? &*answers : nullptr, drawing ? &*drawing : nullptr, settings,
+                          [&](RunOutput& pass) { replayForSheet(pass, keys, plan, startMicros); });
+      backend->addOutput(&*sheetOutput);
+    }
     const ProgramEnd end = RunProgram(*backend, plan);
     const std::string how = end == ProgramEnd::Exit ? "exit" : "keys";
-    // The sheet before the trace's last line: a run stopped while it is written ends interrupted.
-    backend->endWorksheet(how);
-    if (sheet) writeSheets(*sheet, answers ? &*answers : nullptr, record, keys, plan, startMicros, options);
+    // The sheet is written as the run ends, before the trace's last line: a run stopped while it
+    // is written ends interrupted.
     backend->finish(how);
     if (end == ProgramEnd::Exit) return kExitOk;
     say(program, MessageId::KeyScriptEnded, {std::to_string(backend->pauses())});

@@ -75,6 +75,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (a == "--worksheet") o.worksheet = value();
     else if (a == "--lesson") o.lessonPlan = value();
     else if (a == "--answers") o.answers = value();
+    else if (a == "--sheet-drawing") o.sheetDrawing = value();
     else if (a == "--paper") o.letterPaper = parsePaper(value()), paperGiven = true;
     else if (a == "--texts") o.texts = value();
     else if (a == "--check-texts") o.checkTexts = value();
@@ -87,7 +88,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
   if (o.traceFile && o.traceFile->empty()) throw UsageError(MessageId::TraceNeedsFile);
   if (!o.headless && (o.keys || o.keysFile || o.dumpDirectory || o.clockGiven))
     throw UsageError(MessageId::HeadlessOptionsAlone);
-  if ((o.worksheet && !o.headless) || ((paperGiven || o.answers) && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
+  if ((o.worksheet && !o.headless) || ((paperGiven || o.answers || o.sheetDrawing) && !o.worksheet)) throw UsageError(MessageId::WorksheetOptionsAlone);
   if (o.headless && windowOption) throw UsageError(MessageId::WindowOptionsHeadless);
   return o;
 }

@@ -29,6 +29,7 @@ struct Options {
   std::optional<std::string> traceFile;  // the trace lines as they happen
   std::optional<std::string> worksheet;  // a PDF handout of the run
   std::optional<std::string> answers;    // its answers in a PDF of their own, for the teacher
+  std::optional<std::string> sheetDrawing;  // what each of its pictures draws, as text
   bool letterPaper = false;              // --paper letter; A4 otherwise
   std::optional<std::string> texts;      // a catalogue whose texts the run shows (a preview)
   std::optional<std::string> checkTexts; // a catalogue to hold against the boxes, and nothing else

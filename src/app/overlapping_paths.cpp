@@ -84,6 +84,7 @@ std::vector<PathUse> pathsOf(const Options& o) {
   add("--dump", o.dumpDirectory, PathRole::DumpFolder);
   add("--worksheet", o.worksheet, PathRole::Output);
   add("--answers", o.answers, PathRole::Output);
+  add("--sheet-drawing", o.sheetDrawing, PathRole::Output);
   add("--trace", o.traceFile, PathRole::Output);
   add("--keys-file", o.keysFile, PathRole::Input);
   add("--lesson", o.lessonPlan, PathRole::Input);

@@ -20,7 +20,7 @@ namespace {
 WorksheetRecord RecordRun(const std::string& keys) {
   WorksheetRecord record;
   HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
-  backend.recordWorksheet(&record);
+  backend.addOutput(&record);
   const ProgramEnd end = RunProgram(backend);
   backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
   return record;

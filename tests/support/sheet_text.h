@@ -41,7 +41,7 @@ inline std::string SheetOf(const std::string& keys, const std::filesystem::path&
   WorksheetRecord record;
   record.keepPictures(true);
   HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
-  backend.recordWorksheet(&record);
+  backend.addOutput(&record);
   const ProgramEnd end = RunProgram(backend);
   backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
   return SheetText(record, folder);

@@ -23,21 +23,31 @@ std::int64_t ticksSinceDayZero(std::int64_t micros) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, DumpSink* sink,
+HeadlessBackend::HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, RunOutput* output,
                                  LiveTrace* live)
-    : script_(std::move(script)), now_(startMicros), sink_(sink), live_(live) {
+    : script_(std::move(script)), now_(startMicros), live_(live) {
+  addOutput(output);
   if (live_) live_->start(startMicros);
 }
 
+void HeadlessBackend::addOutput(RunOutput* output) {
+  if (output) outputs_.push_back(output);
+}
+
 void HeadlessBackend::trace(const std::string& line) {
-  if (sink_) sink_->trace(line);
+  for (RunOutput* output : outputs_) output->trace(line);
   if (live_) live_->write(line, now_);
 }
 
 void HeadlessBackend::attach(Screen& screen, Keyboard& keyboard) {
   screen_ = &screen;
   keyboard_ = &keyboard;
-  if (recordDrawing_) screen.recordDrawing(true);
+  const bool drawing = std::any_of(outputs_.begin(), outputs_.end(), [](const RunOutput* o) { return o->keepsDrawing(); });
+  if (drawing) screen.recordDrawing(true);
+}
+
+bool HeadlessBackend::keepsPublications() const {
+  return std::any_of(outputs_.begin(), outputs_.end(), [](const RunOutput* o) { return o->keepsPublications(); });
 }
 
 // Only a frame delay waits on the clock: its first wait is where it began.
@@ -90,8 +100,8 @@ void HeadlessBackend::frameDelayEnded() {
   // The screen stays as it is through the delay: that is the frame it showed.
   const std::int64_t start = delayStart_.value_or(now_);
   delayStart_.reset();
-  if (sink_) sink_->animationFrame(*screen_, ticksSinceDayZero(now_) - ticksSinceDayZero(start));
-  if (worksheet_) worksheet_->animationFrame(*screen_);
+  const std::int64_t ticks = ticksSinceDayZero(now_) - ticksSinceDayZero(start);
+  for (RunOutput* output : outputs_) output->animationFrame(*screen_, ticks);
   ++framesSinceStep_;
   ++framesSincePause_;
   ++totalFrames_;
@@ -110,7 +120,7 @@ void HeadlessBackend::frameDelaySkipped() {
 
 void HeadlessBackend::waitShownAgain() {
   trace("back");
-  if (worksheet_) worksheet_->shownAgain();
+  for (RunOutput* output : outputs_) output->shownAgain();
 }
 
 void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tones) {
@@ -122,34 +132,29 @@ void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tone
 void HeadlessBackend::pauseBegins(PauseKind kind) {
   stopIfRequested();
   dump(PauseKindName(kind));
-  if (worksheet_) worksheet_->pauseBegins(kind != PauseKind::Space);
-  if (worksheet_ && kind == PauseKind::Space) worksheet_->spaceWait(*screen_);
   delayStart_.reset();
-  if (sink_) sink_->animationEnds(pauses_, *screen_);
+  for (RunOutput* output : outputs_) output->waitBegins(pauses_, kind, *screen_);
 }
 
 void HeadlessBackend::dump(std::string_view kind) {
-  if (sink_ && pauses_ == kLastPause) throw MessageError(MessageId::TooManyPauses, {std::to_string(kLastPause)});
+  for (const RunOutput* output : outputs_)
+    if (pauses_ >= output->mostPauses())
+      throw MessageError(MessageId::TooManyPauses, {std::to_string(output->mostPauses())});
   ++pauses_;
   static const Screen black;
-  if (sink_) sink_->snapshot(pauses_, blanked_ ? black : *screen_);
-  if (sink_ || live_) trace(pauseLine(pauses_, kind, framesSincePause_));
+  for (RunOutput* output : outputs_) output->snapshot(pauses_, blanked_ ? black : *screen_);
+  if (!outputs_.empty() || live_) trace(pauseLine(pauses_, kind, framesSincePause_));
   framesSincePause_ = 0;
 }
 
 void HeadlessBackend::published(Publication what, std::string_view name, double value) {
-  if (worksheet_) worksheet_->published(what, name, value, *screen_);
-}
-
-void HeadlessBackend::endWorksheet(std::string_view how) {
-  if (worksheet_) worksheet_->finish(*screen_, how == "keys");
-  worksheet_ = nullptr;
+  for (RunOutput* output : outputs_) output->published(what, name, value, *screen_);
 }
 
 void HeadlessBackend::finish(std::string_view how) {
-  endWorksheet(how);
+  for (RunOutput* output : outputs_) output->runEnded(how == "keys", *screen_);
   trace("end " + std::string(how));
-  if (sink_) sink_->close();
+  for (RunOutput* output : outputs_) output->close();
 }
 
 int HeadlessBackend::abandon(std::string_view how) {
@@ -160,7 +165,9 @@ int HeadlessBackend::abandon(std::string_view how) {
       // The failure that stopped the run is the one reported.
     }
   }
-  return sink_ ? sink_->abandon(how, pauses_) : pauses_;
+  int complete = pauses_;
+  for (RunOutput* output : outputs_) complete = std::min(complete, output->abandon(how, pauses_));
+  return complete;
 }
 
 }  // namespace orvelt

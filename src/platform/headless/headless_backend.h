@@ -1,24 +1,28 @@
 #pragma once
 // A run without window or sound: keys come from a script, the clock is virtual and jumps ahead
-// by exactly what each wait would take, and every pause can be dumped. Same keys, same output.
+// by exactly what each wait would take, and what the run shows goes to its outputs (the dump files,
+// a worksheet: run_output.h), all fed alike. Same keys, same output.
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/output/dump_sink.h"
 #include "platform/headless/key_script.h"
 #include "platform/live_trace.h"
-#include "platform/output/worksheet_record.h"
+#include "platform/output/run_output.h"
 
 namespace orvelt {
 
 class HeadlessBackend : public Backend {
  public:
-  // `sink` may be null: then nothing is dumped. `live` may be null: then no trace is written as the
-  // run goes. A stop signal (stop_request.h) ends the run at its next step with StopRequested.
-  HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, DumpSink* sink, LiveTrace* live = nullptr);
+  // `output` may be null: then the run has none yet (addOutput). `live` may be null: then no trace
+  // is written as the run goes. A stop signal (stop_request.h) ends the run at its next step with
+  // StopRequested.
+  HeadlessBackend(std::vector<ScriptStep> script, std::int64_t startMicros, RunOutput* output,
+                  LiveTrace* live = nullptr);
+  // One more output, fed after those before it; before the run begins.
+  void addOutput(RunOutput* output);
 
   void attach(Screen& screen, Keyboard& keyboard) override;
   std::int64_t now() override { return now_; }
@@ -33,27 +37,20 @@ class HeadlessBackend : public Backend {
   void blanked(bool on) override { blanked_ = on; }
   void waitShownAgain() override;
   void published(Publication what, std::string_view name, double value) override;
-  // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
-  void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
-  bool keepsPublications() const override { return worksheet_ != nullptr; }
-  // Has the screen keep what is drawn as steps, for the sheet to redraw its diagrams from.
-  void recordDrawing() { recordDrawing_ = true; }
+  bool keepsPublications() const override;
 
-  // The run is over ("exit" or "keys"): the worksheet's record is complete (finish does it too).
-  void endWorksheet(std::string_view how);
-  // Writes the closing line of the trace: "end exit" or "end keys".
+  // The run is over ("exit" or "keys"): each output makes what it makes of the whole run
+  // (RunOutput::runEnded), the trace's closing line follows ("end exit", "end keys"), and the
+  // outputs close.
   void finish(std::string_view how);
-  // The run stops short ("failed", "interrupted"): see DumpSink::abandon. Returns the last pause
+  // The run stops short ("failed", "interrupted"): see RunOutput::abandon. Returns the last pause
   // whose files are all complete.
   int abandon(std::string_view how);
 
-  // A dump names its pauses with four digits.
-  static constexpr int kLastPause = 9999;
   long totalFrames() const { return totalFrames_; }
   int pauses() const { return pauses_; }
 
  private:
-  bool recordDrawing_ = false;
   bool scriptDone() const { return next_ >= script_.size(); }
   void fire(const ScriptStep& step);
   void dump(std::string_view kind);
@@ -62,9 +59,8 @@ class HeadlessBackend : public Backend {
   std::vector<ScriptStep> script_;
   std::size_t next_ = 0;
   std::int64_t now_;
-  DumpSink* sink_;
+  std::vector<RunOutput*> outputs_;
   LiveTrace* live_;
-  WorksheetRecord* worksheet_ = nullptr;
   Screen* screen_ = nullptr;
   Keyboard* keyboard_ = nullptr;
   std::optional<std::int64_t> delayStart_;  // when the frame delay under way began

@@ -144,7 +144,7 @@ void FileDumpSink::animationFrame(const Screen& screen, std::int64_t ticks) {
 
 // Item 7 clears the screen for its next prompt: then the pause no longer shows the animation,
 // and the GIF ends on the animation's own last frame.
-void FileDumpSink::animationEnds(int number, const Screen& screen) {
+void FileDumpSink::waitBegins(int number, PauseKind, const Screen& screen) {
   if (!animation_ || animation_->frames() == 0) return;
   const bool stillTheAnimations = screen.clearCount() == clearsAtLastFrame_;
   expect(number);

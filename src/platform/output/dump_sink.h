@@ -1,5 +1,5 @@
 #pragma once
-// Where a headless run leaves what it saw: the screen at each pause and the trace of events.
+// Where a run leaves what it saw as files: the screen at each pause and the trace of events.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -8,27 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/output/run_output.h"
 #include "platform/screen.h"
 
 namespace orvelt {
 
-class DumpSink {
+// The dump files' side of a run's outputs: every dump names its pause with four digits.
+class DumpSink : public RunOutput {
  public:
-  virtual ~DumpSink() = default;
-  // Pause `number` (from 1): the screen as it is when the program begins to wait.
-  virtual void snapshot(int number, const Screen& screen) = 0;
-  virtual void trace(std::string_view line) = 0;
-  // One frame delay of an animation has ended; `screen` is what it showed for those `ticks` of the clock.
-  virtual void animationFrame(const Screen&, std::int64_t /*ticks*/) {}
-  // Pause `number` waits for the user (a key press or a line): the frames since the wait before
-  // were one animation, and `screen` is where it ended.
-  virtual void animationEnds(int /*number*/, const Screen&) {}
-  // The run is over: everything is written when this returns; throws if something could not be.
-  virtual void close() {}
-  // The run stops short (`how`: "failed", "interrupted"): what is still being written goes, the
-  // trace ends after the last pause whose files are all complete, with "end <how>". Returns that
-  // pause's number (0 if none). Reports nothing.
-  virtual int abandon(std::string_view /*how*/, int reached) { return reached; }
+  static constexpr int kLastPause = 9999;
+  int mostPauses() const override { return kLastPause; }
 };
 
 struct DumpSettings {
@@ -57,7 +46,7 @@ class FileDumpSink : public DumpSink {
   void snapshot(int number, const Screen& screen) override;
   void trace(std::string_view line) override;
   void animationFrame(const Screen& screen, std::int64_t ticks) override;
-  void animationEnds(int number, const Screen& screen) override;
+  void waitBegins(int number, PauseKind kind, const Screen& screen) override;
   void close() override;
   int abandon(std::string_view how, int reached) override;
 

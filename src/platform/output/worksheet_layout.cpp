@@ -25,6 +25,7 @@ namespace {
 constexpr double kLineHeight = 1.35;                            // of the font size
 constexpr double kGutter = 5 * kPointsPerMm;                    // between a picture and its words
 constexpr double kSmall = 7.5;                                  // the scale line under a picture
+constexpr double kBarLabelGap = 4;                              // between the check bar and its label
 constexpr double kPageNumberSize = 8;
 
 // The picture in print colours, one RGB word a pixel.
@@ -154,6 +155,56 @@ std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> TextRun(const Pixel
   return surface;
 }
 
+// A path drawn step by step on the screen's pixel grid goes in stairs: on paper it is drawn through
+// the corners that lie farther than kStairs pixels off a straight line (Douglas and Peucker).
+constexpr double kStairs = 0.75;
+
+void keepCorners(const std::vector<std::pair<double, double>>& points, std::size_t from, std::size_t to,
+                 std::vector<bool>& kept) {
+  if (to <= from + 1) return;
+  const auto [ax, ay] = points[from];
+  const auto [bx, by] = points[to];
+  const double length = std::hypot(bx - ax, by - ay);
+  double farthest = -1;
+  std::size_t corner = from;
+  for (std::size_t i = from + 1; i < to; ++i) {
+    const auto [px, py] = points[i];
+    const double off = length > 0 ? std::fabs((bx - ax) * (ay - py) - (ax - px) * (by - ay)) / length
+                                  : std::hypot(px - ax, py - ay);
+    if (off > farthest) {
+      farthest = off;
+      corner = i;
+    }
+  }
+  if (farthest <= kStairs) return;
+  kept[corner] = true;
+  keepCorners(points, from, corner, kept);
+  keepCorners(points, corner, to, kept);
+}
+
+std::vector<std::pair<double, double>> straightened(const std::vector<std::pair<double, double>>& points) {
+  if (points.size() <= 2) return points;
+  std::vector<bool> kept(points.size(), false);
+  kept.front() = kept.back() = true;
+  keepCorners(points, 0, points.size() - 1, kept);
+  std::vector<std::pair<double, double>> corners;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (kept[i]) corners.push_back(points[i]);
+  return corners;
+}
+
+// FNV-1a over the print colours of a picture's pixels (or a run of its text cells).
+std::uint64_t printDigest(const Pixels& pixels, int left, int top, int width, int height) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) h = (h ^ kPrintPalette[pixels[y * kScreenWidth + x] & 15]) * 1099511628211ull;
+  return h;
+}
+
+std::uint64_t cellsDigest(const Pixels& pixels, int row, int first, int end) {
+  return printDigest(pixels, first * kCellWidth, row * kCellHeight, (end - first) * kCellWidth, kCellHeight);
+}
+
 }  // namespace
 
 // Each step in order, in pixel coordinates through the picture's scale; the lines' widths and
@@ -186,6 +237,8 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
   std::map<std::tuple<int, float, float>, std::size_t> openEnds;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const DrawStep& step = steps[i];
+    // Nothing drawn before paper laid over the picture is drawn on after it.
+    if (step.kind == DrawStep::Kind::FilledBox && step.color == 0) openEnds.clear();
     if (step.kind != DrawStep::Kind::Line || step.color == 0) continue;
     if (const auto end = openEnds.find({step.color, step.x1, step.y1}); end != openEnds.end()) {
       pathOf[i].previous = end->second;
@@ -197,9 +250,11 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const DrawStep& step = steps[i];
     const bool paper = step.color == 0;
+    const LineStyle style = paper ? LineStyle::Solid : styles[step.color & 15];
+    const double lineWidth = paper ? 1.2 : widths[step.color & 15];
     setInk(cr_, step.color);
-    setStyle(cr_, paper ? LineStyle::Solid : styles[step.color & 15]);
-    cairo_set_line_width(cr_, paper ? 1.2 : widths[step.color & 15]);
+    setStyle(cr_, style);
+    cairo_set_line_width(cr_, lineWidth);
     const auto [x1, y1] = at(step.x1, step.y1);
     const auto [x2, y2] = at(step.x2, step.y2);
     switch (step.kind) {
@@ -208,24 +263,32 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
         if (pathOf[i].next != kNone) break;
         std::vector<std::size_t> path{i};
         while (pathOf[path.back()].previous != kNone) path.push_back(pathOf[path.back()].previous);
-        const auto [sx, sy] = at(steps[path.back()].x1, steps[path.back()].y1);
-        cairo_move_to(cr_, sx, sy);
-        for (auto k = path.rbegin(); k != path.rend(); ++k) {
-          const auto [nx, ny] = at(steps[*k].x2, steps[*k].y2);
-          cairo_line_to(cr_, nx, ny);
-        }
+        std::vector<std::pair<double, double>> corners{{steps[path.back()].x1, steps[path.back()].y1}};
+        for (auto k = path.rbegin(); k != path.rend(); ++k) corners.emplace_back(steps[*k].x2, steps[*k].y2);
+        const std::vector<std::pair<double, double>> kept = straightened(corners);
+        DrawingListing::Points points;
+        for (const auto& [kx, ky] : kept) points.push_back(at(kx, ky));
+        cairo_move_to(cr_, points.front().first, points.front().second);
+        for (std::size_t k = 1; k < points.size(); ++k) cairo_line_to(cr_, points[k].first, points[k].second);
         if (path.size() == 1 && x1 == x2 && y1 == y2) cairo_line_to(cr_, x2 + 0.01, y2);
         cairo_stroke(cr_);
+        if (listing_) listing_->path(step.color, style, lineWidth, points);
         break;
       }
       case DrawStep::Kind::Box:
         cairo_rectangle(cr_, std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
         cairo_stroke(cr_);
+        if (listing_)
+          listing_->box(step.color, style, lineWidth, std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1),
+                        std::fabs(y2 - y1));
         break;
       case DrawStep::Kind::FilledBox:
         cairo_rectangle(cr_, std::fmin(x1, x2) - pixelWidth / 2, std::fmin(y1, y2) - pixelHeight / 2,
                         std::fabs(x2 - x1) + pixelWidth, std::fabs(y2 - y1) + pixelHeight);
         cairo_fill(cr_);
+        if (listing_)
+          listing_->filledBox(step.color, std::fmin(x1, x2) - pixelWidth / 2, std::fmin(y1, y2) - pixelHeight / 2,
+                              std::fabs(x2 - x1) + pixelWidth, std::fabs(y2 - y1) + pixelHeight);
         break;
       case DrawStep::Kind::Circle:
         // Round on the screen: its radius counts in pixels along x and along y alike.
@@ -235,10 +298,14 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
         cairo_arc(cr_, 0, 0, std::fmax(step.x2, 0.5), 0, 2 * M_PI);
         cairo_restore(cr_);
         cairo_stroke(cr_);
+        if (listing_)
+          listing_->circle(step.color, style, lineWidth, x1, y1, std::fmax(step.x2, 0.5) * pixelWidth,
+                           std::fmax(step.x2, 0.5) * pixelHeight);
         break;
       case DrawStep::Kind::Point:
         cairo_arc(cr_, x1, y1, paper ? 0.8 : 0.55, 0, 2 * M_PI);
         cairo_fill(cr_);
+        if (listing_) listing_->dot(step.color, x1, y1, paper ? 0.8 : 0.55);
         break;
       case DrawStep::Kind::Gone: break;
     }
@@ -254,6 +321,7 @@ void SheetLayout::drawSteps(const Pixels& pixels, const SheetDrawing& drawing, c
       int end = column;
       while (end < kTextColumns && drawing.textCells[row * kTextColumns + end]) ++end;
       const auto run = TextRun(pixels, row, column, end);
+      if (listing_) listing_->cells(row + 1, column + 1, end + 1, cellsDigest(pixels, row, column, end));
       cairo_set_source_surface(cr_, run.get(), column * kCellWidth, row * kCellHeight);
       cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
       cairo_rectangle(cr_, column * kCellWidth, row * kCellHeight, (end - column) * kCellWidth, kCellHeight);
@@ -274,7 +342,15 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
   const double width = kScreenWidth * pixelWidth, height = kScreenHeight * pixelHeight;
   const double bar = kCheckBarMm * kPointsPerMm;
   const bool drawn = drawing.complete;
-  const double under = 3 + kSmall * kLineHeight + 2 + 3 + kSmall * kLineHeight;
+  // Under the picture and no wider: the scale line, then the bar with its label beside it, or
+  // under it where the picture is too narrow for both.
+  const std::vector<std::string> scaleLines = wrap(scaleLine, kSmall, false, false, width);
+  font(kSmall, false, false);
+  const bool labelBeside = bar + kBarLabelGap + advance(barLabel) <= width;
+  const std::vector<std::string> labelLines =
+      labelBeside ? std::vector<std::string>{} : wrap(barLabel, kSmall, false, false, width);
+  const double under = 3 + static_cast<double>(scaleLines.size()) * kSmall * kLineHeight + 2 + 3 +
+                       static_cast<double>(std::max<std::size_t>(labelLines.size(), 1)) * kSmall * kLineHeight;
   const double textLeft = left_ + width + kGutter, textWidth = kColumnWidth - width - kGutter;
   std::vector<std::vector<std::string>> wrapped;
   double textHeight = 0;
@@ -308,6 +384,10 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
           : std::fmax(heightOf(legendLines, 0, split), heightOf(legendLines, split, legendLines.size())) + 3;
   ensure(std::fmax(height + under, textHeight) + legendHeight);
   const double top = y_;
+  if (listing_) {
+    listing_->picture(++pictures_, pages_ + 1, width, height);
+    if (!drawn) listing_->pixels(printDigest(pixels, 0, 0, kScreenWidth, kScreenHeight));
+  }
 
   if (drawn) {
     cairo_save(cr_);
@@ -335,8 +415,12 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
 
   // The scale, and a bar of known length to check the print by.
   double y = top + height + 3;
-  textAt(left_, y, wrap(scaleLine, kSmall, false, false, width), kSmall, false);
+  if (listing_)
+    for (std::size_t i = 0; i < scaleLines.size(); ++i)
+      listing_->words("scale", 0, y - top + kSmall + static_cast<double>(i) * kSmall * kLineHeight, scaleLines[i]);
+  textAt(left_, y, scaleLines, kSmall, false);
   y += 2;
+  if (listing_) listing_->bar(0, bar, y - top, kCheckBarMm);
   cairo_set_line_width(cr_, 0.8);
   cairo_move_to(cr_, left_, y);
   cairo_line_to(cr_, left_ + bar, y);
@@ -345,10 +429,20 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
     cairo_line_to(cr_, x, y + 2);
   }
   cairo_stroke(cr_);
-  font(kSmall, false, false);
-  cairo_move_to(cr_, left_ + bar + 4, y + kSmall / 3);
-  cairo_show_text(cr_, barLabel.c_str());
-  const double pictureBottom = y + 3 + kSmall * kLineHeight;
+  double pictureBottom = y + 3 + kSmall * kLineHeight;
+  if (labelBeside) {
+    font(kSmall, false, false);
+    cairo_move_to(cr_, left_ + bar + kBarLabelGap, y + kSmall / 3);
+    cairo_show_text(cr_, barLabel.c_str());
+    if (listing_) listing_->words("bar-label", bar + kBarLabelGap, y + kSmall / 3 - top, barLabel);
+  } else {
+    double ly = y + 3;
+    if (listing_)
+      for (std::size_t i = 0; i < labelLines.size(); ++i)
+        listing_->words("bar-label", 0, ly - top + kSmall + static_cast<double>(i) * kSmall * kLineHeight, labelLines[i]);
+    textAt(left_, ly, labelLines, kSmall, false);
+    pictureBottom = ly;
+  }
 
   double ty = top;
   for (std::size_t i = 0; i < wrapped.size(); ++i) {
@@ -371,6 +465,11 @@ void SheetLayout::pictureWithText(const Pixels& pixels, const SheetDrawing& draw
       cairo_line_to(cr_, lx + kSample, ly + kSmall * 0.6);
       cairo_stroke(cr_);
       cairo_restore(cr_);
+      if (listing_) {
+        std::string words;
+        for (const std::string& line : legendLines[i]) words += (words.empty() ? "" : " ") + line;
+        listing_->legend(entry.ink, entry.style, std::fmax(entry.width, 0.9), lx - left_, ly + kSmall * 0.6 - top, words);
+      }
       for (const std::string& line : legendLines[i]) {
         double at = ly;
         textAt(lx + kSample + 3, at, {line}, kSmall, false);

@@ -10,6 +10,7 @@
 #include "platform/drawing_record.h"
 #include "platform/output/worksheet_fill.h"
 #include "platform/output/worksheet_inks.h"
+#include "platform/output/worksheet_listing.h"
 #include "platform/screen.h"
 
 namespace orvelt {
@@ -51,6 +52,8 @@ class SheetLayout {
                        const std::vector<std::string>& lines, double size);
   // A line to write on.
   void rule();
+  // From now on each picture's drawing is listed in `listing` too (null: not listed).
+  void listTo(DrawingListing* listing) { listing_ = listing; }
   // The page's number at its foot, then the page is done.
   void endPage();
 
@@ -68,6 +71,8 @@ class SheetLayout {
   double y_ = kMargin;
   bool anything_ = false;
   int pages_ = 0;
+  int pictures_ = 0;
+  DrawingListing* listing_ = nullptr;
   cairo_font_face_t* faces_[3] = {};  // by Face; null where the file could not be loaded
 };
 

@@ -18,6 +18,7 @@
 #include "platform/output/worksheet_inks.h"
 #include "platform/output/worksheet_layout.h"
 #include "platform/output/worksheet_scale.h"
+#include "platform/output/worksheet_trails.h"
 
 namespace orvelt {
 
@@ -268,7 +269,9 @@ void diagramScreen(SheetLayout& page, const SheetRun& run, const SheetScreen& sh
   }
   if (picture && shown.graphics) {
     const double mm = findValue(values, kMillimetresPerUnitName).value_or(1);
-    page.pictureWithText(picture->pixels, picture->drawing, inkLegend(run.item, picture->drawing, texts), shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
+    SheetDrawing drawing = picture->drawing;
+    if (drawing.complete) drawing.steps = joinLightTrails(run.item, drawing.steps);
+    page.pictureWithText(picture->pixels, drawing, inkLegend(run.item, picture->drawing, texts), shown.pixelsPerUnitX, shown.pixelsPerUnitY, mm,
                          fillWords(texts.scaleLine, {formatDecimal(mm, mm < 1 ? 3 : 2, texts.decimalMark)}),
                          std::string(texts.barLabel), lines, kSide);
     if (!echo.empty()) page.space(4);
@@ -389,6 +392,10 @@ void WorksheetWriter::advance() {
         if (early == early_.end()) return;
         diagramScreen(*page_, run, shown, early->second.get(), ++number_, texts_);
         early_.erase(early);
+        if (listingOut_) {
+          const std::string listed = listing_->take();
+          std::fwrite(listed.data(), 1, listed.size(), listingOut_);
+        }
       }
       ++screen_;
       check();
@@ -399,6 +406,12 @@ void WorksheetWriter::advance() {
     screen_ = 0;
     runBegun_ = false;
   }
+}
+
+void WorksheetWriter::listDrawingTo(std::FILE* out) {
+  listingOut_ = out;
+  if (!listing_) listing_ = std::make_unique<DrawingListing>();
+  page_->listTo(out ? listing_.get() : nullptr);
 }
 
 void WorksheetWriter::picture(long showing, const Pixels& pixels, const SheetDrawing& drawing) {

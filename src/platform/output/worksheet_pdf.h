@@ -21,6 +21,7 @@ struct SheetHeader {
 };
 
 class SheetLayout;
+class DrawingListing;
 
 // A picture as the sheet takes it: the pixels, and what was drawn to make them.
 struct SheetPicture {
@@ -39,6 +40,8 @@ class WorksheetWriter {
   WorksheetWriter(const WorksheetWriter&) = delete;
   WorksheetWriter& operator=(const WorksheetWriter&) = delete;
 
+  // Each picture's drawing listed as text on `out` too, as it is laid out (worksheet_listing.h).
+  void listDrawingTo(std::FILE* out);
   // A picture of the second pass (WorksheetRecord::PictureTap): laid out when its turn comes.
   void picture(long showing, const Pixels& pixels, const SheetDrawing& drawing);
   // Lays out what is left and ends the documents; throws SheetWriteFailed.
@@ -56,6 +59,8 @@ class WorksheetWriter {
   Paper paper_;
   std::unique_ptr<PdfDocument> document_;
   std::unique_ptr<SheetLayout> page_;
+  std::FILE* listingOut_ = nullptr;
+  std::unique_ptr<DrawingListing> listing_;
   std::size_t run_ = 0, screen_ = 0;  // the next screen to lay out
   bool runBegun_ = false;
   int number_ = 0;

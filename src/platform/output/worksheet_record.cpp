@@ -213,6 +213,11 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
   }
 }
 
+void WorksheetRecord::waitBegins(int, PauseKind kind, const Screen& screen) {
+  atPrompt_ = kind != PauseKind::Space;
+  if (kind == PauseKind::Space) spaceWait(screen);
+}
+
 void WorksheetRecord::spaceWait(const Screen& screen) {
   SheetRun* run = current();
   if (!run || run->item < 1) return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/output/run_output.h"
 #include "platform/screen.h"
 
 namespace orvelt {
@@ -57,7 +58,9 @@ std::optional<double> findValue(const NamedValues& values, std::string_view name
 // What the record may hold, counted as it grows; a run past it stops (MessageId::SheetTooLong).
 inline constexpr std::size_t kMaxSheetRecordBytes = std::size_t{256} << 20;
 
-class WorksheetRecord {
+// The worksheet's side of a run's outputs: it keeps what is published and the pictures of the
+// waits, and ignores the dumps and the trace.
+class WorksheetRecord : public RunOutput {
  public:
   // Each showing of a diagram's picture, as it is kept: its number and its pixels.
   // With it, what was drawn (incomplete where the screen did not record its drawing).
@@ -65,18 +68,24 @@ class WorksheetRecord {
   void setPictureTap(PictureTap tap) { tap_ = std::move(tap); }
   // Keeps each screen's pixels in the record too (for tests that look at them).
   void keepPictures(bool keep) { keepPictures_ = keep; }
+  // Has the screen keep what is drawn as steps, for the sheet to redraw its diagrams from.
+  void keepDrawing(bool keep) { keepDrawing_ = keep; }
   // `limit` bytes instead of kMaxSheetRecordBytes (for tests).
   void limitBytes(std::size_t limit) { limit_ = limit; }
 
-  void published(Publication what, std::string_view name, double value, const Screen& screen);
+  // As a run's output:
+  void published(Publication what, std::string_view name, double value, const Screen& screen) override;
+  void waitBegins(int number, PauseKind kind, const Screen& screen) override;
+  void animationFrame(const Screen& screen, std::int64_t) override { animationFrame(screen); }
+  void shownAgain() override;
+  void runEnded(bool stoppedEarly, const Screen& screen) override { finish(screen, stoppedEarly); }
+  bool keepsPublications() const override { return true; }
+  bool keepsDrawing() const override { return keepDrawing_; }
+
   // The program waits for the space bar with this on the screen.
   void spaceWait(const Screen& screen);
   // One frame of an animation has been shown: `screen` as it was through the frame delay.
   void animationFrame(const Screen& screen);
-  // The wait that begins next is one shown again after the teacher stepped back.
-  void shownAgain();
-  // The program waits for the user: at a prompt (a line of input) or not.
-  void pauseBegins(bool atPrompt) { atPrompt_ = atPrompt; }
   // The run is over; `stoppedEarly` when the key script ran out before the program ended.
   void finish(const Screen& screen, bool stoppedEarly);
 
@@ -102,6 +111,7 @@ class WorksheetRecord {
 
   PictureTap tap_;
   bool keepPictures_ = false;
+  bool keepDrawing_ = false;
   std::size_t limit_ = kMaxSheetRecordBytes;
   std::size_t bytes_ = 0;
   long showings_ = 0;
