@@ -108,8 +108,7 @@ std::unique_ptr<LiveTrace> openLiveTraceStoppably(const Options& options) {
   while (true) {
     const int fd = ::open(options.traceFile->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // from here on a write waits for the reader
-      return std::make_unique<LiveTrace>(*options.traceFile, fd);
+      return std::make_unique<LiveTrace>(*options.traceFile, fd);  // a line waits for the reader
     }
     if (errno != ENXIO) return openLiveTrace(options, LiveTrace::SlowReader::Wait);  // the usual message for any other reason
     stopIfRequested();
@@ -166,6 +165,7 @@ int runHeadless(const std::string& program, const Options& options) {
   try {
     stopIfRequested();
     live = openLiveTraceStoppably(options);
+    if (live) live->whileWaiting(stopIfRequested);  // a stop signal ends a wait for a reader that does not read
     // Last before the run: readying the folder removes an earlier dump there.
     if (options.dumpDirectory)
       sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,

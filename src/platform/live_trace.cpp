@@ -1,6 +1,7 @@
 #include "platform/live_trace.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,8 +35,9 @@ int alreadyOpenFor(const std::string& path) {
   return -1;
 }
 
-// A slow reader fails the line at once: the opening of a pipe, a FIFO or a terminal made for the
-// trace alone (never one shared with another program) writes without waiting.
+// A write never waits inside the system: the opening of a pipe, a FIFO or a terminal made for the
+// trace alone (never one shared with another program) is non-blocking, and a line that finds it
+// full fails or waits in short steps (LiveTrace::write).
 void writeWithoutWaiting(int fd) {
   struct stat info {};
   if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -43,16 +45,16 @@ void writeWithoutWaiting(int fd) {
 
 }  // namespace
 
-LiveTrace::LiveTrace(std::string path, SlowReader slow) : path_(std::move(path)) {
+LiveTrace::LiveTrace(std::string path, SlowReader slow) : path_(std::move(path)), slow_(slow) {
   fd_ = alreadyOpenFor(path_);
   if (fd_ >= 0) return;  // a regular file: nothing there waits for a reader
   fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd_ < 0) throw MessageError(MessageId::CannotWrite, {path_, std::strerror(errno)});
-  if (slow == SlowReader::Fail) writeWithoutWaiting(fd_);
+  writeWithoutWaiting(fd_);
 }
 
-LiveTrace::LiveTrace(std::string path, int fd, SlowReader slow) : path_(std::move(path)), fd_(fd) {
-  if (slow == SlowReader::Fail) writeWithoutWaiting(fd_);
+LiveTrace::LiveTrace(std::string path, int fd, SlowReader slow) : path_(std::move(path)), fd_(fd), slow_(slow) {
+  writeWithoutWaiting(fd_);
 }
 
 LiveTrace::~LiveTrace() {
@@ -75,7 +77,10 @@ void LiveTrace::write(std::string_view line, std::int64_t micros) {
     if (written >= 0) {
       done += static_cast<std::size_t>(written);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      throw MessageError(MessageId::TraceFallsBehind, {path_});
+      if (slow_ == SlowReader::Fail) throw MessageError(MessageId::TraceFallsBehind, {path_});
+      pollfd room{fd_, POLLOUT, 0};
+      ::poll(&room, 1, kLookUpMillis);
+      if (whileWaiting_) whileWaiting_();
     } else if (errno != EINTR) {
       throw MessageError(MessageId::CannotWrite, {path_, std::strerror(errno)});
     }

@@ -3,6 +3,7 @@
 // followed by " t=" and the milliseconds since the start, written at once, so that a test driving
 // the window can wait for a pause instead of guessing when it comes.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class LiveTrace {
   // for the reader, as any program writing to a pipe does (headless), or fail at once with
   // TraceFallsBehind, so that the window's lesson never waits for a reader.
   enum class SlowReader { Wait, Fail };
+  // How often a line that waits for its reader looks up from the wait.
+  static constexpr int kLookUpMillis = 50;
 
   // Opens the file. A regular file that this process already holds open for writing (standard
   // output redirected to it, with `>>` too, named as /dev/stdout) is written through that same
@@ -26,6 +29,9 @@ class LiveTrace {
   LiveTrace(const LiveTrace&) = delete;
   LiveTrace& operator=(const LiveTrace&) = delete;
 
+  // Called every kLookUpMillis while a line waits for a slow reader; what it throws ends the wait
+  // (headless: a stop signal still ends the run).
+  void whileWaiting(std::function<void()> check) { whileWaiting_ = std::move(check); }
   // The run's clock at its start: the times count from here.
   void start(std::int64_t micros);
   // `micros` is the run's clock now (the first line starts the count if start was not called).
@@ -35,6 +41,8 @@ class LiveTrace {
  private:
   std::string path_;
   int fd_ = -1;
+  SlowReader slow_ = SlowReader::Wait;
+  std::function<void()> whileWaiting_;
   bool started_ = false;
   std::int64_t start_ = 0;
 };

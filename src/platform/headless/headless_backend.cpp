@@ -158,6 +158,8 @@ int HeadlessBackend::abandon(std::string_view how) {
       live_->write("end " + std::string(how), now_);
     } catch (const MessageError&) {
       // The failure that stopped the run is the one reported.
+    } catch (const StopRequested&) {
+      // A stop signal while the line waited for a reader that does not read: the run ends as it is.
     }
   }
   return sink_ ? sink_->abandon(how, pauses_) : pauses_;
