@@ -240,7 +240,13 @@ async function runSession(browsers, base, session, index, failures) {
           await pressKey(frame, page, burstKeys[k]);
         }
         compared = target - 1;
-        await compareUpTo(target);
+        try {
+          await compareUpTo(target);
+        } catch (error) {
+          const reached = await frame.evaluate(() => Module.orvelt.events.filter((e) => e.startsWith('pause ')).length);
+          throw new Error(`${burst.press}, ${BURST_SPACING_MS} ms apart: the page stopped at pause ${reached}, the headless ` +
+                          `run went on to pause ${target} (a press was lost?): ${error.message}`);
+        }
       }
     }
     await compareUpTo(pausesIn(trace));
