@@ -531,6 +531,39 @@ TEST_F(DumpWriting, AStopSignalEndsARunWaitingForItsTraceFifosReader) {
   EXPECT_FALSE(fs::exists(out)) << "the run was stopped before it wrote anything";
 }
 
+// A --trace whose reader keeps the FIFO open but never reads: the run waits while the pipe is full,
+// as any program writing to a pipe does, and a stop signal still ends it.
+TEST_F(DumpWriting, AStopSignalEndsARunWaitingForATraceReaderThatDoesNotRead) {
+  const fs::path out = dir_ / "out", fifo = dir_ / "stalled.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // The reader fills the pipe (at its smallest, one page) before the run opens it, and reads nothing.
+  const int reading = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reading, 0);
+  const int filling = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(filling, 0);
+  ::fcntl(filling, F_SETPIPE_SZ, 4096);
+  const std::string filler(static_cast<std::size_t>(::fcntl(filling, F_GETPIPE_SZ)), 'x');
+  ASSERT_EQ(::write(filling, filler.data(), filler.size()), static_cast<ssize_t>(filler.size()));
+  ::close(filling);
+  std::atomic<pid_t> child = 0;
+  std::atomic<bool> done = false;
+  ChildSettings settings;
+  settings.stopSignal = SIGINT;
+  // Once the run has readied its folder, its first line finds the pipe full.
+  settings.stopWhen = [&] { return fs::exists(out) && (child = ProcessCatching(fifo.string(), SIGINT)) != 0; };
+  std::thread watchdog([&] {
+    const auto end = Clock::now() + std::chrono::seconds(90);
+    while (!done && Clock::now() < end) std::this_thread::sleep_for(milliseconds(100));
+    if (const pid_t stuck = ProcessCatching(fifo.string(), 0); !done && stuck != 0) ::kill(stuck, SIGKILL);
+  });
+  const ChildRun r = run(dumpArgs(kItem6, out, {"--trace", fifo.string()}), settings);
+  done = true;
+  watchdog.join();
+  ::close(reading);
+  EXPECT_EQ(r.status, 130);
+  ExpectOneLine(r, "interrupted after pause 0");
+}
+
 // A run killed outright (SIGKILL) leaves a trace that names every file it leaves; the next run
 // into the folder removes them all.
 TEST_F(DumpWriting, ARunKilledOutrightLeavesATraceNamingItsFilesAndTheNextRunRemovesThem) {

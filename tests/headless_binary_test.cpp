@@ -130,6 +130,30 @@ TEST_F(HeadlessBinary, TheLiveTraceHasTheLinesOfTheTraceWithTheirTimes) {
   EXPECT_EQ(run(ORVELTEN_PATH, {"--headless", "--trace", ""}).status, 2);
 }
 
+// --trace /dev/stdout with standard output appended to a file (`>>`): the trace goes after what the
+// file holds, and a second run after the first; neither empties it.
+TEST_F(HeadlessBinary, TheLiveTraceOnAnAppendedStandardOutputKeepsWhatTheFileHolds) {
+  const fs::path alone = dir_ / "alone.txt", log = dir_ / "log.txt";
+  const std::vector<std::string> keys = {"--headless", "--keys", R"(\n\n)", "--trace"};
+  auto args = keys;
+  args.push_back(alone.string());
+  ASSERT_EQ(run(ORVELTEN_PATH, args).status, 0);
+  const std::string trace = slurp(alone);
+  ASSERT_NE(trace.find("end exit"), std::string::npos) << trace;
+  const std::string earlier = "a line the file held before\n";
+  std::ofstream(log) << earlier;
+  ChildSettings appended;
+  appended.stdoutFile = log.string();
+  appended.stdoutAppended = true;
+  args = keys;
+  args.push_back("/dev/stdout");
+  for (int round = 1; round <= 2; ++round) {
+    const ChildRun r = RunChild(ORVELTEN_PATH, args, CleanEnvironment(dir_ / "home"), std::nullopt, appended);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(log), round == 1 ? earlier + trace : earlier + trace + trace);
+  }
+}
+
 TEST_F(HeadlessBinary, UnusableArgumentsGetOneLineAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},

@@ -94,8 +94,8 @@ std::vector<Platform::PlanLine> readLessonPlan(const Options& options) {
   return parseLessonPlan(readInputFile(*options.lessonPlan, MessageId::CannotReadLessonPlan), *options.lessonPlan);
 }
 
-std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
-  return options.traceFile ? std::make_unique<LiveTrace>(*options.traceFile) : nullptr;
+std::unique_ptr<LiveTrace> openLiveTrace(const Options& options, LiveTrace::SlowReader slow) {
+  return options.traceFile ? std::make_unique<LiveTrace>(*options.traceFile, slow) : nullptr;
 }
 
 // A FIFO opens for writing only once a reader has it open: a headless run waits for the reader
@@ -103,17 +103,13 @@ std::unique_ptr<LiveTrace> openLiveTrace(const Options& options) {
 std::unique_ptr<LiveTrace> openLiveTraceStoppably(const Options& options) {
   struct stat info {};
   if (!options.traceFile || ::stat(options.traceFile->c_str(), &info) != 0 || !S_ISFIFO(info.st_mode))
-    return openLiveTrace(options);
+    return openLiveTrace(options, LiveTrace::SlowReader::Wait);
   while (true) {
     const int fd = ::open(options.traceFile->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // from here on a write waits for the reader
-      if (std::FILE* file = fdopen(fd, "w")) return std::make_unique<LiveTrace>(*options.traceFile, file);
-      const int error = errno;
-      ::close(fd);
-      throw MessageError(MessageId::CannotWrite, {*options.traceFile, std::strerror(error)});
+      return std::make_unique<LiveTrace>(*options.traceFile, fd);  // a line waits for the reader
     }
-    if (errno != ENXIO) return openLiveTrace(options);  // the usual message for any other reason
+    if (errno != ENXIO) return openLiveTrace(options, LiveTrace::SlowReader::Wait);  // the usual message for any other reason
     stopIfRequested();
     std::this_thread::sleep_for(kLookForReader);
   }
@@ -147,6 +143,7 @@ int runHeadless(const std::string& program, const Options& options) {
   try {
     stopIfRequested();
     live = openLiveTraceStoppably(options);
+    if (live) live->whileWaiting(stopIfRequested);  // a stop signal ends a wait for a reader that does not read
     // Last before the run: readying the folder removes an earlier dump there.
     if (options.dumpDirectory)
       sink = std::make_unique<FileDumpSink>(*options.dumpDirectory,
@@ -181,7 +178,8 @@ int runWindowed(const std::string& program, const Options& options) {
 #ifdef ORVELT_HAVE_SDL
   refuseOverlappingPaths(pathsOf(options));
   std::vector<Platform::PlanLine> plan = readLessonPlan(options);
-  const std::unique_ptr<LiveTrace> live = openLiveTrace(options);
+  // The lesson never waits for the trace's reader: one that does not keep up stops the trace.
+  const std::unique_ptr<LiveTrace> live = openLiveTrace(options, LiveTrace::SlowReader::Fail);
   SdlBackend::Settings settings;
   settings.title = "ORVELT (" + std::string(catalogue().editionName) + ")";
   settings.fullscreen = options.fullscreen;

@@ -70,6 +70,7 @@ enum class MessageId {
   PathsOverlap,             // %1 an option, %2 its path, %3 the other option, %4 its path
   DumpTraceNotAFile,        // %1 the trace.txt in the dump folder that is not a regular file
   TraceStopped,             // a note in the window: %1 the --trace file, %2 the reason
+  TraceFallsBehind,         // a note in the window: %1 the --trace file, whose reader does not keep up
   SheetPathIsFolder,        // %1 the sheet's or the answers' path, a folder
   SheetPathIsLink,          // %1 the path, a symbolic link
   SheetPathNotFile,         // %1 the path, something other than a regular file (a device, a FIFO, ...)

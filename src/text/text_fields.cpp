@@ -68,6 +68,7 @@ constexpr std::array<std::string_view, kMessageCount> kMessageNames{
     "PathsOverlap",
     "DumpTraceNotAFile",
     "TraceStopped",
+    "TraceFallsBehind",
     "SheetPathIsFolder",
     "SheetPathIsLink",
     "SheetPathNotFile",

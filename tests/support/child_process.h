@@ -38,6 +38,8 @@ struct ChildSettings {
   bool interruptIgnored = false;
   // Standard output into this file instead of being kept (/dev/full, say).
   std::optional<std::string> stdoutFile;
+  // With stdoutFile: opened to append, as a shell's `>>` does.
+  bool stdoutAppended = false;
   // A limit on the size of any file it writes (ulimit -f), with SIGXFSZ ignored, so that a write
   // past it fails with EFBIG.
   std::optional<long> fileSizeLimit;
@@ -93,7 +95,7 @@ inline ChildRun RunChild(const std::string& program, const std::vector<std::stri
   if (child == 0) {
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, 0);
-    if (settings.stdoutFile) dup2(open(settings.stdoutFile->c_str(), O_WRONLY), 1);
+    if (settings.stdoutFile) dup2(open(settings.stdoutFile->c_str(), O_WRONLY | (settings.stdoutAppended ? O_APPEND : 0)), 1);
     else dup2(fileno(out), 1);
     dup2(fileno(err), 2);
     // The signal the test will send has its default action, whatever the test runner ignores.

@@ -50,6 +50,14 @@ const SESSIONS = [
   { edition: 'en', keys: '6\\n0.5\\n{pgdn}{pgup}{right}{left}{down}{up}{click}\\e', steering: true },
   { edition: 'nl', keys: '6\\n0.5\\n{pgdn}{pgup}{click}{pgdn}\\e', device: PHONE, taps: true, steering: true },
   { edition: 'en', link: '10\\n0.8\\n{pgdn}{pgdn}{pgup}', steering: true },
+  // Presses that come faster than the program shows their steps: each burst's keys 50 ms apart, as
+  // a clicker's quick presses, with no wait for a pause between them. Every press counts, each in
+  // the state in which it is taken: three pages on and three back; in an animation the second Page
+  // Down ends the animation that the first one started (the headless run presses it a frame in),
+  // and the third goes on from the wait.
+  { edition: 'en', keys: '3\\n', bursts: [{ press: '{pgdn}{pgdn}{pgdn}' }, { press: '{pgup}{pgup}{pgup}' }] },
+  { edition: 'nl', keys: '6\\n0.5\\n ', bursts: [{ press: '{pgdn}{pgdn}{pgdn}', headless: '{pgdn}{frames 1}{pgdn}{pgdn}' },
+                                                  { press: '{pgup}{pgup}{pgup}' }] },
   // The echo layer, drawn with the key e and with the Echo button: the picture it leaves, which makes
   // no pause, against the native run's shot of it (`echo`).
   { edition: 'en', keys: '5\\n0.5\\n e', echo: true },
@@ -68,6 +76,8 @@ const PAGE_BYTES_BUDGET = 1536 * 1024;
 // well under a second, which the test prints).
 const LOAD_MS_BUDGET = 30_000;
 const MIN_TOUCH_TARGET_PX = 44;
+// How far apart the presses of a burst come: input, as quick as a teacher presses a clicker.
+const BURST_SPACING_MS = 50;
 const PHONE_MIN_WIDTH_SHARE = 0.95;
 
 const { values: options } = parseArgs({
@@ -139,7 +149,9 @@ async function checkPhoneLayout(frame, name, failures) {
 }
 
 async function runSession(browsers, base, session, index, failures) {
-  const script = session.link !== undefined ? (session.refused ? '' : session.link) : session.keys;
+  const bursts = session.bursts ?? [];
+  const script = session.link !== undefined ? (session.refused ? '' : session.link)
+                                            : session.keys + bursts.map((b) => b.headless ?? b.press).join('');
   const name = `session ${index + 1} (${session.edition}${session.open ? ` ${session.open}` : ''}${session.taps ? ' taps' : ''}: ` +
     `${session.link !== undefined ? `link ${session.link.length > 60 ? `${session.link.slice(0, 20)}... (${session.link.length} characters)` : session.link}` : session.keys})`;
   const folder = path.join(options.work, `session-${index + 1}`);
@@ -214,6 +226,27 @@ async function runSession(browsers, base, session, index, failures) {
         await compareUpTo(pressAt[k]);
         if (session.taps) await tapKey(frame, session.edition, keys[k]);
         else await pressKey(frame, page, keys[k]);
+      }
+      // Each burst at once, and only the pause that ends it compared: the steps between go by
+      // faster than a picture can be taken of them (the trace below still holds every one).
+      let pressed = session.keys;
+      for (const burst of bursts) {
+        await compareUpTo(pausesIn(runHeadless(programs[session.edition], pressed, path.join(folder, 'prefix'))));
+        pressed += burst.headless ?? burst.press;
+        const target = pausesIn(runHeadless(programs[session.edition], pressed, path.join(folder, 'prefix')));
+        const burstKeys = splitKeys(burst.press);
+        for (let k = 0; k < burstKeys.length; ++k) {
+          if (k) await frame.waitForTimeout(BURST_SPACING_MS);
+          await pressKey(frame, page, burstKeys[k]);
+        }
+        compared = target - 1;
+        try {
+          await compareUpTo(target);
+        } catch (error) {
+          const reached = await frame.evaluate(() => Module.orvelt.events.filter((e) => e.startsWith('pause ')).length);
+          throw new Error(`${burst.press}, ${BURST_SPACING_MS} ms apart: the page stopped at pause ${reached}, the headless ` +
+                          `run went on to pause ${target} (a press was lost?): ${error.message}`);
+        }
       }
     }
     await compareUpTo(pausesIn(trace));

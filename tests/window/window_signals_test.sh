@@ -201,4 +201,56 @@ else
 fi
 program_pid=
 
+# A --trace whose reader keeps the FIFO open but never reads: once the pipe is full the trace stops
+# with one line, and the lesson goes on (the window's title follows it into an item). The reader
+# fills the pipe itself first (its smallest size, one page), so the program's first line finds
+# it full.
+mkfifo "$work/stalled.fifo"
+python3 - "$work/stalled.fifo" "$work/stalled.ready" <<'READER' &
+import fcntl, os, signal, sys
+F_SETPIPE_SZ, F_GETPIPE_SZ = 1031, 1032
+reading = os.open(sys.argv[1], os.O_RDONLY | os.O_NONBLOCK)
+filling = os.open(sys.argv[1], os.O_WRONLY)
+fcntl.fcntl(filling, F_SETPIPE_SZ, 4096)
+os.write(filling, b"x" * fcntl.fcntl(filling, F_GETPIPE_SZ))
+os.close(filling)
+open(sys.argv[2], "w").close()
+signal.pause()  # holds the pipe open, and never reads
+READER
+reader=$!
+for _ in $(seq 300); do [ -e "$work/stalled.ready" ] && break; sleep 0.1; done
+python3 -c 'import os, signal, sys; signal.signal(signal.SIGINT, signal.SIG_DFL); os.execv(sys.argv[1], sys.argv[1:])' \
+  "$1" --scale 1 --trace "$work/stalled.fifo" >"$work/err" 2>&1 &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --pid "$program_pid" 2>/dev/null | head -1)
+xdotool windowfocus --sync "$window" 2>/dev/null
+told=
+for _ in $(seq 300); do
+  grep -q "does not keep up; the trace stops, the lesson goes on" "$work/err" && { told=yes; break; }
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+went_on=
+if [ -n "$told" ]; then
+  typed 5
+  for _ in $(seq 300); do
+    [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == *" — "* ]] && { went_on=yes; break; }
+    sleep 0.1
+  done
+fi
+if [ -n "$went_on" ] && [ "$(wc -l <"$work/err")" -eq 1 ]; then
+  kill -s TERM "$program_pid"
+  wait "$program_pid"
+  status=$?
+  if [ "$status" -eq 0 ]; then echo "ok   a trace whose reader does not read stops with one line; the lesson went on"
+  else echo "FAIL trace reader stalled: status $status"; failures=$((failures + 1)); fi
+else
+  echo "FAIL trace reader stalled: told '$told', went on '$went_on', title '$(xdotool getwindowname "$window" 2>/dev/null)'"
+  cat "$work/err"
+  failures=$((failures + 1))
+  kill -KILL "$program_pid" 2>/dev/null
+fi
+kill "$reader" 2>/dev/null
+program_pid=
+
 [ "$failures" -eq 0 ]

@@ -163,6 +163,8 @@ int HeadlessBackend::abandon(std::string_view how) {
       live_->write("end " + std::string(how), now_);
     } catch (const MessageError&) {
       // The failure that stopped the run is the one reported.
+    } catch (const StopRequested&) {
+      // A stop signal while the line waited for a reader that does not read: the run ends as it is.
     }
   }
   int complete = pauses_;

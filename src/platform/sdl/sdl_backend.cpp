@@ -142,14 +142,15 @@ struct SdlBackend::Impl {
   std::chrono::steady_clock::time_point started;
 
   // A line of the trace as it happens. A trace whose reader went away (a pipe closed, a full
-  // disk) stops with one line; the lesson goes on.
+  // disk) or does not keep up (a full pipe) stops with one line; the lesson goes on.
   void traceLine(std::string_view line, std::int64_t micros) {
     if (!trace) return;
     try {
       trace->write(line, micros);
     } catch (const MessageError& e) {
       trace = nullptr;
-      if (tell) tell(UserMessage{MessageId::TraceStopped, e.message().words});
+      const UserMessage& why = e.message();
+      if (tell) tell(why.id == MessageId::CannotWrite ? UserMessage{MessageId::TraceStopped, why.words} : why);
     }
   }
 

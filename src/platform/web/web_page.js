@@ -25,15 +25,10 @@ Module.orvelt = (function () {
   // Every key event handed to the program, in order (for tests: what each key or button sends).
   const sent = [];
 
-  // The PC scan codes that the program sees, after a NUL, for keys without a character.
-  const SCAN_CODES = {
-    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79, PageUp: 73,
-    PageDown: 81, Insert: 82, Delete: 83, F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65,
-    F8: 66, F9: 67, F10: 68, F12: 134,
-    // The program's own codes beyond the PC's: the Pause key freezes an animation, and a left click
-    // or tap on the picture is Next at a wait and Freeze in an animation.
-    Pause: 240, PictureClick: 241,
-  };
+  // The scan codes that the program sees, after a NUL, for keys without a character, by their
+  // KeyboardEvent.key ("PictureClick" for a left click or tap on the picture): the program's own key
+  // table, which the build writes out as web_keys.js.
+  const SCAN_CODES = ORVELT_SCAN_CODES;
   const CONTROL_TEXTS = { Enter: '\r', Backspace: '\b', Escape: '\x1b' };
   // Pressed alone these are no key press at all: they are the browser's and the system's. Tab moves
   // the focus to the next part of the page, never into the program.
