@@ -80,6 +80,7 @@ bool Platform::awaitSpace(bool first, LayerKey* layer) {
   }
   std::uint64_t before = keyboard.presses();
   backend.pauseBegins(PauseKind::Space);
+  keepOutputsOfWait();
   // A key that steers acts at once, even one pressed before the wait began (during its cue);
   // any other key waits for the next press, as the space bar always did.
   while (true) {
@@ -115,6 +116,8 @@ bool Platform::steerAtSpaceWait(const std::string& key) {
 void Platform::beginWait(bool line) {
   const std::size_t index = waits_.size();
   waits_.push_back({journal_.position(), line});
+  if (replayTarget_ && index >= replayFrom_ && index - replayFrom_ < replayedOutputs_.size())
+    waits_.back().outputs = replayedOutputs_[index - replayFrom_];
   frozen_ = false;
   pollsKeys_ = false;
   skipping_ = false;
@@ -124,6 +127,8 @@ void Platform::beginWait(bool line) {
     replayTarget_.reset();
     journal_.endReplay();
     backend.waitShownAgain();
+    backend.outputsBackTo(waits_.back().outputs);
+    replayedOutputs_.clear();
     tellWhereabouts();
     if (!cueBeforeWait_.empty()) {
       music = musicBeforeCue_;
@@ -147,6 +152,9 @@ void Platform::replayTo(RunMark from, std::size_t target) {
   journal_.truncate(waits_[target].position);
   // A restart point of an animation after the wait gone back to belongs to the run that is left.
   std::erase_if(restarts_, [target](const Restart& r) { return r.waits > target; });
+  replayFrom_ = from.waits;
+  replayedOutputs_.clear();
+  for (std::size_t w = from.waits; w <= target; ++w) replayedOutputs_.push_back(waits_[w].outputs);
   waits_.resize(from.waits);
   journal_.replayFrom(from.inputs);
   replayTarget_ = target;
@@ -203,7 +211,6 @@ void Platform::checkKept() const {
 bool Platform::restartPoint(AnimationRestart& at, void* state, std::size_t size) {
   // Played again, this many frames take well under a tenth of a second.
   constexpr long kFramesBetweenRestarts = 2000;
-  if (backend.keepsPublications()) return false;
   const InputJournal::Place here = journal_.place();
   if (!at.begun) at = {true, waits_.size(), here, 0};
   const auto same = [&](const Restart& r) { return r.waits == at.waits && r.start == at.start; };
@@ -367,7 +374,10 @@ Entry Platform::lineInput(std::string_view prompt, EntryKind kind) {
     screen.print(prompt, false);
     beginWait(true);
     const std::size_t here = waits_.size() - 1;
-    if (!replaying()) backend.pauseBegins(kPause[static_cast<int>(kind)]);
+    if (!replaying()) {
+      backend.pauseBegins(kPause[static_cast<int>(kind)]);
+      keepOutputsOfWait();
+    }
     const std::string typed = encodeUtf8(editLine());
     // Another answer than the one given here before going back: what came after it is another run.
     if (here < remembered_.size() && remembered_[here] && remembered_[here]->text != typed) remembered_.resize(here);
@@ -500,6 +510,15 @@ void Platform::play(std::string_view musicString) {
     return;
   }
   backend.play(musicString, music.parse(musicString));
+}
+
+void Platform::publish(Publication what, std::string_view name, double value) {
+  if (!replaying()) backend.published(what, name, value);
+}
+
+// Once a wait's pause has begun (its first, for a space wait that asks again).
+void Platform::keepOutputsOfWait() {
+  if (!waits_.empty() && !waits_.back().outputs) waits_.back().outputs = backend.outputsAtWait();
 }
 
 void Platform::leaveToMenu() {

@@ -64,6 +64,10 @@ class Platform {
   // Sound: plays a music string to its end.
   void play(std::string_view music);
 
+  // What a screen publishes (see Publication), for the outputs; nothing while the run is played
+  // again unseen up to an earlier wait (the outputs take up from what they held there).
+  void publish(Publication what, std::string_view name, double value);
+
   // The longest line the user can type.
   static constexpr std::size_t kMaxEntryLength = 255;
 
@@ -149,6 +153,7 @@ class Platform {
   struct WaitStart {
     std::size_t position;  // the journal's position where the wait began
     bool line;             // a line input
+    std::shared_ptr<const void> outputs = nullptr;  // what the outputs held there
   };
   std::vector<WaitStart> waits_;
   struct Restart {
@@ -176,6 +181,10 @@ class Platform {
   Backend::Whereabouts where_;          // told to the backend as it changes
   void tellWhereabouts();
   std::optional<std::size_t> replayTarget_;
+  // What the outputs held at the waits played again, from the wait `replayFrom_` on.
+  std::size_t replayFrom_ = 0;
+  std::vector<std::shared_ptr<const void>> replayedOutputs_;
+  void keepOutputsOfWait();
   // While playing again: the last cue since the wait before, and the tone generator's state
   // before it, so that it sounds again exactly as it did.
   std::string cueBeforeWait_;

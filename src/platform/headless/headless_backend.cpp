@@ -108,9 +108,12 @@ void HeadlessBackend::frameDelaySkipped() {
   ++totalFrames_;
 }
 
-void HeadlessBackend::waitShownAgain() {
-  trace("back");
-  if (worksheet_) worksheet_->shownAgain();
+void HeadlessBackend::waitShownAgain() { trace("back"); }
+
+std::shared_ptr<const void> HeadlessBackend::outputsAtWait() { return worksheet_ ? worksheet_->place() : nullptr; }
+
+void HeadlessBackend::outputsBackTo(const std::shared_ptr<const void>& held) {
+  if (worksheet_ && held) worksheet_->backTo(*static_cast<const WorksheetRecord::Place*>(held.get()));
 }
 
 void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tones) {

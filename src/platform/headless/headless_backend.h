@@ -36,6 +36,8 @@ class HeadlessBackend : public Backend {
   // Keeps what a handout of the run is made from in `record` (null: nothing is kept).
   void recordWorksheet(WorksheetRecord* record) { worksheet_ = record; }
   bool keepsPublications() const override { return worksheet_ != nullptr; }
+  std::shared_ptr<const void> outputsAtWait() override;
+  void outputsBackTo(const std::shared_ptr<const void>& held) override;
   // Has the screen keep what is drawn as steps, for the sheet to redraw its diagrams from.
   void recordDrawing() { recordDrawing_ = true; }
 
