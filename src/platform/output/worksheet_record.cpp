@@ -149,7 +149,7 @@ void WorksheetRecord::layer(bool drawn, const Screen& screen) {
   if (plainOfWait_ || kept.essay) return;
   SheetScreen layered = kept;
   layered.echo = true;
-  layered.echoRows = layerRows(screen, pictureRows_);
+  layered.echoRows = layerRows(screen, *pictureRows_);
   layered.pixels.reset();
   show(layered, screen.pixels(), screen.sheetDrawing());
   count(layered);
@@ -213,7 +213,11 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       if (!picture_) picture_ = std::make_shared<Pixels>();
       *picture_ = screen.pixels();
       pictureDrawing_ = screen.sheetDrawing();
-      for (int row = 1; row <= kTextRows; ++row) pictureRows_[row - 1] = screen.textRow(row);
+      {
+        auto rows = std::make_shared<TextRows>();
+        for (int row = 1; row <= kTextRows; ++row) (*rows)[row - 1] = screen.textRow(row);
+        pictureRows_ = std::move(rows);
+      }
       pictureGraphics_ = hasGraphics(screen);
       hasPicture_ = true;
       break;
@@ -229,7 +233,7 @@ void WorksheetRecord::spaceWait(const Screen& screen) {
   shown.values = screenValues_;
   shown.essay = run->essay;
   if (shown.essay) {
-    for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? pictureRows_[row - 1] : screen.textRow(row);
+    for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? (*pictureRows_)[row - 1] : screen.textRow(row);
   } else {
     shown.graphics = hasPicture_ ? pictureGraphics_ : hasGraphics(screen);
     shown.pixelsPerUnitX = std::fabs(screen.window().scaleX);
@@ -325,15 +329,19 @@ struct WorksheetRecord::Place {
   long framesOfScreen = 0;
   bool leftByKey = false;
   // The last frame of an animation left by a key, while it is still to be kept (at the screen
-  // after the prompt that follows it).
-  std::shared_ptr<const Pixels> lastFrame;
-  SheetDrawing lastFrameDrawing;
-  NamedValues lastFrameValues;
+  // after the prompt that follows it); null at most waits, as the pointers below.
+  struct LastFrame {
+    std::shared_ptr<const Pixels> pixels;
+    SheetDrawing drawing;
+    NamedValues values;
+  };
+  std::shared_ptr<const LastFrame> lastFrame;
   bool pictureGraphics = true;
-  std::array<std::string, kTextRows> pictureRows;
+  std::shared_ptr<const std::array<std::string, kTextRows>> pictureRows;
   bool waitOpen = false;
   std::size_t waitRun = 0, waitScreen = 0;
-  std::optional<SheetScreen> waitKept, plainOfWait;  // the wait's screen as kept, and without the layer
+  // The wait's screen as kept, and without the layer.
+  std::shared_ptr<const SheetScreen> waitKept, plainOfWait;
   bool atPrompt = false;
 };
 
@@ -346,19 +354,16 @@ std::shared_ptr<const WorksheetRecord::Place> WorksheetRecord::place() const {
   at->waitsOfScreen = waitsOfScreen_;
   at->framesOfScreen = framesOfScreen_;
   at->leftByKey = leftByKey_;
-  if (leftByKey_ && waitsOfScreen_ == 0 && framesOfScreen_ > 0) {
-    at->lastFrame = lastFrame_;
-    at->lastFrameDrawing = lastFrameDrawing_;
-    at->lastFrameValues = lastFrameValues_;
-  }
+  if (leftByKey_ && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && lastFrame_)
+    at->lastFrame = std::make_shared<const Place::LastFrame>(Place::LastFrame{lastFrame_, lastFrameDrawing_, lastFrameValues_});
   at->pictureGraphics = pictureGraphics_;
   at->pictureRows = pictureRows_;
   at->waitOpen = waitOpen_;
   at->waitRun = waitRun_;
   at->waitScreen = waitScreen_;
   if (waitOpen_ && waitRun_ < runs_.size() && waitScreen_ < runs_[waitRun_].screens.size())
-    at->waitKept = runs_[waitRun_].screens[waitScreen_];
-  at->plainOfWait = plainOfWait_;
+    at->waitKept = std::make_shared<const SheetScreen>(runs_[waitRun_].screens[waitScreen_]);
+  if (plainOfWait_) at->plainOfWait = std::make_shared<const SheetScreen>(*plainOfWait_);
   at->atPrompt = atPrompt_;
   return at;
 }
@@ -375,9 +380,11 @@ void WorksheetRecord::backTo(const Place& at) {
   waitsOfScreen_ = at.waitsOfScreen;
   framesOfScreen_ = at.framesOfScreen;
   leftByKey_ = at.leftByKey;
-  if (at.lastFrame) lastFrame_ = std::make_shared<Pixels>(*at.lastFrame);
-  lastFrameDrawing_ = at.lastFrameDrawing;
-  lastFrameValues_ = at.lastFrameValues;
+  if (at.lastFrame) {
+    lastFrame_ = std::make_shared<Pixels>(*at.lastFrame->pixels);
+    lastFrameDrawing_ = at.lastFrame->drawing;
+    lastFrameValues_ = at.lastFrame->values;
+  }
   pictureGraphics_ = at.pictureGraphics;
   pictureRows_ = at.pictureRows;
   hasPicture_ = false;
@@ -386,7 +393,8 @@ void WorksheetRecord::backTo(const Place& at) {
   waitScreen_ = at.waitScreen;
   if (at.waitKept && waitRun_ < runs_.size() && waitScreen_ < runs_[waitRun_].screens.size())
     runs_[waitRun_].screens[waitScreen_] = *at.waitKept;
-  plainOfWait_ = at.plainOfWait;
+  plainOfWait_.reset();
+  if (at.plainOfWait) plainOfWait_ = *at.plainOfWait;
   atPrompt_ = at.atPrompt;
   waitShownAgain_ = !at.atPrompt;
 }

@@ -130,7 +130,8 @@ class WorksheetRecord {
   bool pictureGraphics_ = true;
   std::shared_ptr<Pixels> picture_;
   SheetDrawing pictureDrawing_;
-  std::array<std::string, kTextRows> pictureRows_;
+  using TextRows = std::array<std::string, kTextRows>;
+  std::shared_ptr<const TextRows> pictureRows_ = std::make_shared<const TextRows>();  // shared with places kept
   int unnamed_ = 0;
   // The wait under way, where the echo layer may be switched on: its screen's place in its run,
   // and while the layer is on, the screen as it was kept without it.
