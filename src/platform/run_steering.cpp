@@ -386,7 +386,6 @@ void RunSteering::leaveToMenu() {
   throw LeaveToMenu{};
 }
 
-
 void RunSteering::lineWaitBegins(PauseKind kind) {
   skipping_ = false;
   beginWait(true);
