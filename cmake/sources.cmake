@@ -16,6 +16,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/platform/number_entry.cpp
   ${ORVELT_SRC}/platform/picture_format.cpp
   ${ORVELT_SRC}/platform/platform.cpp
+  ${ORVELT_SRC}/platform/run_steering.cpp
   ${ORVELT_SRC}/platform/screen.cpp
   ${ORVELT_SRC}/platform/drawing_record.cpp
   ${ORVELT_SRC}/platform/utf8.cpp

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -535,6 +536,43 @@ TEST_F(Worksheet, AScreenShownAgainAfterGoingBackAppearsOnce) {
         << "item 6 once in the contents, once with its predictions, once as its part";
     EXPECT_EQ(sheet.find("Screen 9"), std::string::npos) << keys;
     EXPECT_EQ(diagrams(pdf), keys.find("8\\n") == std::string::npos ? 8u : 9u) << keys;
+  }
+}
+
+// Going back over item 7's long animation plays it again from a restart point, publishing
+// nothing; the sheet takes up from the wait shown again. Back and Next at each kind of place
+// (the prompt after the animation, during the next animation, twice from a later prompt, an
+// essay's page) give the sheet of the lesson walked straight on, page for page, and the same
+// dumps as without a sheet.
+TEST_F(Worksheet, GoingBackGivesTheSheetOfTheLessonWalkedStraightOn) {
+  const auto sheetOf = [&](const std::string& keys, const std::string& name) {
+    const fs::path pdf = dir_ / (name + ".pdf"), dump = dir_ / name;
+    const ChildRun r = run(ORVELTEN_PATH, {"--headless", "--keys", keys, "--worksheet", pdf.string(), "--dump", dump.string()});
+    EXPECT_EQ(r.status, 0) << keys << r.err;
+    const ChildRun pages = tool("pdftoppm", {"-r", "30", "-gray", pdf.string()});
+    EXPECT_EQ(pages.status, 0) << pages.err;
+    return text(pdf) + "\n" + std::to_string(std::hash<std::string>{}(pages.out));
+  };
+  const std::string item7 = R"(7\n0.5\n{frames 4500} 0\n0.5\n{frames 300} 0\n0\n\n)";
+  struct Case {
+    std::string straight, back;
+  };
+  const Case cases[] = {
+      {item7, R"(7\n0.5\n{frames 4500} 0\n{pgup}{pgdn}0.5\n{frames 300} 0\n0\n\n)"},
+      {item7, R"(7\n0.5\n{frames 4500} 0\n0.5\n{frames 100}{pgup}{pgdn}{frames 300} 0\n0\n\n)"},
+      {item7, R"(7\n0.5\n{frames 4500} 0\n0.5\n{frames 300} 0\n{pgup}{pgup}{pgdn}{pgdn}{frames 300} 0\n0\n\n)"},
+      {R"(2\n   0\n\n)", R"(2\n  {pgup}{pgdn} 0\n\n)"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "back" + std::to_string(++n);
+    EXPECT_EQ(sheetOf(c.back, name), sheetOf(c.straight, name + "-straight")) << c.back;
+    const fs::path plain = dir_ / (name + "-plain");
+    ASSERT_EQ(run(ORVELTEN_PATH, {"--headless", "--keys", c.back, "--dump", plain.string()}).status, 0);
+    for (const auto& file : fs::directory_iterator(plain))
+      EXPECT_EQ(tool("cmp", {file.path().string(), (dir_ / name / file.path().filename()).string()}).status, 0)
+          << c.back << " " << file.path().filename();
+    EXPECT_NE(tool("grep", {"-c", "^back", (dir_ / name / "trace.txt").string()}).out, "0\n") << c.back;
   }
 }
 

@@ -260,18 +260,26 @@ TEST(WorksheetRecordOfRuns, ARecordPastItsLimitStopsTheRun) {
   }
 }
 
-// Going back plays the pass again unseen, so the items publish it afresh; the screens shown
-// again, and after them, take their earlier places in the run they belong to.
+// Going back plays the pass again unseen and publishing nothing; at the wait shown again the
+// record takes up from what it held there: that wait's screen as first kept, the screens after
+// it replaced in their places, and a run shown meanwhile (item 8's) kept.
 TEST(WorksheetRecordOfRuns, GoingBackIntoAnEarlierPassReplacesItsScreensInPlace) {
   Screen screen;
   WorksheetRecord record;
   record.keepPictures(true);
-  const auto show = [&](const char* name, int color) {
-    record.published(Publication::Screen, name, 0, screen);
+  const auto draw = [&](int color) {
     screen.setMode();
     screen.setWindow(0, 0, 639, 479);
     screen.point(1, 1, color);
+  };
+  std::shared_ptr<const WorksheetRecord::Place> atB;
+  const auto show = [&](const char* name, int color) {
+    record.published(Publication::Screen, name, 0, screen);
+    draw(color);
+    record.published(Publication::Picture, {}, 0, screen);
+    record.pauseBegins(false);
     record.spaceWait(screen);
+    if (std::string_view(name) == "b") atB = record.place();
   };
   const auto pass = [&](int item) {
     record.published(Publication::Item, {}, 0, screen);
@@ -281,28 +289,31 @@ TEST(WorksheetRecordOfRuns, GoingBackIntoAnEarlierPassReplacesItsScreensInPlace)
   pass(6);
   show("a", 1);
   show("b", 2);
+  show("c", 3);
   pass(8);
-  show("x", 3);
-  // Back from item 8's first wait to item 6's second: its pass played again without waits.
-  pass(6);
-  record.published(Publication::Screen, "a", 0, screen);
-  record.published(Publication::Screen, "b", 0, screen);
-  record.shownAgain();
-  screen.setMode();
-  screen.setWindow(0, 0, 639, 479);
-  screen.point(1, 1, 4);
+  show("x", 4);
+  record.published(Publication::Screen, "x animation", 0, screen);
+  record.animationFrame(screen);  // under way when the teacher steps back: withdrawn
+  // Back from item 8's animation to item 6's second wait, shown again as it was.
+  ASSERT_TRUE(atB);
+  record.backTo(*atB);
+  record.pauseBegins(false);
   record.spaceWait(screen);
   show("c", 5);
+  show("d", 6);
   record.finish(screen, true);
   const std::vector<SheetRun> runs = record.runs();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].item, 6);
   EXPECT_EQ(runs[1].item, 8);
-  ASSERT_EQ(runs[0].screens.size(), 3u);
+  ASSERT_EQ(runs[0].screens.size(), 4u);
   const auto colorOf = [](const SheetScreen& s) { return (*s.pixels)[(kScreenHeight - 2) * kScreenWidth + 1]; };
   EXPECT_EQ(colorOf(runs[0].screens[0]), 1);
-  EXPECT_EQ(colorOf(runs[0].screens[1]), 4);  // as last shown
-  EXPECT_EQ(runs[0].screens[2].name, "c");
+  EXPECT_EQ(colorOf(runs[0].screens[1]), 2);  // as first kept
+  EXPECT_EQ(colorOf(runs[0].screens[2]), 5);  // as last shown
+  EXPECT_EQ(runs[0].screens[3].name, "d");
+  ASSERT_EQ(runs[1].screens.size(), 1u) << "item 8's animation under way is withdrawn";
+  EXPECT_EQ(runs[1].screens[0].name, "x");
   EXPECT_EQ(record.lastRun()->item, 6);  // where the keys ran out
 }
 

@@ -4,6 +4,7 @@
 // a scripted run with a virtual clock, a browser page.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -92,9 +93,14 @@ class Backend {
   virtual void waitShownAgain() {}
   // The program tells what it shows (see Publication); a backend that makes no handout ignores it.
   virtual void published(Publication, std::string_view /*name*/, double /*value*/) {}
-  // True when the backend keeps what is published (a handout): a run played again then publishes
-  // every step again, so it takes no short cut through a long animation.
+  // True when the backend keeps what is published (a handout).
   virtual bool keepsPublications() const { return false; }
+  // Going back: what the outputs hold of the run at the wait whose pause has just begun (null for
+  // none). The run played again up to an earlier wait publishes nothing; when that wait is shown
+  // again the outputs take up from what they held there (outputsBackTo), as the screen and the
+  // tone generator do.
+  virtual std::shared_ptr<const void> outputsAtWait() { return nullptr; }
+  virtual void outputsBackTo(const std::shared_ptr<const void>& /*held*/) {}
 };
 
 }  // namespace orvelt

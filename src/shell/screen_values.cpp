@@ -9,7 +9,7 @@
 namespace orvelt {
 
 namespace {
-void tell(Publication what, std::string_view name, double value) { platform().backend.published(what, name, value); }
+void tell(Publication what, std::string_view name, double value) { platform().publish(what, name, value); }
 }  // namespace
 
 void PublishItem(int item) { tell(Publication::Item, {}, item); }

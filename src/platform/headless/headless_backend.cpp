@@ -118,9 +118,20 @@ void HeadlessBackend::frameDelaySkipped() {
   ++totalFrames_;
 }
 
-void HeadlessBackend::waitShownAgain() {
-  trace("back");
-  for (RunOutput* output : outputs_) output->shownAgain();
+void HeadlessBackend::waitShownAgain() { trace("back"); }
+
+// What each output holds at the wait, in the outputs' order (null where one holds nothing).
+std::shared_ptr<const void> HeadlessBackend::outputsAtWait() {
+  auto held = std::make_shared<std::vector<std::shared_ptr<const void>>>();
+  for (const RunOutput* output : outputs_) held->push_back(output->heldAtWait());
+  return held;
+}
+
+void HeadlessBackend::outputsBackTo(const std::shared_ptr<const void>& held) {
+  if (!held) return;
+  const auto& each = *static_cast<const std::vector<std::shared_ptr<const void>>*>(held.get());
+  for (std::size_t i = 0; i < outputs_.size() && i < each.size(); ++i)
+    if (each[i]) outputs_[i]->backTo(each[i]);
 }
 
 void HeadlessBackend::play(std::string_view music, const std::vector<Tone>& tones) {

@@ -38,6 +38,8 @@ class HeadlessBackend : public Backend {
   void waitShownAgain() override;
   void published(Publication what, std::string_view name, double value) override;
   bool keepsPublications() const override;
+  std::shared_ptr<const void> outputsAtWait() override;
+  void outputsBackTo(const std::shared_ptr<const void>& held) override;
 
   // The run is over ("exit" or "keys"): each output makes what it makes of the whole run
   // (RunOutput::runEnded), the trace's closing line follows ("end exit", "end keys"), and the

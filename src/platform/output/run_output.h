@@ -5,6 +5,7 @@
 // output takes what it needs and ignores the rest.
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/backend.h"
@@ -26,8 +27,11 @@ class RunOutput {
   // Pause `number` waits for the user (`kind`); `screen` is what it shows, before any blanking. The
   // frames since the wait before were one animation, and this is where it ended.
   virtual void waitBegins(int /*number*/, PauseKind, const Screen&) {}
-  // The teacher stepped back: the wait that begins next is one shown again.
-  virtual void shownAgain() {}
+  // Going back: what this output holds of the run at the wait whose pause has just begun (null:
+  // nothing). The run played again up to an earlier wait is handed nothing; when that wait is
+  // shown again the output takes up from what it held there (backTo).
+  virtual std::shared_ptr<const void> heldAtWait() const { return nullptr; }
+  virtual void backTo(const std::shared_ptr<const void>& /*held*/) {}
   // What the program tells of what it shows (Publication), with the screen as it is then.
   virtual void published(Publication, std::string_view /*name*/, double /*value*/, const Screen&) {}
   // Whether this output keeps what is published (then a run played again publishes every step again).

@@ -33,7 +33,8 @@ class WorksheetOutput : public RunOutput {
   }
   void waitBegins(int number, PauseKind kind, const Screen& screen) override { record_.waitBegins(number, kind, screen); }
   void animationFrame(const Screen& screen, std::int64_t ticks) override { record_.animationFrame(screen, ticks); }
-  void shownAgain() override { record_.shownAgain(); }
+  std::shared_ptr<const void> heldAtWait() const override { return record_.heldAtWait(); }
+  void backTo(const std::shared_ptr<const void>& held) override { record_.backTo(held); }
   bool keepsPublications() const override { return true; }
   // The record complete, the sheet is written and both files take their final names; throws
   // MessageError (CannotWrite) naming the file that failed.

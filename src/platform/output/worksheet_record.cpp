@@ -149,7 +149,7 @@ void WorksheetRecord::layer(bool drawn, const Screen& screen) {
   if (plainOfWait_ || kept.essay) return;
   SheetScreen layered = kept;
   layered.echo = true;
-  layered.echoRows = layerRows(screen, pictureRows_);
+  layered.echoRows = layerRows(screen, *pictureRows_);
   layered.pixels.reset();
   show(layered, screen.pixels(), screen.sheetDrawing());
   count(layered);
@@ -164,6 +164,7 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       layer(value != 0, screen);
       break;
     case Publication::Item:
+      waitShownAgain_ = false;
       keepAnimationLeft(screen);
       begin(static_cast<int>(value));
       screenName_.clear();
@@ -172,9 +173,13 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       break;
     case Publication::Input:
       if (!current()) return;
-      // An input given again after the run has shown something: the item runs again; but the same
-      // value typed again at a prompt gone back to goes on with the run as it was.
-      if (const auto earlier = findValue(current()->inputs, name);
+      // The same value given again at a prompt gone back to goes on with the run it went to then:
+      // the one begun there, or the one under way.
+      if (reentered_ && reenterFrom_ < runs_.size() && runs_[reenterFrom_].item == current()->item &&
+          findValue(runs_[reenterFrom_].inputs, name) == value)
+        current_ = reenterFrom_;
+      // An input given again after the run has shown something: the item runs again.
+      else if (const auto earlier = findValue(current()->inputs, name);
           earlier && !current()->screens.empty() && !(reentered_ && *earlier == value))
         begin(current()->item);
       reentered_ = false;
@@ -191,6 +196,7 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       setValue(current()->refused, name, value);
       break;
     case Publication::Screen:
+      waitShownAgain_ = false;
       keepAnimationLeft(screen);
       screenName_ = std::string(name);
       screenValues_.clear();
@@ -203,10 +209,15 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
       setValue(screenValues_, name, value);
       break;
     case Publication::Picture:
+      waitShownAgain_ = false;
       if (!picture_) picture_ = std::make_shared<Pixels>();
       *picture_ = screen.pixels();
       pictureDrawing_ = screen.sheetDrawing();
-      for (int row = 1; row <= kTextRows; ++row) pictureRows_[row - 1] = screen.textRow(row);
+      {
+        auto rows = std::make_shared<TextRows>();
+        for (int row = 1; row <= kTextRows; ++row) (*rows)[row - 1] = screen.textRow(row);
+        pictureRows_ = std::move(rows);
+      }
       pictureGraphics_ = hasGraphics(screen);
       hasPicture_ = true;
       break;
@@ -214,19 +225,20 @@ void WorksheetRecord::published(Publication what, std::string_view name, double 
 }
 
 void WorksheetRecord::waitBegins(int, PauseKind kind, const Screen& screen) {
-  atPrompt_ = kind != PauseKind::Space;
+  pauseBegins(kind != PauseKind::Space);
   if (kind == PauseKind::Space) spaceWait(screen);
 }
 
 void WorksheetRecord::spaceWait(const Screen& screen) {
   SheetRun* run = current();
   if (!run || run->item < 1) return;
+  if (waitShownAgain_) return;  // the same picture as first kept here, with the values it had
   SheetScreen shown;
   shown.name = screenName_;
   shown.values = screenValues_;
   shown.essay = run->essay;
   if (shown.essay) {
-    for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? pictureRows_[row - 1] : screen.textRow(row);
+    for (int row = 1; row <= kTextRows; ++row) shown.rows[row - 1] = hasPicture_ ? (*pictureRows_)[row - 1] : screen.textRow(row);
   } else {
     shown.graphics = hasPicture_ ? pictureGraphics_ : hasGraphics(screen);
     shown.pixelsPerUnitX = std::fabs(screen.window().scaleX);
@@ -271,8 +283,9 @@ void WorksheetRecord::animationFrame(const Screen& screen) {
   ++framesOfScreen_;
   if (!leftByKey_) return;
   // The frame as the animation's GIF shows it, with the values shown with it.
-  if (!lastFrame_) lastFrame_ = std::make_shared<Pixels>();
-  *lastFrame_ = screen.pixels();
+  // A place kept at a wait may share the frame before: this one is then a copy of its own.
+  if (!lastFrame_ || lastFrame_.use_count() > 1) lastFrame_ = std::make_shared<Pixels>(screen.pixels());
+  else *lastFrame_ = screen.pixels();
   lastFrameDrawing_ = screen.sheetDrawing();
   lastFrameValues_ = screenValues_;
 }
@@ -307,25 +320,88 @@ void WorksheetRecord::finish(const Screen& screen, bool stoppedEarly) {
   if (SheetRun* run = current(); run && stoppedEarly && atPrompt_ && run->item >= 1) run->leftAtPrompt = true;
 }
 
-// Going back plays the run again unseen from the start of the menu's pass that holds the wait
-// shown again: the items publish afresh, and a new run of the item began, still without a screen.
-// It is the earlier run of that item, which takes the screens shown from now on in their places.
-void WorksheetRecord::shownAgain() {
-  SheetRun* replayed = current();
-  if (!replayed || !replayed->screens.empty() || current_ + 1 != runs_.size()) return;
-  std::optional<std::size_t> earlier;
-  for (std::size_t i = current_; i-- > 0;) {
-    if (runs_[i].item != replayed->item || runs_[i].screens.empty()) continue;
-    if (runs_[i].inputs == replayed->inputs) {
-      earlier = i;
-      break;
-    }
-    if (!earlier) earlier = i;
+void WorksheetRecord::pauseBegins(bool atPrompt) {
+  atPrompt_ = atPrompt;
+  // Past the prompt gone back to, the inputs are new ones again.
+  if (++pausesSinceBack_ > 1) reentered_ = false;
+}
+
+struct WorksheetRecord::Place {
+  std::size_t run = 0, runs = 0;
+  std::string screenName;
+  NamedValues screenValues;
+  int waitsOfScreen = 0;
+  long framesOfScreen = 0;
+  bool leftByKey = false;
+  // The last frame of an animation left by a key, while it is still to be kept (at the screen
+  // after the prompt that follows it); null at most waits, as the pointers below.
+  struct LastFrame {
+    std::shared_ptr<const Pixels> pixels;
+    SheetDrawing drawing;
+    NamedValues values;
+  };
+  std::shared_ptr<const LastFrame> lastFrame;
+  bool pictureGraphics = true;
+  std::shared_ptr<const std::array<std::string, kTextRows>> pictureRows;
+  bool waitOpen = false;
+  std::size_t waitRun = 0, waitScreen = 0;
+  // The wait's screen as kept, and without the layer.
+  std::shared_ptr<const SheetScreen> waitKept, plainOfWait;
+  bool atPrompt = false;
+};
+
+std::shared_ptr<const WorksheetRecord::Place> WorksheetRecord::place() const {
+  auto at = std::make_shared<Place>();
+  at->run = current_;
+  at->runs = runs_.size();
+  at->screenName = screenName_;
+  at->screenValues = screenValues_;
+  at->waitsOfScreen = waitsOfScreen_;
+  at->framesOfScreen = framesOfScreen_;
+  at->leftByKey = leftByKey_;
+  if (leftByKey_ && waitsOfScreen_ == 0 && framesOfScreen_ > 0 && lastFrame_)
+    at->lastFrame = std::make_shared<const Place::LastFrame>(Place::LastFrame{lastFrame_, lastFrameDrawing_, lastFrameValues_});
+  at->pictureGraphics = pictureGraphics_;
+  at->pictureRows = pictureRows_;
+  at->waitOpen = waitOpen_;
+  at->waitRun = waitRun_;
+  at->waitScreen = waitScreen_;
+  if (waitOpen_ && waitRun_ < runs_.size() && waitScreen_ < runs_[waitRun_].screens.size())
+    at->waitKept = std::make_shared<const SheetScreen>(runs_[waitRun_].screens[waitScreen_]);
+  if (plainOfWait_) at->plainOfWait = std::make_shared<const SheetScreen>(*plainOfWait_);
+  at->atPrompt = atPrompt_;
+  return at;
+}
+
+// What was shown after the wait gone back to stays kept; an animation under way, not yet kept,
+// is withdrawn with the screen.
+void WorksheetRecord::backTo(const Place& at) {
+  current_ = at.run;
+  reentered_ = at.atPrompt;
+  reenterFrom_ = at.runs;
+  pausesSinceBack_ = 0;
+  screenName_ = at.screenName;
+  screenValues_ = at.screenValues;
+  waitsOfScreen_ = at.waitsOfScreen;
+  framesOfScreen_ = at.framesOfScreen;
+  leftByKey_ = at.leftByKey;
+  if (at.lastFrame) {
+    lastFrame_ = std::make_shared<Pixels>(*at.lastFrame->pixels);
+    lastFrameDrawing_ = at.lastFrame->drawing;
+    lastFrameValues_ = at.lastFrame->values;
   }
-  if (!earlier) return;
-  runs_.pop_back();
-  current_ = *earlier;
-  reentered_ = true;
+  pictureGraphics_ = at.pictureGraphics;
+  pictureRows_ = at.pictureRows;
+  hasPicture_ = false;
+  waitOpen_ = at.waitOpen;
+  waitRun_ = at.waitRun;
+  waitScreen_ = at.waitScreen;
+  if (at.waitKept && waitRun_ < runs_.size() && waitScreen_ < runs_[waitRun_].screens.size())
+    runs_[waitRun_].screens[waitScreen_] = *at.waitKept;
+  plainOfWait_.reset();
+  if (at.plainOfWait) plainOfWait_ = *at.plainOfWait;
+  atPrompt_ = at.atPrompt;
+  waitShownAgain_ = !at.atPrompt;
 }
 
 const SheetRun* WorksheetRecord::lastItemRun() const {

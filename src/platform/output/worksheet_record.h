@@ -77,7 +77,10 @@ class WorksheetRecord : public RunOutput {
   void published(Publication what, std::string_view name, double value, const Screen& screen) override;
   void waitBegins(int number, PauseKind kind, const Screen& screen) override;
   void animationFrame(const Screen& screen, std::int64_t) override { animationFrame(screen); }
-  void shownAgain() override;
+  std::shared_ptr<const void> heldAtWait() const override { return place(); }
+  void backTo(const std::shared_ptr<const void>& held) override {
+    backTo(*static_cast<const Place*>(held.get()));
+  }
   void runEnded(bool stoppedEarly, const Screen& screen) override { finish(screen, stoppedEarly); }
   bool keepsPublications() const override { return true; }
   bool keepsDrawing() const override { return keepDrawing_; }
@@ -86,6 +89,17 @@ class WorksheetRecord : public RunOutput {
   void spaceWait(const Screen& screen);
   // One frame of an animation has been shown: `screen` as it was through the frame delay.
   void animationFrame(const Screen& screen);
+  // Going back: what the record holds of the run at the wait under way (its place in the runs,
+  // the screen and values under way, the wait's own screen), taken once the wait's pause has
+  // begun. The run played again up to a wait publishes nothing; the record takes up from here
+  // when that wait is shown again (backTo), and the screens kept meanwhile stay, to be replaced
+  // in their places as they are shown again.
+  struct Place;
+  std::shared_ptr<const Place> place() const;
+  // The teacher stepped back to the wait where `place` was taken.
+  void backTo(const Place& place);
+  // The program waits for the user: at a prompt (a line of input) or not.
+  void pauseBegins(bool atPrompt);
   // The run is over; `stoppedEarly` when the key script ran out before the program ended.
   void finish(const Screen& screen, bool stoppedEarly);
 
@@ -116,14 +130,16 @@ class WorksheetRecord : public RunOutput {
   std::size_t bytes_ = 0;
   long showings_ = 0;
   std::vector<SheetRun> runs_;
-  bool reentered_ = false;  // gone back into the current run: its inputs may be typed again
+  bool reentered_ = false;  // gone back to a prompt of the current run: its input may be given again
+  std::size_t reenterFrom_ = 0;  // the runs there were at that prompt
+  int pausesSinceBack_ = 0;
   std::size_t current_ = 0;  // the run the screens go to: the last one, or one gone back into
   std::string screenName_;
   NamedValues screenValues_;
   int waitsOfScreen_ = 0;
   long framesOfScreen_ = 0;
   bool leftByKey_ = false;                // the screen's animation is left by a key, not at a wait
-  std::shared_ptr<Pixels> lastFrame_;     // its last frame so far
+  std::shared_ptr<Pixels> lastFrame_;     // its last frame so far (shared with a place kept)
   SheetDrawing lastFrameDrawing_;
   NamedValues lastFrameValues_;
   // The picture of the wait to come, taken before its prompt was printed.
@@ -131,7 +147,8 @@ class WorksheetRecord : public RunOutput {
   bool pictureGraphics_ = true;
   std::shared_ptr<Pixels> picture_;
   SheetDrawing pictureDrawing_;
-  std::array<std::string, kTextRows> pictureRows_;
+  using TextRows = std::array<std::string, kTextRows>;
+  std::shared_ptr<const TextRows> pictureRows_ = std::make_shared<const TextRows>();  // shared with places kept
   int unnamed_ = 0;
   // The wait under way, where the echo layer may be switched on: its screen's place in its run,
   // and while the layer is on, the screen as it was kept without it.
@@ -140,6 +157,9 @@ class WorksheetRecord : public RunOutput {
   std::optional<SheetScreen> plainOfWait_;
   bool stoppedEarly_ = false;
   bool atPrompt_ = false;
+  // Back at a space wait: the picture taken before its prompt is not kept in a place, and the
+  // wait's screen stands as first kept, until the next picture.
+  bool waitShownAgain_ = false;
 };
 
 }  // namespace orvelt
