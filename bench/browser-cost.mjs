@@ -1,6 +1,8 @@
 // The browser half of bench/browser-cost.sh: chromium's CPU (all its processes) on a blank page
-// and while item 7 animates, then the page's pace with the CPU throttled 6 times.
-//   node bench/browser-cost.mjs --chromium PATH --base URL --seconds N --work DIR
+// and while item 7 animates, then the page's pace with the CPU throttled 6 times. On a shared,
+// loaded machine the CPU figures scatter: --rounds N measures the blank page and the page N times
+// each, in turns, and prints every round, the median and the spread.
+//   node bench/browser-cost.mjs --chromium PATH --base URL --seconds N --work DIR [--rounds N]
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -10,12 +12,15 @@ import { fileURLToPath } from 'node:url';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(path.join(here, '../tests/web/'))('playwright-core');
 const { values: options } = parseArgs({
-  options: { chromium: { type: 'string' }, base: { type: 'string' }, seconds: { type: 'string' }, work: { type: 'string' } },
+  options: { chromium: { type: 'string' }, base: { type: 'string' }, seconds: { type: 'string' }, work: { type: 'string' },
+             rounds: { type: 'string', default: '1' } },
 });
 const seconds = Number(options.seconds);
 const TICK_MS = 54.9254;
 
-// CPU time in nanoseconds so far of a process and every process below it.
+// CPU time in nanoseconds so far of a process and every process below it, in all and by kind of
+// process (chromium's --type: the browser itself, the renderer that runs the page, the gpu-process
+// that composites and draws it, utilities).
 function treeNs(root) {
   const children = new Map();
   for (const entry of fs.readdirSync('/proc')) {
@@ -27,25 +32,38 @@ function treeNs(root) {
       children.get(parent).push(Number(entry));
     } catch {}
   }
-  let total = 0;
+  const byKind = { all: 0 };
   const visit = (pid) => {
+    let kind = 'other';
     try {
+      // (chromium rewrites its children's command lines, one string with blanks)
+      const command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/);
+      kind = (command.find((a) => a.startsWith('--type=')) ?? '--type=browser').slice(7);
+      if (!/chrom/.test(command[0])) kind = 'other';
       for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
-        total += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+        const ns = Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+        byKind.all += ns;
+        byKind[kind] = (byKind[kind] ?? 0) + ns;
       }
     } catch {}
     for (const child of children.get(pid) ?? []) visit(child);
   };
   visit(root);
-  return total;
+  return byKind;
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// The CPU of `seconds` in % of one core: in all, and by kind of process.
 async function cpuPercent(pid) {
   const before = treeNs(pid);
   await sleep(seconds * 1000);
-  return ((treeNs(pid) - before) / 1e7 / seconds).toFixed(2);
+  const after = treeNs(pid);
+  const percent = {};
+  for (const kind of Object.keys(after)) percent[kind] = (after[kind] - (before[kind] ?? 0)) / 1e7 / seconds;
+  return percent;
 }
+const parts = (p) => Object.entries(p).filter(([k, v]) => k !== 'all' && v >= 0.005).sort((a, b) => b[1] - a[1])
+  .map(([k, v]) => `${k} ${v.toFixed(2)}`).join(', ');
 
 // Headless, with nothing of its own on the network; playwright gives each launch a new empty profile.
 const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -68,16 +86,32 @@ const animating = async (page) => {
   await sleep(1000);
 };
 
-const blank = await run(async (browser, page, pid) => {
-  await page.goto('about:blank');
-  await sleep(2000);
-  return cpuPercent(pid);
-});
-const item7 = await run(async (browser, page, pid) => {
-  await animating(page);
-  await sleep(2000);
-  return cpuPercent(pid);
-});
+const blanks = [], pages = [];
+for (let round = 0; round < Number(options.rounds); ++round) {
+  blanks.push(await run(async (browser, page, pid) => {
+    await page.goto('about:blank');
+    await sleep(2000);
+    return cpuPercent(pid);
+  }));
+  pages.push(await run(async (browser, page, pid) => {
+    await animating(page);
+    await sleep(2000);
+    return cpuPercent(pid);
+  }));
+  if (Number(options.rounds) > 1) {
+    console.log(`  round ${round + 1}: blank ${blanks[round].all.toFixed(2)}, item 7 ${pages[round].all.toFixed(2)} ` +
+                `(${(pages[round].all - blanks[round].all).toFixed(2)} above; ${parts(pages[round])})`);
+  }
+}
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const figure = (values) => `${median(values).toFixed(2)}` +
+  (values.length > 1 ? ` (${Math.min(...values).toFixed(2)} to ${Math.max(...values).toFixed(2)})` : '');
+const above = pages.map((p, i) => p.all - blanks[i].all);
+const item7 = pages[pages.length - 1];
 const pace = await run(async (browser, page) => {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
@@ -94,8 +128,11 @@ const pace = await run(async (browser, page) => {
   const times = await page.evaluate(() => window.frameTimes);
   return { frames: times.length, mean: (times[times.length - 1] - times[0]) / (times.length - 1) };
 });
-console.log(`browser (chromium headless, 1400x1000, item 7 at 2x), ${seconds} s each, CPU in % of one core (all processes):`);
-console.log(`  a blank page:              ${blank}`);
-console.log(`  the page animating item 7: ${item7}   (${(item7 - blank).toFixed(2)} above the blank page; target: at most 3)`);
+console.log(`browser (chromium headless, 1400x1000, item 7 at 2x), ${seconds} s each, CPU in % of one core (all processes)` +
+            (blanks.length > 1 ? `, the median of ${blanks.length} rounds (lowest to highest):` : ':'));
+console.log(`  a blank page:              ${figure(blanks.map((b) => b.all))}`);
+console.log(`  the page animating item 7: ${figure(pages.map((p) => p.all))}`);
+console.log(`  above the blank page:      ${figure(above)}   (target: at most 3)`);
+console.log(`  by process, last round:    ${parts(item7)}`);
 console.log(`  pace at 6x CPU throttling: ${pace.frames} frames, mean interval ${pace.mean.toFixed(2)} ms ` +
             `(${((100 * (pace.mean - TICK_MS)) / TICK_MS).toFixed(2)}% from 54.93 ms; target: within 1%)`);

@@ -15,9 +15,9 @@ list(SORT manifests)
 set(files index.html)
 foreach(manifest ${manifests})
   get_filename_component(edition "${manifest}" DIRECTORY)
-  list(APPEND files ${edition}/index.html ${edition}/index.js ${edition}/index.wasm ${edition}/manifest.webmanifest)
+  list(APPEND files ${edition}/index.html ${edition}/start.js ${edition}/index.js ${edition}/index.wasm ${edition}/manifest.webmanifest)
 endforeach()
-# Each page names its script with a hash of it, so that no cache of the browser's, however it
+# Each page names its scripts with a hash of each, so that no cache of the browser's, however it
 # judges the server's headers, can hand a rebuilt page its old script.
 foreach(manifest ${manifests})
   get_filename_component(edition "${manifest}" DIRECTORY)
@@ -25,6 +25,9 @@ foreach(manifest ${manifests})
   string(SUBSTRING "${digest}" 0 16 digest)
   file(READ "${SITE_DIR}/${edition}/index.html" page)
   string(REGEX REPLACE "src=\"index\\.js(\\?[0-9a-f]*)?\"" "src=\"index.js?${digest}\"" named "${page}")
+  file(SHA256 "${SITE_DIR}/${edition}/start.js" start)
+  string(SUBSTRING "${start}" 0 16 start)
+  string(REGEX REPLACE "src=\"start\\.js(\\?[0-9a-f]*)?\"" "src=\"start.js?${start}\"" named "${named}")
   # The version the page shows, with the first digits of a hash of its script and program: which
   # build runs.
   file(SHA256 "${SITE_DIR}/${edition}/index.wasm" program)

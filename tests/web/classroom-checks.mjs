@@ -185,6 +185,12 @@ async function checkStartAgain(browser, base) {
   }
 }
 
+// The edition's page served with a Content-Security-Policy.
+const withPolicy = (page, edition, policy) => page.route(`**/${edition}/`, async (route) => {
+  const response = await route.fetch();
+  await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': policy } });
+});
+
 // A page that cannot start: the line under the picture says why.
 async function checkStartFailures(browser, base) {
   const cases = [
@@ -194,14 +200,15 @@ async function checkStartFailures(browser, base) {
       setUp: (page) => page.route('**/*.wasm', (route) => route.fulfill({ status: 404 })) },
     { name: 'index.js not found', url: `${base}/nl/`, note: 'notFound', fill: { file: 'index.js', status: 404 },
       setUp: (page) => page.route('**/index.js*', (route) => route.fulfill({ status: 404 })) },
-    // A site's policy that allows the page's scripts but not compiling WebAssembly.
-    ...['en', 'nl'].map((edition) => ({
-      name: `${edition}: a policy without 'wasm-unsafe-eval'`, url: `${base}/${edition}/`, note: 'blockedCompile', names: "'wasm-unsafe-eval'",
-      setUp: (page) => page.route(`**/${edition}/`, async (route) => {
-        const response = await route.fetch();
-        await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': "script-src 'self' 'unsafe-inline'" } });
-      }),
-    })),
+    // A site's policy that allows the page's scripts but not compiling WebAssembly; one that allows
+    // no script inside a page either; and one that allows the program but no script inside a page.
+    ...[['en', "script-src 'self' 'unsafe-inline'"], ['nl', "script-src 'self' 'unsafe-inline'"], ['de', "script-src 'self'"]]
+      .map(([edition, policy]) => ({
+        name: `${edition}: the policy "${policy}"`, url: `${base}/${edition}/`, note: 'blockedCompile', names: "'wasm-unsafe-eval'",
+        setUp: (page) => withPolicy(page, edition, policy),
+      })),
+    { name: 'en: the policy "script-src \'self\' \'wasm-unsafe-eval\'"', url: `${base}/en/`, starts: true,
+      setUp: (page) => withPolicy(page, 'en', "script-src 'self' 'wasm-unsafe-eval'") },
     { name: 'the served page from disk', url: `file://${path.join(site, 'en', 'index.html')}`, note: 'fromDisk', names: 'orvelten.html' },
     { name: 'the Dutch served page from disk', url: `file://${path.join(site, 'nl', 'index.html')}`, note: 'fromDisk', names: 'orveltnl.html' },
     { name: 'without JavaScript', url: `${base}/en/`, noScript: true },
@@ -216,6 +223,15 @@ async function checkStartFailures(browser, base) {
         const line = page.locator('p.failed');
         check(await line.isVisible() && /JavaScript/.test(await line.innerText()), `${c.name}: no line about JavaScript`);
         check(!(await page.locator('#hint').isVisible()), `${c.name}: the hint is still shown`);
+        continue;
+      }
+      if (c.starts) {
+        try {
+          await pauses(page, 1);
+          console.log(`${c.name}: the program starts`);
+        } catch {
+          failures.push(`${c.name}: the program does not start; the line under the picture is "${await page.locator('#hint').innerText()}"`);
+        }
         continue;
       }
       const hint = page.locator('#hint');

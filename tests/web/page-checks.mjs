@@ -51,7 +51,7 @@ const browserRatio = (screen) => (screen.emulated ? 1 : screen.ratio);
 // An edition's page, its script, its program, its manifest and the site's worker, compressed (the
 // icons are not counted: a browser fetches them only to install the page).
 const SERVED_GZIP_BUDGET = 100 * 1024;
-const SERVED_FILES = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', '../worker.js'];
+const SERVED_FILES = ['index.html', 'start.js', 'index.js', 'index.wasm', 'manifest.webmanifest', '../worker.js'];
 const SINGLE_FILE_BUDGET = 400 * 1024;
 const BLOCKING_IMPACTS = ['serious', 'critical'];
 
@@ -150,6 +150,52 @@ async function checkScreen(browser, url, menu, screen) {
   }
 }
 
+// Full screen on a 1024x768 projector: the picture fills it, 1.6 times, each device pixel the colour
+// of the picture pixel under its centre (nearest neighbour), black around; with sharp pixels 1x,
+// exactly. The focus is taken off the picture first: its outline lies on the picture's edge here.
+async function checkFullScreen(browser, url, menu) {
+  for (const sharp of [false, true]) {
+    const name = `full screen on 1024x768${sharp ? ', sharp pixels' : ''}`;
+    const context = await browser.newContext({ ...deviceOptions({ width: 1024, height: 768 }), screen: { width: 1024, height: 768 } });
+    const page = await context.newPage();
+    try {
+      if (sharp) await page.addInitScript(() => localStorage.setItem('orvelt-sharp-pixels', '1'));
+      await page.goto(url);
+      await page.waitForFunction(() => Module.orvelt.events.some((e) => e.startsWith('pause ')));
+      await page.keyboard.press('Alt+Enter');
+      await page.waitForFunction(() => document.fullscreenElement !== null);
+      await page.evaluate(() => document.activeElement.blur());
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+      const shot = decodePng(await page.screenshot());
+      const width = Math.round(box.width), height = Math.round(box.height);
+      const left = Math.round(box.left), top = Math.round(box.top);
+      const expected = sharp ? [640, 480] : [1024, 768];
+      if (width !== expected[0] || height !== expected[1]) {
+        failures.push(`${name}: the picture is ${box.width}x${box.height} at ${box.left},${box.top}, not ${expected.join('x')}`);
+        continue;
+      }
+      let differing = 0, first = '';
+      for (let y = 0; y < shot.height; ++y) {
+        for (let x = 0; x < shot.width; ++x) {
+          const inside = x >= left && x < left + width && y >= top && y < top + height;
+          const column = Math.floor(((2 * (x - left) + 1) * WIDTH) / (2 * width)), row = Math.floor(((2 * (y - top) + 1) * HEIGHT) / (2 * height));
+          const want = inside ? hex(menu.rgba, row * WIDTH + column) : '000000';
+          const got = hex(shot.rgba, y * shot.width + x);
+          if (got !== want) {
+            ++differing;
+            first ||= `(${x}, ${y}) is ${got}, not ${want}`;
+          }
+        }
+      }
+      if (differing) failures.push(`${name}: ${differing} device pixels differ from the picture pixel they cover, the first ${first}`);
+      console.log(`${name}: ${(width / WIDTH).toFixed(2)}x, ${differing} of ${shot.width * shot.height} device pixels differ from the picture`);
+    } finally {
+      await context.close();
+    }
+  }
+}
+
 async function checkAccessibility(browser, url, name, device, axeSource) {
   const context = await browser.newContext(deviceOptions(device));
   const page = await context.newPage();
@@ -231,6 +277,7 @@ try {
     try {
       for (const screen of SCREENS.filter((s) => browserRatio(s) === ratio)) await checkScreen(browser, `${base}/en/`, menu, screen);
       if (ratio === 1) {
+        await checkFullScreen(browser, `${base}/en/`, menu);
         const desk = { width: 1280, height: 800 };
         await checkAccessibility(browser, `${base}/en/`, 'the English page', desk, axeSource);
         await checkAccessibility(browser, `${base}/nl/`, 'the Dutch page', desk, axeSource);

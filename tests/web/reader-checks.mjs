@@ -82,7 +82,8 @@ async function checkReader(browser, base, edition) {
 async function checkSharpSwitch(browser, base) {
   const context = await browser.newContext(deviceOptions({ width: 1366, height: 768 }));
   const page = await context.newPage();
-  const width = () => page.evaluate(() => document.getElementById('screen').width);
+  // The picture's width in device pixels.
+  const width = () => page.evaluate(() => Math.round(document.getElementById('screen').getBoundingClientRect().width * devicePixelRatio));
   try {
     await page.goto(`${base}/nl/`);
     await pauses(page, 1);
@@ -91,7 +92,7 @@ async function checkSharpSwitch(browser, base) {
     const filled = await width();
     check(filled > 640, `sharp pixels off: the picture is ${filled} device pixels wide`);
     await sharp.click();
-    await page.waitForFunction(() => document.getElementById('screen').width === 640, null, { timeout: WAIT_MS });
+    await page.waitForFunction(() => Math.round(document.getElementById('screen').getBoundingClientRect().width) === 640, null, { timeout: WAIT_MS });
     await page.reload();
     await pauses(page, 1);
     check(await sharp.getAttribute('aria-pressed') === 'true' && await width() === 640,
@@ -99,7 +100,7 @@ async function checkSharpSwitch(browser, base) {
     // The keyboard reaches the switch, and its own Enter works it.
     await sharp.focus();
     await page.keyboard.press('Enter');
-    await page.waitForFunction((w) => document.getElementById('screen').width === w, filled, { timeout: WAIT_MS });
+    await page.waitForFunction((w) => Math.round(document.getElementById('screen').getBoundingClientRect().width) === w, filled, { timeout: WAIT_MS });
     check((await page.evaluate(() => Module.orvelt.sent.length)) === 0, 'sharp pixels: the Enter that works the switch reached the program');
     console.log(`sharp pixels on 1366x768: ${filled} device pixels wide, 640 with the switch, remembered, off again`);
   } finally {

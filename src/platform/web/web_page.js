@@ -222,7 +222,7 @@ Module.orvelt = (function () {
 
     // The program's pixels and the rectangles of them that changed (left, top, width, height each).
     present: function (rgba, rects) {
-      OrveltDisplay.show(new Uint8ClampedArray(HEAPU8.buffer, rgba, OrveltDisplay.picture.width * OrveltDisplay.picture.height * 4), rects);
+      OrveltDisplay.show(new Uint8ClampedArray(HEAPU8.buffer, rgba, OrveltDisplay.width * OrveltDisplay.height * 4), rects);
     },
 
     // One key press with its character, as a key of the keyboard gives it (the on-screen keys).
