@@ -123,6 +123,10 @@ void Platform::beginWait(bool line) {
     // The keys pressed meanwhile stay: each is taken here, in its order.
     replayTarget_.reset();
     journal_.endReplay();
+    if (screen.drawsUnseen()) {
+      screen.drawUnseen(false);
+      waitPictures_.at(index)->restoreInto(screen);
+    }
     backend.waitShownAgain();
     tellWhereabouts();
     if (!cueBeforeWait_.empty()) {
@@ -131,6 +135,10 @@ void Platform::beginWait(bool line) {
     }
   }
   cueBeforeWait_.clear();
+  if (!replaying() && !backend.keepsPublications()) {
+    waitPictures_.keep(index, screen);
+    checkKept();
+  }
 }
 
 void Platform::stepBack(bool fromWait) {
@@ -147,6 +155,9 @@ void Platform::replayTo(RunMark from, std::size_t target) {
   journal_.truncate(waits_[target].position);
   // A restart point of an animation after the wait gone back to belongs to the run that is left.
   std::erase_if(restarts_, [target](const Restart& r) { return r.waits > target; });
+  // With the screen of the wait gone back to kept, the way there draws nothing.
+  waitPictures_.forgetFrom(target + 1);
+  screen.drawUnseen(waitPictures_.at(target) != nullptr);
   waits_.resize(from.waits);
   journal_.replayFrom(from.inputs);
   replayTarget_ = target;
@@ -186,8 +197,8 @@ void Platform::rememberAnswersFrom(std::size_t target) {
 
 std::size_t Platform::keptBytes() const {
   std::size_t restarts = 0;
-  for (const Restart& r : restarts_) restarts += sizeof(Restart) + sizeof(Screen) + r.state.size();
-  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart) + restarts;
+  for (const Restart& r : restarts_) restarts += sizeof(Restart) + r.screen->bytes() + r.state.size();
+  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart) + restarts + waitPictures_.keptBytes();
 }
 
 void Platform::keptElsewhere(std::size_t bytes) {
@@ -211,7 +222,7 @@ bool Platform::restartPoint(AnimationRestart& at, void* state, std::size_t size)
     for (const Restart& r : restarts_) {
       if (!same(r) || !(here < r.place) || r.state.size() != size) continue;
       std::memcpy(state, r.state.data(), size);
-      screen.restore(*r.screen);
+      r.screen->restoreInto(screen);
       music = r.music;
       journal_.jumpTo(r.place);
       return true;
@@ -224,7 +235,7 @@ bool Platform::restartPoint(AnimationRestart& at, void* state, std::size_t size)
     if (same(r)) slot = &r;
   if (!slot) slot = &restarts_.emplace_back();
   const auto* bytes = static_cast<const unsigned char*>(state);
-  *slot = {at.waits, at.start, here, std::make_shared<const Screen>(screen), music, {bytes, bytes + size}};
+  *slot = {at.waits, at.start, here, std::make_shared<const PackedScreen>(screen), music, {bytes, bytes + size}};
   checkKept();
   return false;
 }

@@ -13,6 +13,7 @@
 #include "platform/music.h"
 #include "platform/number_entry.h"
 #include "platform/screen.h"
+#include "platform/wait_pictures.h"
 
 namespace orvelt {
 
@@ -151,10 +152,11 @@ class Platform {
     bool line;             // a line input
   };
   std::vector<WaitStart> waits_;
+  WaitPictures waitPictures_;  // the screen at each wait, for going back without drawing
   struct Restart {
     std::size_t waits;  // of the animation it belongs to, with `start`
     InputJournal::Place start, place;
-    std::shared_ptr<const Screen> screen;
+    std::shared_ptr<const PackedScreen> screen;
     MusicState music;
     std::vector<unsigned char> state;
   };

@@ -50,9 +50,11 @@ ChangedRegion Screen::takeChangedRegion() {
 void Screen::restore(const Screen& saved) {
   const std::uint64_t version = version_;
   ChangedRegion changed = changed_;
+  const bool unseen = unseen_;
   *this = saved;
   version_ = version;
   changed_ = changed;
+  unseen_ = unseen;
   touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
 
@@ -122,6 +124,7 @@ void Screen::rasterLine(double x1, double y1, double x2, double y2, int color) {
   y1 = nearestPixel(tame(y1));
   x2 = nearestPixel(tame(x2));
   y2 = nearestPixel(tame(y2));
+  if (unseen_) return;
   Touched touched;
   rasterVisible(x1, y1, x2, y2, color, touched);
   touch(touched);
@@ -192,6 +195,10 @@ void Screen::filledBox(float x1, float y1, float x2, float y2, int color) {
   top = std::max(top, 0.0);
   right = std::min(right, kScreenWidth - 1.0);
   bottom = std::min(bottom, kScreenHeight - 1.0);
+  if (unseen_) {
+    remember(x2, y2);
+    return;
+  }
   Touched touched;
   for (int y = static_cast<int>(top); y <= bottom; ++y)
     for (int x = static_cast<int>(left); x <= right; ++x) setPixel(x, y, color, touched);
@@ -209,6 +216,7 @@ void Screen::circle(float cx, float cy, float radius, int color) {
       centreY - r >= kScreenHeight)
     return;
   note(DrawStep::Kind::Circle, centreX, centreY, r, 0, color);
+  if (unseen_) return;
   Touched touched;
   const auto plot = [&](double dx, double dy) {
     for (double sx : {-1.0, 1.0})
@@ -253,8 +261,10 @@ void Screen::locateRow(int row) { row_ = std::clamp(row, 1, kTextRows); }
 
 void Screen::scrollUp() {
   const std::size_t band = static_cast<std::size_t>(kScreenWidth) * kCellHeight;
-  std::memmove(pixels_.data(), pixels_.data() + band, pixels_.size() - band);
-  std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(band), pixels_.end(), 0);
+  if (!unseen_) {
+    std::memmove(pixels_.data(), pixels_.data() + band, pixels_.size() - band);
+    std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(band), pixels_.end(), 0);
+  }
   std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kTextColumns, cells_.end(), TextCell{});
   ++scrollCount_;
@@ -293,7 +303,7 @@ void Screen::putCharacter(char32_t c) {
   }
   const Glyph& glyph = glyphFor(c);
   const int left = (column_ - 1) * kCellWidth, top = (row_ - 1) * kCellHeight;
-  for (int gy = 0; gy < kCellHeight; ++gy) {
+  for (int gy = 0; gy < kCellHeight && !unseen_; ++gy) {
     std::uint8_t* out = &pixels_[(top + gy) * kScreenWidth + left];
     for (int gx = 0; gx < kCellWidth; ++gx)
       out[gx] = (glyph[gy] & (0x80 >> gx)) ? static_cast<std::uint8_t>(textColor_) : 0;

@@ -1,0 +1,36 @@
+#include "platform/wait_pictures.h"
+
+#include <algorithm>
+
+namespace orvelt {
+
+void WaitPictures::keep(std::size_t wait, const Screen& screen) {
+  if (wait < oldest_ || (wait < pictures_.size() && pictures_[wait])) return;
+  auto packed = std::make_shared<const PackedScreen>(screen);
+  std::shared_ptr<const PackedScreen> picture;
+  for (const std::weak_ptr<const PackedScreen>& r : recent_)
+    if (auto same = r.lock(); same && same->showsSameAs(*packed)) picture = std::move(same);
+  if (!picture) {
+    picture = std::move(packed);
+    bytes_ += picture->bytes();
+    if (recent_.size() == kRecent) recent_.erase(recent_.begin());
+    recent_.push_back(picture);
+  }
+  if (wait >= pictures_.size()) pictures_.resize(wait + 1);
+  pictures_[wait] = std::move(picture);
+  while (bytes_ > kBudgetBytes && oldest_ < pictures_.size()) drop(pictures_[oldest_++]);
+}
+
+void WaitPictures::forgetFrom(std::size_t wait) {
+  for (std::size_t w = wait; w < pictures_.size(); ++w) drop(pictures_[w]);
+  if (wait < pictures_.size()) pictures_.resize(wait);
+  oldest_ = std::min(oldest_, wait);
+}
+
+void WaitPictures::drop(std::shared_ptr<const PackedScreen>& picture) {
+  // The recent list holds no share: the last wait to let a screen go counts it off.
+  if (picture && picture.use_count() == 1) bytes_ -= picture->bytes();
+  picture.reset();
+}
+
+}  // namespace orvelt
