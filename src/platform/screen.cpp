@@ -137,21 +137,35 @@ void Screen::rasterVisible(double x1, double y1, double x2, double y2, int color
       setPixel(static_cast<int>(x1), static_cast<int>(y1), color, touched);
     return;
   }
+  // The pixels set and the rectangle they span are kept in locals here: through `touched` every
+  // pixel written would make the compiler store the rectangle again (a byte may alias it).
+  std::uint8_t* const out = pixels_.data();
+  const auto ink = static_cast<std::uint8_t>(color & 15);
+  Touched span = touched;
+  const auto set = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+    out[y * kScreenWidth + x] = ink;
+    span.left = std::min(span.left, x);
+    span.top = std::min(span.top, y);
+    span.right = std::max(span.right, x + 1);
+    span.bottom = std::max(span.bottom, y + 1);
+  };
   if (std::fabs(dx) >= std::fabs(dy)) {
     if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
     const double from = std::max(x1, 0.0), to = std::min(x2, kScreenWidth - 1.0);
     for (double x = from; x <= to; ++x) {
       const double y = nearestPixel(y1 + (x - x1) * (y2 - y1) / (x2 - x1));
-      if (y >= 0 && y < kScreenHeight) setPixel(static_cast<int>(x), static_cast<int>(y), color, touched);
+      if (y >= 0 && y < kScreenHeight) set(static_cast<int>(x), static_cast<int>(y));
     }
   } else {
     if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
     const double from = std::max(y1, 0.0), to = std::min(y2, kScreenHeight - 1.0);
     for (double y = from; y <= to; ++y) {
       const double x = nearestPixel(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
-      if (x >= 0 && x < kScreenWidth) setPixel(static_cast<int>(x), static_cast<int>(y), color, touched);
+      if (x >= 0 && x < kScreenWidth) set(static_cast<int>(x), static_cast<int>(y));
     }
   }
+  touched = span;
 }
 
 void Screen::note(DrawStep::Kind kind, double x1, double y1, double x2, double y2, int color) {
