@@ -12,6 +12,7 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/platform/input_journal.cpp
   ${ORVELT_SRC}/platform/keyboard.cpp
   ${ORVELT_SRC}/platform/live_trace.cpp
+  ${ORVELT_SRC}/platform/loop_restarts.cpp
   ${ORVELT_SRC}/platform/music.cpp
   ${ORVELT_SRC}/platform/number_entry.cpp
   ${ORVELT_SRC}/platform/packed_screen.cpp

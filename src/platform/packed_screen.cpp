@@ -140,6 +140,23 @@ void PackedScreen::restoreInto(Screen& s) const {
   s.touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
 
+void PackedScreen::restoreInto(Screen& s, const Counts& counts) const {
+  restoreInto(s);
+  s.scrollCount_ = counts.scrolls;
+  s.wrapCount_ = counts.wraps;
+  s.clearCount_ = counts.clears;
+}
+
+std::shared_ptr<const PackedScreen> RecentScreens::pack(const Screen& screen, std::size_t& added) {
+  auto packed = std::make_shared<const PackedScreen>(screen);
+  for (const std::weak_ptr<const PackedScreen>& r : recent_)
+    if (auto same = r.lock(); same && same->showsSameAs(*packed)) return same;
+  added += packed->bytes();
+  if (recent_.size() == kRecent) recent_.erase(recent_.begin());
+  recent_.push_back(packed);
+  return packed;
+}
+
 bool PackedScreen::showsSameAs(const PackedScreen& o) const {
   const auto sameWindow = [&] {
     return window_.scaleX == o.window_.scaleX && window_.offsetX == o.window_.offsetX &&

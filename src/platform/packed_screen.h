@@ -4,6 +4,7 @@
 // the screen it was made from.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/screen.h"
@@ -16,6 +17,15 @@ class PackedScreen {
 
   // As Screen::restore with the screen this was made from, its counts of scrolls and clears too.
   void restoreInto(Screen& screen) const;
+  // The counts a screen keeps of its scrolls, wraps and clears: a packed screen shared by screens
+  // that show the same is restored with each one's own.
+  struct Counts {
+    std::uint64_t scrolls = 0, wraps = 0, clears = 0;
+  };
+  static Counts countsOf(const Screen& screen) {
+    return {screen.scrollCount_, screen.wrapCount_, screen.clearCount_};
+  }
+  void restoreInto(Screen& screen, const Counts& counts) const;
   // True when restoring either would show and go on alike (as Screen::showsSameAs: the counts
   // of scrolls and clears aside).
   bool showsSameAs(const PackedScreen& other) const;
@@ -36,6 +46,19 @@ class PackedScreen {
   DrawingRecord drawing_;
 #endif
   std::uint64_t digest_ = 0;
+};
+
+// The latest distinct screens packed, so that a screen kept again and again (the menu, an item's
+// introduction) is kept once. Holds no share of them.
+class RecentScreens {
+ public:
+  // `screen` packed, or a screen packed earlier that shows the same; `added` grows by the bytes of
+  // a new one.
+  std::shared_ptr<const PackedScreen> pack(const Screen& screen, std::size_t& added);
+
+ private:
+  static constexpr std::size_t kRecent = 8;
+  std::vector<std::weak_ptr<const PackedScreen>> recent_;
 };
 
 }  // namespace orvelt

@@ -158,6 +158,9 @@ void Platform::replayTo(RunMark from, std::size_t target) {
   // With the screen of the wait gone back to kept, the way there draws nothing.
   waitPictures_.forgetFrom(target + 1);
   screen.drawUnseen(waitPictures_.at(target) != nullptr);
+  loopRestarts_.forgetAfter(target);
+  replayedWaits_.assign(waits_.begin() + static_cast<std::ptrdiff_t>(from.waits), waits_.begin() + static_cast<std::ptrdiff_t>(target));
+  replayedFrom_ = from.waits;
   waits_.resize(from.waits);
   journal_.replayFrom(from.inputs);
   replayTarget_ = target;
@@ -198,7 +201,8 @@ void Platform::rememberAnswersFrom(std::size_t target) {
 std::size_t Platform::keptBytes() const {
   std::size_t restarts = 0;
   for (const Restart& r : restarts_) restarts += sizeof(Restart) + r.screen->bytes() + r.state.size();
-  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart) + restarts + waitPictures_.keptBytes();
+  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart) + restarts + waitPictures_.keptBytes() +
+         loopRestarts_.keptBytes() + replayedWaits_.capacity() * sizeof(WaitStart);
 }
 
 void Platform::keptElsewhere(std::size_t bytes) {
@@ -238,6 +242,30 @@ bool Platform::restartPoint(AnimationRestart& at, void* state, std::size_t size)
   *slot = {at.waits, at.start, here, std::make_shared<const PackedScreen>(screen), music, {bytes, bytes + size}};
   checkKept();
   return false;
+}
+
+bool Platform::loopRestartPoint(LoopRestart& at, void* state, std::size_t size) {
+  if (backend.keepsPublications()) return false;
+  const InputJournal::Place here = journal_.place();
+  if (!at.begun) at = {true, {waits_.size(), here}};
+  if (!replaying()) {
+    const auto* bytes = static_cast<const unsigned char*>(state);
+    loopRestarts_.keep({at.loop, here, waits_.size(), nullptr, {}, music, where_, planAnswer_, {bytes, bytes + size}}, screen);
+    checkKept();
+    return false;
+  }
+  const LoopRestarts::Point* p = replayTarget_ ? loopRestarts_.latest(at.loop, here, *replayTarget_) : nullptr;
+  if (!p || p->state.size() != size || p->waits < waits_.size()) return false;
+  if (size != 0) std::memcpy(state, p->state.data(), size);
+  p->screen->restoreInto(screen, p->counts);
+  music = p->music;
+  where_ = p->where;
+  planAnswer_ = p->planAnswer;
+  const auto gone = [this](std::size_t wait) { return replayedWaits_.begin() + static_cast<std::ptrdiff_t>(wait - replayedFrom_); };
+  waits_.insert(waits_.end(), gone(waits_.size()), gone(p->waits));
+  cueBeforeWait_.clear();  // a round begins after the wait before it
+  journal_.jumpTo(p->place);
+  return true;
 }
 
 void Platform::menuShown() {

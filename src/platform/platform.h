@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/input_journal.h"
 #include "platform/keyboard.h"
+#include "platform/loop_restarts.h"
 #include "platform/music.h"
 #include "platform/number_entry.h"
 #include "platform/screen.h"
@@ -94,6 +95,15 @@ class Platform {
     long frames = 0;
   };
   bool restartPoint(AnimationRestart& at, void* state, std::size_t size);
+  // An item that asks again and again keeps a restart point at the top of each round: its state,
+  // the screen and the run's place, so that going back to a wait late in a long stretch of rounds
+  // plays the run again from the round that holds the wait. As restartPoint, with the state as
+  // bytes; true when it was put back (while playing again).
+  struct LoopRestart {
+    bool begun = false;
+    LoopRestarts::Loop loop;
+  };
+  bool loopRestartPoint(LoopRestart& at, void* state, std::size_t size);
 
   // A lesson plan: for each item in the lesson its number and the answers its prompts take, in
   // the order the prompts come (with the 0 that leaves a part that asks again).
@@ -153,6 +163,11 @@ class Platform {
   };
   std::vector<WaitStart> waits_;
   WaitPictures waitPictures_;  // the screen at each wait, for going back without drawing
+  LoopRestarts loopRestarts_;
+  // While playing again: the waits from where the replay began to the wait gone back to, as they
+  // were, for a restart point that goes on from a later round.
+  std::vector<WaitStart> replayedWaits_;
+  std::size_t replayedFrom_ = 0;
   struct Restart {
     std::size_t waits;  // of the animation it belongs to, with `start`
     InputJournal::Place start, place;

@@ -6,16 +6,7 @@ namespace orvelt {
 
 void WaitPictures::keep(std::size_t wait, const Screen& screen) {
   if (wait < oldest_ || (wait < pictures_.size() && pictures_[wait])) return;
-  auto packed = std::make_shared<const PackedScreen>(screen);
-  std::shared_ptr<const PackedScreen> picture;
-  for (const std::weak_ptr<const PackedScreen>& r : recent_)
-    if (auto same = r.lock(); same && same->showsSameAs(*packed)) picture = std::move(same);
-  if (!picture) {
-    picture = std::move(packed);
-    bytes_ += picture->bytes();
-    if (recent_.size() == kRecent) recent_.erase(recent_.begin());
-    recent_.push_back(picture);
-  }
+  std::shared_ptr<const PackedScreen> picture = recent_.pack(screen, bytes_);
   if (wait >= pictures_.size()) pictures_.resize(wait + 1);
   pictures_[wait] = std::move(picture);
   while (bytes_ > kBudgetBytes && oldest_ < pictures_.size()) drop(pictures_[oldest_++]);

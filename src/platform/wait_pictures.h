@@ -31,9 +31,7 @@ class WaitPictures {
   std::vector<std::shared_ptr<const PackedScreen>> pictures_;
   std::size_t oldest_ = 0;  // the waits before it keep no screen any more
   std::size_t bytes_ = 0;   // of the distinct screens kept
-  // The latest distinct screens, so that a screen shown at many waits (the menu) is kept once.
-  static constexpr std::size_t kRecent = 8;
-  std::vector<std::weak_ptr<const PackedScreen>> recent_;
+  RecentScreens recent_;  // a screen shown at many waits (the menu) is kept once
 };
 
 }  // namespace orvelt
