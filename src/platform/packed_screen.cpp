@@ -1,5 +1,6 @@
 #include "platform/packed_screen.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace orvelt {
@@ -29,10 +30,20 @@ std::uint64_t getVarint(const std::vector<std::uint8_t>& in, std::size_t& at) {
 
 std::vector<std::uint8_t> packPixels(const Pixels& pixels) {
   std::vector<std::uint8_t> out;
-  for (std::size_t k = 0; k < pixels.size();) {
-    const std::uint8_t colour = pixels[k] & 15;
-    std::size_t run = 1;
-    while (k + run < pixels.size() && pixels[k + run] == pixels[k]) ++run;
+  out.reserve(4096);
+  const std::uint8_t* const p = pixels.data();
+  const std::size_t size = pixels.size();
+  for (std::size_t k = 0; k < size;) {
+    const std::uint8_t colour = p[k] & 15;
+    // Eight pixels at a time while they all match: most of a screen is long runs of one colour.
+    const std::uint64_t eight = 0x0101010101010101ull * p[k];
+    std::size_t end = k + 1;
+    for (std::uint64_t word; end + 8 <= size; end += 8) {
+      std::memcpy(&word, p + end, 8);
+      if (word != eight) break;
+    }
+    while (end < size && p[end] == p[k]) ++end;
+    const std::size_t run = end - k;
     if (run < kShortestLong) {
       out.push_back(static_cast<std::uint8_t>(colour << 4 | (run - 1)));
     } else {
