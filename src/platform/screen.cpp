@@ -150,15 +150,47 @@ void Screen::rasterVisible(double x1, double y1, double x2, double y2, int color
     span.right = std::max(span.right, x + 1);
     span.bottom = std::max(span.bottom, y + 1);
   };
-  if (std::fabs(dx) >= std::fabs(dy)) {
+  const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+  if (xMajor) {
     if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+  } else if (y1 > y2) {
+    std::swap(x1, x2), std::swap(y1, y2);
+  }
+  constexpr double kStepped = 1 << 20;
+  if (std::fabs(x1) <= kStepped && std::fabs(y1) <= kStepped && std::fabs(x2) <= kStepped && std::fabs(y2) <= kStepped) {
+    // Whole pixel positions not too far out: the same pixels as below, stepped exactly in whole
+    // numbers. Along the major axis a = a1 .. a2, the minor b is the nearest pixel (a half up) to
+    // b1 + (a - a1) * (b2 - b1) / (a2 - a1), that is floor(num / den) with num and den below; each
+    // step adds 2 (b2 - b1) to num, at most den, so the quotient moves by one at most.
+    const auto a1 = static_cast<std::int64_t>(xMajor ? x1 : y1), a2 = static_cast<std::int64_t>(xMajor ? x2 : y2);
+    const auto b1 = static_cast<std::int64_t>(xMajor ? y1 : x1), b2 = static_cast<std::int64_t>(xMajor ? y2 : x2);
+    const std::int64_t last = xMajor ? kScreenWidth - 1 : kScreenHeight - 1, minorEnd = xMajor ? kScreenHeight : kScreenWidth;
+    const std::int64_t from = std::max<std::int64_t>(a1, 0), to = std::min(a2, last);
+    if (from > to) return;
+    const std::int64_t den = 2 * (a2 - a1), step = 2 * (b2 - b1);
+    const std::int64_t num = (from - a1) * step + (2 * b1 + 1) * (a2 - a1);
+    std::int64_t b = num / den, rest = num % den;
+    if (rest < 0) rest += den, --b;
+    for (std::int64_t a = from;; ++a) {
+      if (b >= 0 && b < minorEnd) {
+        if (xMajor) set(static_cast<int>(a), static_cast<int>(b));
+        else set(static_cast<int>(b), static_cast<int>(a));
+      }
+      if (a == to) break;
+      rest += step;
+      if (rest >= den) rest -= den, ++b;
+      else if (rest < 0) rest += den, --b;
+    }
+    touched = span;
+    return;
+  }
+  if (xMajor) {
     const double from = std::max(x1, 0.0), to = std::min(x2, kScreenWidth - 1.0);
     for (double x = from; x <= to; ++x) {
       const double y = nearestPixel(y1 + (x - x1) * (y2 - y1) / (x2 - x1));
       if (y >= 0 && y < kScreenHeight) set(static_cast<int>(x), static_cast<int>(y));
     }
   } else {
-    if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
     const double from = std::max(y1, 0.0), to = std::min(y2, kScreenHeight - 1.0);
     for (double y = from; y <= to; ++y) {
       const double x = nearestPixel(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
