@@ -8,6 +8,7 @@
 #include "platform/packed_screen.h"
 #include "platform/platform.h"
 #include "platform/user_message.h"
+#include "platform/wait_pictures.h"
 #include "shell/steering.h"
 
 namespace orvelt::testing {
@@ -91,6 +92,48 @@ TEST(PackedScreen, DrawingUnseenSetsNoPixelButMovesTheCursorAsEver) {
   EXPECT_TRUE(unseen.drawsUnseen());
 }
 
+// A screen full of text of its own for each `n`: tens of kilobytes packed.
+Screen TextFull(std::size_t n) {
+  Screen s;
+  for (int row = 1; row <= kTextRows; ++row) {
+    s.locate(row, 1);
+    std::string text;
+    for (int column = 0; column < kTextColumns - 1; ++column)
+      text += static_cast<char>('!' + (n * 7 + static_cast<std::size_t>(row * 31 + column * column)) % 90);
+    s.setTextColor(1 + static_cast<int>((n + static_cast<std::size_t>(row)) % 15));
+    s.print(text, false);
+  }
+  s.locate(1, 1);
+  s.print("screen " + std::to_string(n), false);
+  return s;
+}
+
+TEST(WaitPictures, KeepTheLatestWithinTheirBudgetAndAScreenShownAtManyWaitsOnce) {
+  WaitPictures pictures;
+  const Screen menu = TextFull(0);
+  for (std::size_t wait = 0; wait < 50; ++wait) pictures.keep(wait, menu);
+  EXPECT_LT(pictures.keptBytes(), 2 * PackedScreen(menu).bytes() + 4096) << "the menu kept once";
+  std::size_t wait = 50;
+  for (; pictures.at(0); ++wait) {
+    ASSERT_LT(wait, 5000u) << "the budget never let the oldest go";
+    pictures.keep(wait, TextFull(wait));
+  }
+  EXPECT_LE(pictures.keptBytes(), WaitPictures::kBudgetBytes + wait * 16);
+  // The latest are kept and give back their screens exactly; one let go is not kept again.
+  Screen shown;
+  ASSERT_TRUE(pictures.at(wait - 1));
+  pictures.at(wait - 1)->restoreInto(shown);
+  ExpectSame(shown, TextFull(wait - 1));
+  pictures.keep(0, menu);
+  EXPECT_FALSE(pictures.at(0));
+  // Going back before the latest forgets them, and their bytes with them.
+  const std::size_t before = pictures.keptBytes();
+  pictures.forgetFrom(wait - 10);
+  EXPECT_FALSE(pictures.at(wait - 1));
+  EXPECT_TRUE(pictures.at(wait - 11));
+  EXPECT_LT(pictures.keptBytes(), before - 9 * PackedScreen(TextFull(wait - 1)).bytes() / 2);
+}
+
 TEST(KeptForGoingBack, StopsAtItsLimitCountedFromWhatThePackedScreensTake) {
 #ifdef ORVELT_MEMORY_IS_THE_SANITIZERS
   GTEST_SKIP() << "the bound is for the program's own memory, not AddressSanitizer's";
@@ -103,17 +146,7 @@ TEST(KeptForGoingBack, StopsAtItsLimitCountedFromWhatThePackedScreensTake) {
   std::size_t passes = 0;
   try {
     for (; passes < 20000; ++passes) {
-      machine.screen.clear();
-      for (int row = 1; row <= kTextRows; ++row) {
-        machine.screen.locate(row, 1);
-        std::string text;
-        for (int column = 0; column < kTextColumns - 1; ++column)
-          text += static_cast<char>('!' + (passes * 7 + static_cast<std::size_t>(row * 31 + column * column)) % 90);
-        machine.screen.setTextColor(1 + static_cast<int>((passes + static_cast<std::size_t>(row)) % 15));
-        machine.screen.print(text, false);
-      }
-      machine.screen.locate(1, 1);
-      machine.screen.print("pass " + std::to_string(passes), false);
+      machine.screen.restore(TextFull(passes));
       steering.passBegins();
     }
     ADD_FAILURE() << "no limit after " << passes << " passes";
