@@ -84,13 +84,6 @@ std::uint64_t Screen::digest() const {
   return hash;
 }
 
-void Screen::Touched::include(int x, int y) {
-  left = std::min(left, x);
-  top = std::min(top, y);
-  right = std::max(right, x + 1);
-  bottom = std::max(bottom, y + 1);
-}
-
 void Screen::touch(const Touched& touched) {
   touch(PixelRect{touched.left, touched.top, touched.right, touched.bottom});
 }
@@ -246,8 +239,14 @@ void Screen::filledBox(float x1, float y1, float x2, float y2, int color) {
     return;
   }
   Touched touched;
-  for (int y = static_cast<int>(top); y <= bottom; ++y)
-    for (int x = static_cast<int>(left); x <= right; ++x) setPixel(x, y, color, touched);
+  // Row by row; the rectangle touched is the one filled (none when it lies off the screen).
+  const int firstX = static_cast<int>(left), firstY = static_cast<int>(top);
+  if (firstX <= right && firstY <= bottom) {  // whole pixel positions, within the screen
+    const int lastX = static_cast<int>(right), lastY = static_cast<int>(bottom);
+    for (int y = firstY; y <= lastY; ++y)
+      std::fill_n(pixels_.begin() + y * kScreenWidth + firstX, lastX - firstX + 1, static_cast<std::uint8_t>(color & 15));
+    touched = {firstX, firstY, lastX + 1, lastY + 1};
+  }
   touch(touched);
   remember(x2, y2);
 }

@@ -118,7 +118,13 @@ class Screen {
   // The pixels one drawing step touched, kept while it runs and handed to the changed region.
   struct Touched {
     int left = kScreenWidth, top = kScreenHeight, right = 0, bottom = 0;
-    void include(int x, int y);
+    // Here, so that a drawing loop keeps the rectangle in registers.
+    void include(int x, int y) {
+      left = x < left ? x : left;
+      top = y < top ? y : top;
+      right = x + 1 > right ? x + 1 : right;
+      bottom = y + 1 > bottom ? y + 1 : bottom;
+    }
   };
   void setPixel(int x, int y, int color, Touched& touched);
   void touch(const Touched& touched);
