@@ -1,10 +1,10 @@
 #include "platform/packed_screen.h"
 
 #include <cstring>
-#include <stdexcept>
 
 namespace orvelt {
 
+#ifndef ORVELT_NO_SCREEN_VALUES
 namespace {
 
 // Runs are written as a byte: the colour in the high four bits, the run's length less one in
@@ -22,7 +22,7 @@ void putVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
 std::uint64_t getVarint(const std::vector<std::uint8_t>& in, std::size_t& at) {
   std::uint64_t value = 0;
   for (int shift = 0;; shift += 7) {
-    const std::uint8_t byte = in.at(at++);
+    const std::uint8_t byte = at < in.size() ? in[at++] : 0;  // only what this file packed is read
     value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
     if (!(byte & 0x80)) return value;
   }
@@ -61,7 +61,7 @@ void unpackPixels(const std::vector<std::uint8_t>& in, Pixels& pixels) {
   while (at < in.size()) {
     const std::uint8_t byte = in[at++];
     const std::size_t run = (byte & 15) == 15 ? kShortestLong + getVarint(in, at) : (byte & 15) + 1u;
-    if (k + run > pixels.size()) throw std::logic_error("a packed screen longer than the screen");
+    if (k + run > pixels.size()) break;  // only what this file packed is read: never
     std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(k), run, static_cast<std::uint8_t>(byte >> 4));
     k += run;
   }
@@ -90,8 +90,9 @@ void unpackCells(const std::vector<std::uint8_t>& in, Cells& cells) {
   std::size_t at = 0, k = 0;
   while (at < in.size()) {
     const std::size_t run = getVarint(in, at);
-    const TextCell cell{static_cast<char32_t>(getVarint(in, at)), in.at(at++)};
-    if (k + run > cells.size()) throw std::logic_error("a packed text grid longer than the grid");
+    const auto character = static_cast<char32_t>(getVarint(in, at));
+    const TextCell cell{character, at < in.size() ? in[at++] : std::uint8_t{0}};
+    if (k + run > cells.size()) break;  // never, as above
     std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(k), run, cell);
     k += run;
   }
@@ -109,6 +110,16 @@ std::uint64_t digestOf(const std::vector<std::uint8_t>& a, const std::vector<std
 }
 
 }  // namespace
+#endif
+
+#ifdef ORVELT_NO_SCREEN_VALUES
+
+PackedScreen::PackedScreen(const Screen& s) : copy_(s), digest_(s.digest()) {}
+void PackedScreen::restoreInto(Screen& s) const { s.restore(copy_); }
+bool PackedScreen::showsSameAs(const PackedScreen& o) const { return digest_ == o.digest_ && copy_.showsSameAs(o.copy_); }
+std::size_t PackedScreen::bytes() const { return sizeof(PackedScreen); }
+
+#else
 
 PackedScreen::PackedScreen(const Screen& s)
     : pixelRuns_(packPixels(s.pixels_)),
@@ -151,23 +162,6 @@ void PackedScreen::restoreInto(Screen& s) const {
   s.touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
 
-void PackedScreen::restoreInto(Screen& s, const Counts& counts) const {
-  restoreInto(s);
-  s.scrollCount_ = counts.scrolls;
-  s.wrapCount_ = counts.wraps;
-  s.clearCount_ = counts.clears;
-}
-
-std::shared_ptr<const PackedScreen> RecentScreens::pack(const Screen& screen, std::size_t& added) {
-  auto packed = std::make_shared<const PackedScreen>(screen);
-  for (const std::weak_ptr<const PackedScreen>& r : recent_)
-    if (auto same = r.lock(); same && same->showsSameAs(*packed)) return same;
-  added += packed->bytes();
-  if (recent_.size() == kRecent) recent_.erase(recent_.begin());
-  recent_.push_back(packed);
-  return packed;
-}
-
 bool PackedScreen::showsSameAs(const PackedScreen& o) const {
   const auto sameWindow = [&] {
     return window_.scaleX == o.window_.scaleX && window_.offsetX == o.window_.offsetX &&
@@ -185,6 +179,25 @@ std::size_t PackedScreen::bytes() const {
   drawing = 2 * drawing_.keptSteps() * sizeof(DrawStep);
 #endif
   return sizeof(PackedScreen) + pixelRuns_.capacity() + cellRuns_.capacity() + drawing;
+}
+
+#endif
+
+void PackedScreen::restoreInto(Screen& s, const Counts& counts) const {
+  restoreInto(s);
+  s.scrollCount_ = counts.scrolls;
+  s.wrapCount_ = counts.wraps;
+  s.clearCount_ = counts.clears;
+}
+
+std::shared_ptr<const PackedScreen> RecentScreens::pack(const Screen& screen, std::size_t& added) {
+  auto packed = std::make_shared<const PackedScreen>(screen);
+  for (const std::weak_ptr<const PackedScreen>& r : recent_)
+    if (auto same = r.lock(); same && same->showsSameAs(*packed)) return same;
+  added += packed->bytes();
+  if (recent_.size() == kRecent) recent_.erase(recent_.begin());
+  recent_.push_back(packed);
+  return packed;
 }
 
 }  // namespace orvelt

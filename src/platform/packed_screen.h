@@ -35,13 +35,16 @@ class PackedScreen {
   std::size_t bytes() const;
 
  private:
+#ifdef ORVELT_NO_SCREEN_VALUES
+  // The browser edition keeps a whole copy (its download stays small without the packing).
+  Screen copy_;
+#else
   std::vector<std::uint8_t> pixelRuns_;
   std::vector<std::uint8_t> cellRuns_;
   WindowMapping window_;
   float lastX_, lastY_;
   int row_, column_, textColor_;
   std::uint64_t scrollCount_, wrapCount_, clearCount_;
-#ifndef ORVELT_NO_SCREEN_VALUES
   bool recording_;
   DrawingRecord drawing_;
 #endif

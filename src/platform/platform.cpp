@@ -15,6 +15,14 @@ namespace {
 
 Platform* installed = nullptr;
 
+// The browser edition goes back by drawing the way there again, as lessons typed by hand keep that
+// way short, and keeps its download small: it keeps no screen at each wait and no round's top.
+#ifdef ORVELT_NO_SCREEN_VALUES
+constexpr bool kShortWaysBack = false;
+#else
+constexpr bool kShortWaysBack = true;
+#endif
+
 // What the line input takes: the characters the font can show. Other control keys (the rest of
 // C0, DEL, C1) and characters beyond Latin-1 would be echoed as blanks or "?" yet stored as
 // something else, so they count as not pressed at all.
@@ -135,7 +143,7 @@ void Platform::beginWait(bool line) {
     }
   }
   cueBeforeWait_.clear();
-  if (!replaying() && !backend.keepsPublications()) {
+  if (kShortWaysBack && !replaying() && !backend.keepsPublications()) {
     waitPictures_.keep(index, screen);
     checkKept();
   }
@@ -156,11 +164,13 @@ void Platform::replayTo(RunMark from, std::size_t target) {
   // A restart point of an animation after the wait gone back to belongs to the run that is left.
   std::erase_if(restarts_, [target](const Restart& r) { return r.waits > target; });
   // With the screen of the wait gone back to kept, the way there draws nothing.
-  waitPictures_.forgetFrom(target + 1);
-  screen.drawUnseen(waitPictures_.at(target) != nullptr);
-  loopRestarts_.forgetAfter(target);
-  replayedWaits_.assign(waits_.begin() + static_cast<std::ptrdiff_t>(from.waits), waits_.begin() + static_cast<std::ptrdiff_t>(target));
-  replayedFrom_ = from.waits;
+  if (kShortWaysBack) {
+    waitPictures_.forgetFrom(target + 1);
+    screen.drawUnseen(waitPictures_.at(target) != nullptr);
+    loopRestarts_.forgetAfter(target);
+    replayedWaits_.assign(waits_.begin() + static_cast<std::ptrdiff_t>(from.waits), waits_.begin() + static_cast<std::ptrdiff_t>(target));
+    replayedFrom_ = from.waits;
+  }
   waits_.resize(from.waits);
   journal_.replayFrom(from.inputs);
   replayTarget_ = target;
@@ -245,7 +255,7 @@ bool Platform::restartPoint(AnimationRestart& at, void* state, std::size_t size)
 }
 
 bool Platform::loopRestartPoint(LoopRestart& at, void* state, std::size_t size) {
-  if (backend.keepsPublications()) return false;
+  if (!kShortWaysBack || backend.keepsPublications()) return false;
   const InputJournal::Place here = journal_.place();
   if (!at.begun) at = {true, {waits_.size(), here}};
   if (!replaying()) {

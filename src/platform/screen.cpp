@@ -149,8 +149,13 @@ void Screen::rasterVisible(double x1, double y1, double x2, double y2, int color
   } else if (y1 > y2) {
     std::swap(x1, x2), std::swap(y1, y2);
   }
+#ifdef ORVELT_NO_SCREEN_VALUES
+  constexpr bool kSteps = false;  // the browser edition keeps its download small: the loop below only
+#else
+  constexpr bool kSteps = true;
+#endif
   constexpr double kStepped = 1 << 20;
-  if (std::fabs(x1) <= kStepped && std::fabs(y1) <= kStepped && std::fabs(x2) <= kStepped && std::fabs(y2) <= kStepped) {
+  if (kSteps && std::fabs(x1) <= kStepped && std::fabs(y1) <= kStepped && std::fabs(x2) <= kStepped && std::fabs(y2) <= kStepped) {
     // Whole pixel positions not too far out: the same pixels as below, stepped exactly in whole
     // numbers. Along the major axis a = a1 .. a2, the minor b is the nearest pixel (a half up) to
     // b1 + (a - a1) * (b2 - b1) / (a2 - a1), that is floor(num / den) with num and den below; each

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "platform/music.h"
@@ -43,7 +43,7 @@ class LessonSteering {
   std::shared_ptr<const PackedScreen> keptScreen(const Screen& screen);
   std::unique_ptr<PassStart> latest_;
   // Packed, so that a long lesson's passes keep a few kilobytes each; found by their digest.
-  std::unordered_multimap<std::uint64_t, std::shared_ptr<const PackedScreen>> screens_;
+  std::multimap<std::uint64_t, std::shared_ptr<const PackedScreen>> screens_;
   std::size_t screenBytes_ = 0;
   std::size_t passes_ = 0;
   bool resumed_ = false;
