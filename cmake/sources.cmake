@@ -12,14 +12,17 @@ set(ORVELT_CORE_SOURCES
   ${ORVELT_SRC}/platform/input_journal.cpp
   ${ORVELT_SRC}/platform/keyboard.cpp
   ${ORVELT_SRC}/platform/live_trace.cpp
+  ${ORVELT_SRC}/platform/loop_restarts.cpp
   ${ORVELT_SRC}/platform/music.cpp
   ${ORVELT_SRC}/platform/number_entry.cpp
+  ${ORVELT_SRC}/platform/packed_screen.cpp
   ${ORVELT_SRC}/platform/picture_format.cpp
   ${ORVELT_SRC}/platform/platform.cpp
   ${ORVELT_SRC}/platform/run_steering.cpp
   ${ORVELT_SRC}/platform/screen.cpp
   ${ORVELT_SRC}/platform/drawing_record.cpp
   ${ORVELT_SRC}/platform/utf8.cpp
+  ${ORVELT_SRC}/platform/wait_pictures.cpp
   ${ORVELT_SRC}/shell/moving_frame.cpp
   ${ORVELT_SRC}/shell/dialogs.cpp
   ${ORVELT_SRC}/shell/echo_layer.cpp

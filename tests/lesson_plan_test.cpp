@@ -282,8 +282,8 @@ TEST_F(LessonPlanFile, ALineThatDoesNotFitIsNamedByLineAndColumnBeforeTheRun) {
   EXPECT_EQ(run("6 0.6\n", "", ORVELTNL_PATH).status, 3);
 }
 
-// What going back keeps: the menu shown again and again is kept once; past 256 MiB the run stops.
-TEST_F(LessonPlanFile, GoingBackKeepsAScreenShownAgainOnceAndStopsAtItsLimit) {
+// What going back keeps: the menu shown again and again is kept once, other screens packed.
+TEST_F(LessonPlanFile, GoingBackKeepsAScreenShownAgainOnce) {
 #ifdef ORVELT_MEMORY_IS_THE_SANITIZERS
   GTEST_SKIP() << "the bound is for the program's own memory, not AddressSanitizer's";
 #endif
@@ -295,12 +295,11 @@ TEST_F(LessonPlanFile, GoingBackKeepsAScreenShownAgainOnceAndStopsAtItsLimit) {
     return r.peakKiB;
   };
   EXPECT_LT(peak(passes) - peak(once), 64 * 1024) << "KiB more after 2000 passes";
-  // Each pass begins with another screen (the number typed stays on it): the limit stops the run.
+  // Each pass begins with another screen (the number typed stays on it): packed, a thousand of
+  // them take a few megabytes (the limit itself: kept_screens_test).
   std::string distinct;
   for (int n = 100; n < 1100; ++n) distinct += std::to_string(n) + "\\n";
-  const ChildRun r = RunChild(ORVELTEN_PATH, {"--headless", "--keys", distinct}, CleanEnvironment(scratch_.path() / "home"));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("too long to keep (limit 256 MiB)"), std::string::npos) << r.err;
+  EXPECT_LT(peak(distinct) - peak(once), 32 * 1024) << "KiB more after 1000 distinct passes";
 }
 
 }  // namespace

@@ -115,6 +115,48 @@ TEST(ScreenLine, SurvivesCoordinatesFarBeyondTheScreen) {
   EXPECT_EQ(litPixels(s), 0);
 }
 
+// Each pixel of a line is the nearest (a half up) to the exact line at each column or row of its
+// longer axis: the plain formula in doubles, against the screen's own stepping, over lines of
+// every slope, through half-way cases, from far outside and with sub-pixel ends.
+TEST(ScreenLine, EveryPixelIsTheNearestToTheLineAtEachStepOfItsLongerAxis) {
+  const auto reference = [](double x1, double y1, double x2, double y2) {
+    Pixels pixels{};
+    const auto near = [](double v) { return std::floor(v + 0.5); };
+    x1 = near(x1), y1 = near(y1), x2 = near(x2), y2 = near(y2);
+    const auto put = [&](double x, double y) {
+      if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)
+        pixels[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = 15;
+    };
+    if (std::fabs(x2 - x1) >= std::fabs(y2 - y1)) {
+      if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+      for (double x = std::max(x1, 0.0); x <= std::min(x2, kScreenWidth - 1.0); ++x)
+        put(x, x1 == x2 ? y1 : near(y1 + (x - x1) * (y2 - y1) / (x2 - x1)));
+    } else {
+      if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
+      for (double y = std::max(y1, 0.0); y <= std::min(y2, kScreenHeight - 1.0); ++y)
+        put(near(x1 + (y - y1) * (x2 - x1) / (y2 - y1)), y);
+    }
+    return pixels;
+  };
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](double span) {
+    seed = seed * 1664525u + 1013904223u;
+    return (static_cast<double>(seed >> 8) / (1 << 24) - 0.5) * span;
+  };
+  for (int k = 0; k < 3000; ++k) {
+    // Most lines near the screen, some from far outside, some with ends a quarter pixel off.
+    const double span = k % 10 == 0 ? 4e6 : (k % 3 == 0 ? 1500 : 700);
+    double x1 = 320 + next(span), y1 = 240 + next(span), x2 = 320 + next(span), y2 = 240 + next(span);
+    if (k % 4 == 0) x1 = std::floor(x1) + 0.25, y2 = std::floor(y2) + 0.5;
+    if (k % 7 == 0) y2 = y1 + (x2 - x1) / 2;  // a slope of one half: every other step half way
+    Screen screen;
+    screen.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), 15);
+    const Pixels expected = reference(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                                      static_cast<float>(y2));
+    ASSERT_TRUE(screen.pixels() == expected) << "line " << k << ": " << x1 << "," << y1 << " to " << x2 << "," << y2;
+  }
+}
+
 TEST(ScreenBox, OutlinesOrFillsTheRectangleBetweenTwoCorners) {
   Screen s;
   s.box(30, 10, 10, 20, 2);  // corners in any order

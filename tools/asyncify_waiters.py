@@ -7,7 +7,8 @@ program (wasm-dis of a build with function names) and walks the call graph up fr
 sleep: direct calls; calls through the exception trampolines (invoke_*), to their table entry when
 it is a constant, else to every table entry of the same signature; and indirect calls (virtual
 backend calls, the menu's table), to every table entry of the same signature. The standard
-library's own indirect calls (the new handler, the exception runtime, string and container code)
+library's own indirect calls (the new handler, the exception runtime, string and container code,
+a shared pointer's release of what it owns)
 never reach the program's waits and are left out, or every allocation would be prepared.
 
     asyncify_waiters.py PROGRAM.wat... > web/asyncify-only.txt
@@ -23,7 +24,8 @@ LIBRARY = ['operator\\20new*', '__cxa_*', '__cxxabiv1*', '__dynamic_cast', 'std:
            'std::__2::to_string*', 'std::__2::allocator*', 'void\\20std::__2::*', 'std::__2::_MetaBase*',
            'std::__2::enable_if*', 'std::__2::unique_ptr*', 'std::__2::shared_ptr*', 'std::__2::optional*',
            'std::__2::__libcpp_refstring*', 'std::*_error*', 'byn$mgfn-shared$std::*', '__wasm_call_ctors',
-           'dynCall_*', 'std::__2::make_shared*', 'std::__2::__throw*']
+           'dynCall_*', 'std::__2::make_shared*', 'std::__2::__throw*',
+           'std::__2::__shared_weak_count*']
 LETTERS = {'i': 'i32', 'j': 'i64', 'f': 'f32', 'd': 'f64'}
 NAME = r'\$([^\s()]+)'
 

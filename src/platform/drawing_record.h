@@ -51,6 +51,8 @@ class DrawingRecord {
     gone_ = 0;
   }
   bool complete() const { return complete_; }
+  // The steps kept, those that no longer show among them (what keeping the record costs).
+  std::size_t keptSteps() const { return steps_.size(); }
   // The steps that still show, in the order drawn (erasing steps in colour 0 among them).
   std::vector<DrawStep> steps() const;
 

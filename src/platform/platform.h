@@ -86,6 +86,10 @@ class Platform {
   bool restartPoint(AnimationRestart& at, void* state, std::size_t size) {
     return steering_.restartPoint(at, state, size);
   }
+  using LoopRestart = RunSteering::LoopRestart;
+  bool loopRestartPoint(LoopRestart& at, void* state, std::size_t size) {
+    return steering_.loopRestartPoint(at, state, size);
+  }
 
   // A lesson plan: for each item in the lesson its number and the answers its prompts take, in
   // the order the prompts come (with the 0 that leaves a part that asks again).

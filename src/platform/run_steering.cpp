@@ -11,6 +11,18 @@
 
 namespace orvelt {
 
+namespace {
+
+// The browser edition goes back by drawing the way there again, as lessons typed by hand keep that
+// way short, and keeps its download small: it keeps no screen at each wait and no round's top.
+#ifdef ORVELT_NO_SCREEN_VALUES
+constexpr bool kShortWaysBack = false;
+#else
+constexpr bool kShortWaysBack = true;
+#endif
+
+}  // namespace
+
 std::string RunSteering::readKey() {
   pollsKeys_ = true;
   if (replaying()) return journal_.nextPolled();
@@ -99,6 +111,10 @@ void RunSteering::beginWait(bool line) {
     // The keys pressed meanwhile stay: each is taken here, in its order.
     replayTarget_.reset();
     journal_.endReplay();
+    if (screen.drawsUnseen()) {
+      screen.drawUnseen(false);
+      waitPictures_.at(index)->restoreInto(screen);
+    }
     backend.waitShownAgain();
     backend.outputsBackTo(waits_.back().outputs);
     replayedOutputs_.clear();
@@ -109,6 +125,10 @@ void RunSteering::beginWait(bool line) {
     }
   }
   cueBeforeWait_.clear();
+  if (kShortWaysBack && !replaying() && !backend.keepsPublications()) {
+    waitPictures_.keep(index, screen);
+    checkKept();
+  }
 }
 
 void RunSteering::stepBack(bool fromWait) {
@@ -125,6 +145,13 @@ void RunSteering::replayTo(RunMark from, std::size_t target) {
   journal_.truncate(waits_[target].position);
   // A restart point of an animation after the wait gone back to belongs to the run that is left.
   std::erase_if(restarts_, [target](const Restart& r) { return r.waits > target; });
+  // With the screen of the wait gone back to kept, the way there draws nothing.
+  if (kShortWaysBack) {
+    waitPictures_.forgetFrom(target + 1);
+    screen.drawUnseen(waitPictures_.at(target) != nullptr);
+    loopRestarts_.forgetAfter(target);
+    replayedWaits_.assign(waits_.begin() + static_cast<std::ptrdiff_t>(from.waits), waits_.begin() + static_cast<std::ptrdiff_t>(target));
+  }
   replayFrom_ = from.waits;
   replayedOutputs_.clear();
   for (std::size_t w = from.waits; w <= target; ++w) replayedOutputs_.push_back(waits_[w].outputs);
@@ -167,8 +194,9 @@ void RunSteering::rememberAnswersFrom(std::size_t target) {
 
 std::size_t RunSteering::keptBytes() const {
   std::size_t restarts = 0;
-  for (const Restart& r : restarts_) restarts += sizeof(Restart) + sizeof(Screen) + r.state.size();
-  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart) + restarts;
+  for (const Restart& r : restarts_) restarts += sizeof(Restart) + r.screen->bytes() + r.state.size();
+  return journal_.keptBytes() + waits_.capacity() * sizeof(WaitStart) + restarts + waitPictures_.keptBytes() +
+         loopRestarts_.keptBytes() + replayedWaits_.capacity() * sizeof(WaitStart);
 }
 
 void RunSteering::keptElsewhere(std::size_t bytes) {
@@ -191,7 +219,7 @@ bool RunSteering::restartPoint(AnimationRestart& at, void* state, std::size_t si
     for (const Restart& r : restarts_) {
       if (!same(r) || !(here < r.place) || r.state.size() != size) continue;
       std::memcpy(state, r.state.data(), size);
-      screen.restore(*r.screen);
+      r.screen->restoreInto(screen);
       music = r.music;
       journal_.jumpTo(r.place);
       return true;
@@ -204,9 +232,33 @@ bool RunSteering::restartPoint(AnimationRestart& at, void* state, std::size_t si
     if (same(r)) slot = &r;
   if (!slot) slot = &restarts_.emplace_back();
   const auto* bytes = static_cast<const unsigned char*>(state);
-  *slot = {at.waits, at.start, here, std::make_shared<const Screen>(screen), music, {bytes, bytes + size}};
+  *slot = {at.waits, at.start, here, std::make_shared<const PackedScreen>(screen), music, {bytes, bytes + size}};
   checkKept();
   return false;
+}
+
+bool RunSteering::loopRestartPoint(LoopRestart& at, void* state, std::size_t size) {
+  if (!kShortWaysBack || backend.keepsPublications()) return false;
+  const InputJournal::Place here = journal_.place();
+  if (!at.begun) at = {true, {waits_.size(), here}};
+  if (!replaying()) {
+    const auto* bytes = static_cast<const unsigned char*>(state);
+    loopRestarts_.keep({at.loop, here, waits_.size(), nullptr, {}, music, where_, planAnswer_, {bytes, bytes + size}}, screen);
+    checkKept();
+    return false;
+  }
+  const LoopRestarts::Point* p = replayTarget_ ? loopRestarts_.latest(at.loop, here, *replayTarget_) : nullptr;
+  if (!p || p->state.size() != size || p->waits < waits_.size()) return false;
+  if (size != 0) std::memcpy(state, p->state.data(), size);
+  p->screen->restoreInto(screen, p->counts);
+  music = p->music;
+  where_ = p->where;
+  planAnswer_ = p->planAnswer;
+  const auto gone = [this](std::size_t wait) { return replayedWaits_.begin() + static_cast<std::ptrdiff_t>(wait - replayFrom_); };
+  waits_.insert(waits_.end(), gone(waits_.size()), gone(p->waits));
+  cueBeforeWait_.clear();  // a round begins after the wait before it
+  journal_.jumpTo(p->place);
+  return true;
 }
 
 void RunSteering::menuShown() {

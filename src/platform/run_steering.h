@@ -13,8 +13,10 @@
 #include "platform/backend.h"
 #include "platform/input_journal.h"
 #include "platform/keyboard.h"
+#include "platform/loop_restarts.h"
 #include "platform/music.h"
 #include "platform/screen.h"
+#include "platform/wait_pictures.h"
 
 namespace orvelt {
 
@@ -89,6 +91,15 @@ class RunSteering {
     long frames = 0;
   };
   bool restartPoint(AnimationRestart& at, void* state, std::size_t size);
+  // An item that asks again and again keeps a restart point at the top of each round: its state,
+  // the screen and the run's place, so that going back to a wait late in a long stretch of rounds
+  // plays the run again from the round that holds the wait. As restartPoint, with the state as
+  // bytes; true when it was put back (while playing again).
+  struct LoopRestart {
+    bool begun = false;
+    LoopRestarts::Loop loop;
+  };
+  bool loopRestartPoint(LoopRestart& at, void* state, std::size_t size);
 
   struct PlanLine {
     std::int16_t item = 0;
@@ -143,10 +154,15 @@ class RunSteering {
     std::shared_ptr<const void> outputs = nullptr;  // what the outputs held there
   };
   std::vector<WaitStart> waits_;
+  WaitPictures waitPictures_;  // the screen at each wait, for going back without drawing
+  LoopRestarts loopRestarts_;
+  // While playing again: the waits from where the replay began to the wait gone back to, as they
+  // were, for a restart point that goes on from a later round.
+  std::vector<WaitStart> replayedWaits_;
   struct Restart {
     std::size_t waits;  // of the animation it belongs to, with `start`
     InputJournal::Place start, place;
-    std::shared_ptr<const Screen> screen;
+    std::shared_ptr<const PackedScreen> screen;
     MusicState music;
     std::vector<unsigned char> state;
   };

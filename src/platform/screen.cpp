@@ -50,9 +50,11 @@ ChangedRegion Screen::takeChangedRegion() {
 void Screen::restore(const Screen& saved) {
   const std::uint64_t version = version_;
   ChangedRegion changed = changed_;
+  const bool unseen = unseen_;
   *this = saved;
   version_ = version;
   changed_ = changed;
+  unseen_ = unseen;
   touch(PixelRect{0, 0, kScreenWidth, kScreenHeight});
 }
 
@@ -80,13 +82,6 @@ std::uint64_t Screen::digest() const {
   for (std::uint8_t p : pixels_) mix(p);
   for (const TextCell& c : cells_) mix((static_cast<std::uint64_t>(c.character) << 8) | c.color);
   return hash;
-}
-
-void Screen::Touched::include(int x, int y) {
-  left = std::min(left, x);
-  top = std::min(top, y);
-  right = std::max(right, x + 1);
-  bottom = std::max(bottom, y + 1);
 }
 
 void Screen::touch(const Touched& touched) {
@@ -122,6 +117,7 @@ void Screen::rasterLine(double x1, double y1, double x2, double y2, int color) {
   y1 = nearestPixel(tame(y1));
   x2 = nearestPixel(tame(x2));
   y2 = nearestPixel(tame(y2));
+  if (unseen_) return;
   Touched touched;
   rasterVisible(x1, y1, x2, y2, color, touched);
   touch(touched);
@@ -134,21 +130,72 @@ void Screen::rasterVisible(double x1, double y1, double x2, double y2, int color
       setPixel(static_cast<int>(x1), static_cast<int>(y1), color, touched);
     return;
   }
-  if (std::fabs(dx) >= std::fabs(dy)) {
+  // The pixels set and the rectangle they span are kept in locals here: through `touched` every
+  // pixel written would make the compiler store the rectangle again (a byte may alias it).
+  std::uint8_t* const out = pixels_.data();
+  const auto ink = static_cast<std::uint8_t>(color & 15);
+  Touched span = touched;
+  const auto set = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+    out[y * kScreenWidth + x] = ink;
+    span.left = std::min(span.left, x);
+    span.top = std::min(span.top, y);
+    span.right = std::max(span.right, x + 1);
+    span.bottom = std::max(span.bottom, y + 1);
+  };
+  const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+  if (xMajor) {
     if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+  } else if (y1 > y2) {
+    std::swap(x1, x2), std::swap(y1, y2);
+  }
+#ifdef ORVELT_NO_SCREEN_VALUES
+  constexpr bool kSteps = false;  // the browser edition keeps its download small: the loop below only
+#else
+  constexpr bool kSteps = true;
+#endif
+  constexpr double kStepped = 1 << 20;
+  if (kSteps && std::fabs(x1) <= kStepped && std::fabs(y1) <= kStepped && std::fabs(x2) <= kStepped && std::fabs(y2) <= kStepped) {
+    // Whole pixel positions not too far out: the same pixels as below, stepped exactly in whole
+    // numbers. Along the major axis a = a1 .. a2, the minor b is the nearest pixel (a half up) to
+    // b1 + (a - a1) * (b2 - b1) / (a2 - a1), that is floor(num / den) with num and den below; each
+    // step adds 2 (b2 - b1) to num, at most den, so the quotient moves by one at most.
+    const auto a1 = static_cast<std::int64_t>(xMajor ? x1 : y1), a2 = static_cast<std::int64_t>(xMajor ? x2 : y2);
+    const auto b1 = static_cast<std::int64_t>(xMajor ? y1 : x1), b2 = static_cast<std::int64_t>(xMajor ? y2 : x2);
+    const std::int64_t last = xMajor ? kScreenWidth - 1 : kScreenHeight - 1, minorEnd = xMajor ? kScreenHeight : kScreenWidth;
+    const std::int64_t from = std::max<std::int64_t>(a1, 0), to = std::min(a2, last);
+    if (from > to) return;
+    const std::int64_t den = 2 * (a2 - a1), step = 2 * (b2 - b1);
+    const std::int64_t num = (from - a1) * step + (2 * b1 + 1) * (a2 - a1);
+    std::int64_t b = num / den, rest = num % den;
+    if (rest < 0) rest += den, --b;
+    for (std::int64_t a = from;; ++a) {
+      if (b >= 0 && b < minorEnd) {
+        if (xMajor) set(static_cast<int>(a), static_cast<int>(b));
+        else set(static_cast<int>(b), static_cast<int>(a));
+      }
+      if (a == to) break;
+      rest += step;
+      if (rest >= den) rest -= den, ++b;
+      else if (rest < 0) rest += den, --b;
+    }
+    touched = span;
+    return;
+  }
+  if (xMajor) {
     const double from = std::max(x1, 0.0), to = std::min(x2, kScreenWidth - 1.0);
     for (double x = from; x <= to; ++x) {
       const double y = nearestPixel(y1 + (x - x1) * (y2 - y1) / (x2 - x1));
-      if (y >= 0 && y < kScreenHeight) setPixel(static_cast<int>(x), static_cast<int>(y), color, touched);
+      if (y >= 0 && y < kScreenHeight) set(static_cast<int>(x), static_cast<int>(y));
     }
   } else {
-    if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
     const double from = std::max(y1, 0.0), to = std::min(y2, kScreenHeight - 1.0);
     for (double y = from; y <= to; ++y) {
       const double x = nearestPixel(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
-      if (x >= 0 && x < kScreenWidth) setPixel(static_cast<int>(x), static_cast<int>(y), color, touched);
+      if (x >= 0 && x < kScreenWidth) set(static_cast<int>(x), static_cast<int>(y));
     }
   }
+  touched = span;
 }
 
 void Screen::note(DrawStep::Kind kind, double x1, double y1, double x2, double y2, int color) {
@@ -192,9 +239,19 @@ void Screen::filledBox(float x1, float y1, float x2, float y2, int color) {
   top = std::max(top, 0.0);
   right = std::min(right, kScreenWidth - 1.0);
   bottom = std::min(bottom, kScreenHeight - 1.0);
+  if (unseen_) {
+    remember(x2, y2);
+    return;
+  }
   Touched touched;
-  for (int y = static_cast<int>(top); y <= bottom; ++y)
-    for (int x = static_cast<int>(left); x <= right; ++x) setPixel(x, y, color, touched);
+  // Row by row; the rectangle touched is the one filled (none when it lies off the screen).
+  const int firstX = static_cast<int>(left), firstY = static_cast<int>(top);
+  if (firstX <= right && firstY <= bottom) {  // whole pixel positions, within the screen
+    const int lastX = static_cast<int>(right), lastY = static_cast<int>(bottom);
+    for (int y = firstY; y <= lastY; ++y)
+      std::fill_n(pixels_.begin() + y * kScreenWidth + firstX, lastX - firstX + 1, static_cast<std::uint8_t>(color & 15));
+    touched = {firstX, firstY, lastX + 1, lastY + 1};
+  }
   touch(touched);
   remember(x2, y2);
 }
@@ -209,6 +266,7 @@ void Screen::circle(float cx, float cy, float radius, int color) {
       centreY - r >= kScreenHeight)
     return;
   note(DrawStep::Kind::Circle, centreX, centreY, r, 0, color);
+  if (unseen_) return;
   Touched touched;
   const auto plot = [&](double dx, double dy) {
     for (double sx : {-1.0, 1.0})
@@ -253,8 +311,10 @@ void Screen::locateRow(int row) { row_ = std::clamp(row, 1, kTextRows); }
 
 void Screen::scrollUp() {
   const std::size_t band = static_cast<std::size_t>(kScreenWidth) * kCellHeight;
-  std::memmove(pixels_.data(), pixels_.data() + band, pixels_.size() - band);
-  std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(band), pixels_.end(), 0);
+  if (!unseen_) {
+    std::memmove(pixels_.data(), pixels_.data() + band, pixels_.size() - band);
+    std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(band), pixels_.end(), 0);
+  }
   std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kTextColumns, cells_.end(), TextCell{});
   ++scrollCount_;
@@ -293,7 +353,7 @@ void Screen::putCharacter(char32_t c) {
   }
   const Glyph& glyph = glyphFor(c);
   const int left = (column_ - 1) * kCellWidth, top = (row_ - 1) * kCellHeight;
-  for (int gy = 0; gy < kCellHeight; ++gy) {
+  for (int gy = 0; gy < kCellHeight && !unseen_; ++gy) {
     std::uint8_t* out = &pixels_[(top + gy) * kScreenWidth + left];
     for (int gx = 0; gx < kCellWidth; ++gx)
       out[gx] = (glyph[gy] & (0x80 >> gx)) ? static_cast<std::uint8_t>(textColor_) : 0;

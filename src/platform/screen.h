@@ -107,12 +107,24 @@ class Screen {
   }
   // A digest of what the screen shows, to find a screen kept earlier that shows the same.
   std::uint64_t digest() const;
+  // While a stretch of the run is played again unseen and the picture at its end is kept: the
+  // drawing sets no pixels (the text grid, the cursor and the rest go on as ever). Not part of
+  // what a copy or restore() carries.
+  void drawUnseen(bool on) { unseen_ = on; }
+  bool drawsUnseen() const { return unseen_; }
 
  private:
+  friend class PackedScreen;
   // The pixels one drawing step touched, kept while it runs and handed to the changed region.
   struct Touched {
     int left = kScreenWidth, top = kScreenHeight, right = 0, bottom = 0;
-    void include(int x, int y);
+    // Here, so that a drawing loop keeps the rectangle in registers.
+    void include(int x, int y) {
+      left = x < left ? x : left;
+      top = y < top ? y : top;
+      right = x + 1 > right ? x + 1 : right;
+      bottom = y + 1 > bottom ? y + 1 : bottom;
+    }
   };
   void setPixel(int x, int y, int color, Touched& touched);
   void touch(const Touched& touched);
@@ -135,6 +147,7 @@ class Screen {
   std::uint64_t clearCount_ = 0;
   std::uint64_t version_ = 0;
   ChangedRegion changed_;
+  bool unseen_ = false;
 #ifndef ORVELT_NO_SCREEN_VALUES
   bool recording_ = false;
   DrawingRecord drawing_;  // the browser edition prints no handout and keeps none

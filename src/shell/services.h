@@ -39,6 +39,20 @@ void KeepRestartPoint(Platform::AnimationRestart& at, State&... state) {
   ((std::memcpy(&state, bytes.data() + offset, sizeof(State)), offset += sizeof(State)), ...);
 }
 
+// At the top of each round of an item that asks again and again (the velocity, what it shows, the
+// velocity again): a restart point with the round's state (every variable that one round hands
+// the next), so that going back late in a long stretch of rounds plays it again from near the wait.
+template <class... State>
+void KeepRoundRestartPoint(Platform::LoopRestart& at, State&... state) {
+  static_assert((std::is_trivially_copyable_v<State> && ...));
+  std::array<unsigned char, (sizeof(State) + ... + 0)> bytes;
+  std::size_t offset = 0;
+  ((std::memcpy(bytes.data() + offset, &state, sizeof(State)), offset += sizeof(State)), ...);
+  if (!platform().loopRestartPoint(at, bytes.data(), bytes.size())) return;
+  offset = 0;
+  ((std::memcpy(&state, bytes.data() + offset, sizeof(State)), offset += sizeof(State)), ...);
+}
+
 // Prints `text` at row and column and ends the line, in the current text colour.
 void PrintAt(int row, int column, std::string_view text);
 // Sets the text colour, then prints as PrintAt does.

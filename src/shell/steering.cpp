@@ -7,14 +7,15 @@
 
 namespace orvelt {
 
-std::shared_ptr<const Screen> LessonSteering::keptScreen(const Screen& screen) {
-  const std::uint64_t digest = screen.digest();
-  for (const KeptScreen& kept : screens_)
-    if (kept.digest == digest && kept.screen->showsSameAs(screen)) return kept.screen;
-  platform().keptElsewhere((screens_.size() + 1) * sizeof(Screen) + (passes_ + 1) * sizeof(PassStart));
-  auto copy = std::make_shared<const Screen>(screen);
-  screens_.push_back({digest, copy});
-  return copy;
+std::shared_ptr<const PackedScreen> LessonSteering::keptScreen(const Screen& screen) {
+  auto packed = std::make_shared<const PackedScreen>(screen);
+  const auto [from, to] = screens_.equal_range(packed->digest());
+  for (auto kept = from; kept != to; ++kept)
+    if (kept->second->showsSameAs(*packed)) return kept->second;
+  screenBytes_ += packed->bytes() + sizeof(decltype(screens_)::value_type) + sizeof(void*);
+  platform().keptElsewhere(screenBytes_ + (passes_ + 1) * sizeof(PassStart));
+  screens_.emplace(packed->digest(), packed);
+  return packed;
 }
 
 void LessonSteering::passBegins() {
@@ -23,7 +24,7 @@ void LessonSteering::passBegins() {
     return;
   }
   Platform& p = platform();
-  std::shared_ptr<const Screen> screen = keptScreen(p.screen);
+  std::shared_ptr<const PackedScreen> screen = keptScreen(p.screen);
   latest_ = std::make_unique<PassStart>(PassStart{p.mark(), std::move(screen), p.screen.scrollCount(),
                                                   p.screen.clearCount(), p.music, std::move(latest_)});
   ++passes_;
@@ -40,7 +41,7 @@ void LessonSteering::stepBack(std::size_t target) {
   }
   const PassStart& start = *latest_;
   Platform& p = platform();
-  p.screen.restore(*start.screen);
+  start.screen->restoreInto(p.screen);
   p.screen.restoreCounts(start.scrolls, start.clears);
   p.music = start.music;
   p.replayTo(start.mark, target);

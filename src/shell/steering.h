@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <vector>
 
 #include "platform/music.h"
+#include "platform/packed_screen.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 
@@ -33,18 +35,16 @@ class LessonSteering {
   // passes (the menu after an entry that is no item, say) is kept once, shared by them.
   struct PassStart {
     Platform::RunMark mark;
-    std::shared_ptr<const Screen> screen;
+    std::shared_ptr<const PackedScreen> screen;
     std::uint64_t scrolls, clears;  // the screen's own counts at this pass's start
     MusicState music;
     std::unique_ptr<PassStart> earlier;
   };
-  std::shared_ptr<const Screen> keptScreen(const Screen& screen);
+  std::shared_ptr<const PackedScreen> keptScreen(const Screen& screen);
   std::unique_ptr<PassStart> latest_;
-  struct KeptScreen {
-    std::uint64_t digest;
-    std::shared_ptr<const Screen> screen;
-  };
-  std::vector<KeptScreen> screens_;
+  // Packed, so that a long lesson's passes keep a few kilobytes each; found by their digest.
+  std::multimap<std::uint64_t, std::shared_ptr<const PackedScreen>> screens_;
+  std::size_t screenBytes_ = 0;
   std::size_t passes_ = 0;
   bool resumed_ = false;
 };

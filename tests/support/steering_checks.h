@@ -58,6 +58,13 @@ inline std::vector<SteeredRun> SteeredRuns() {
       {"FabricMinus0_6", Answers({"8\n", "-0.6\n"}, 13)},
       {"Watching0_5", {"9\n", "0.5\n", " ", " ", "40\n", "1\n", " ", "0\n"}},
       {"WatchingMinus0_8", {"9\n", "-0.8\n", " ", " ", "30\n", "2\n", " ", "0\n"}},
+      // Rounds of the items that ask again: going back into a later round starts from its top.
+      {"WatchingRounds",
+       {"9\n", "0.5\n", " ", " ", "40\n", "1\n", " ", "-0.3\n", " ", " ", "60\n", "3\n", " ", "0.8\n", " ", " ", "20\n",
+        "2\n", " ", "0\n"}},
+      {"DilatationRounds",
+       {"7\n", "0.6\n{frames 30} ", "0.3\n{frames 20} ", "0.9\n{frames 10} ", "0\n", "0.5\n{frames 10} ",
+        "0.7\n{frames 5}{shot} ", "0\n"}},
       {"Twins0_6", Answers({"10\n", "0.6\n"}, 11)},
       {"TwinsMinus0_2", Answers({"10\n", "-0.2\n"}, 11)},
   };

@@ -171,8 +171,10 @@ void AnimateLengthContraction(float velocity) {
 void LengthContractionDemo() {
   const DilatationTexts& texts = catalogue().dilatation;
   const std::string_view title[] = {texts.lengthTitle, texts.lengthTitleSecondLine};
+  Platform::LoopRestart round;
   while (true) {
     ShowClockPairIntroduction(texts.lengthBanner, title, texts.lengthIntro);
+    KeepRoundRestartPoint(round);
     const std::optional<float> beta = AskClockPairVelocity(texts.lengthVelocityPrompt, 24);
     if (!beta) return;
     PublishInput("beta", *beta);

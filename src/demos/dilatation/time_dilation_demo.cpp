@@ -130,8 +130,10 @@ void AnimateTimeDilation(float velocity) {
 void TimeDilationDemo() {
   const DilatationTexts& texts = catalogue().dilatation;
   const std::string_view title[] = {texts.timeTitle};
+  Platform::LoopRestart round;
   while (true) {
     ShowClockPairIntroduction(catalogue().shell.banner, title, texts.timeIntro);
+    KeepRoundRestartPoint(round);
     const std::optional<float> beta = AskClockPairVelocity(texts.timeVelocityPrompt, 20);
     if (!beta) return;
     PublishInput("beta", *beta);

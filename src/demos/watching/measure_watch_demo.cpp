@@ -116,8 +116,10 @@ void MeasureWatchDemo() {
   const WatchingTexts& texts = catalogue().watching;
   MeasureWatchLocals m;
   m.timeStep = 2;
+  Platform::LoopRestart round;
   while (true) {
     screen().clear();
+    KeepRoundRestartPoint(round, m);
     const std::optional<VelocityFrame> frame = EnterVelocity();
     if (!frame) return;
     screen().clear();
