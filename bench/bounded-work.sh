@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # How long the worst key scripts take, headless: long stretches of rounds or passes and then going
 # back over them again and again, long animations, Next after Back, the menu and Escape; and the
-# memory of 200 runs of item 6 in one sheet. Each script is built to a size (default 64 KiB, a
-# sixteenth of the key script's cap of 1 MiB, and a sixteenth of the 10,000,000 frames the
+# memory of 200 runs of item 6 in one sheet. Each script is built to a size (default 8 KiB, a
+# sixteenth of the key script's cap of 128 KiB, and a sixteenth of the 4,000,000 frames the
 # {frames N} of a script may add up to) and timed; beside its time, the time at the caps, scaled
 # by its bytes and frames (going back costs about the same anywhere, so the time grows with the
 # script; run with --full to build and time every script at the caps themselves).
@@ -18,7 +18,7 @@ if [[ "${1:-}" == --full ]]; then full=1; shift; fi
 build="${1:-$root/build-test}"
 program="$build/orvelten"
 [[ -x "$program" ]] || { echo "bounded-work: no program at $program (build it first)" >&2; exit 1; }
-cap=$((1 << 20)) frames_cap=10000000
+cap=$((128 << 10)) frames_cap=4000000
 if ((full)); then size=$cap frames=$frames_cap; else size=$((cap / 16)) frames=$((frames_cap / 16)); fi
 
 work="$(mktemp -d)"

@@ -245,11 +245,9 @@ TEST_F(HeadlessBinary, MessagesAreInTheEditionsLanguage) {
        trace + " is not a regular file; the dump neither reads nor replaces it",
        trace + " is geen gewoon bestand; de dump leest noch vervangt het"},
       {{"--headless", "--dump", ""}, 2, "--dump needs the name of a folder", "--dump heeft de naam van een map nodig"},
-      {{"--headless", "--keys", "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a"
-                                "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a"
-                                "{frames 1000000}a{frames 1000000}a{frames 1}a"},
-       2, "the {frames N} of the key script add up to 10000001: at most 10000000 frames",
-       "de {frames N} van het toetsenscript zijn samen 10000001: hoogstens 10000000 beelden"},
+      {{"--headless", "--keys", "{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1000000}a{frames 1}a"},
+       2, "the {frames N} of the key script add up to 4000001: at most 4000000 frames",
+       "de {frames N} van het toetsenscript zijn samen 4000001: hoogstens 4000000 beelden"},
       {{"--headless", "--keys", "5\\n"}, 3, "the key script ended at pause 2", "het toetsenscript was op bij pauze 2"},
   };
   for (const Case& c : cases) {

@@ -22,9 +22,9 @@ class HostileInput : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(dir_ / "folder");
     std::ofstream(dir_ / "latin1.txt", std::ios::binary) << "5\n\xe9\n";
-    std::ofstream(dir_ / "huge.txt", std::ios::binary) << std::string((1 << 20) + 1, ' ');
+    std::ofstream(dir_ / "huge.txt", std::ios::binary) << std::string((128 << 10) + 1, ' ');
     const std::string exit = "0\\n\\n";  // then blanks the program never reads
-    std::ofstream(dir_ / "largest.txt", std::ios::binary) << exit + std::string((1 << 20) - exit.size(), ' ');
+    std::ofstream(dir_ / "largest.txt", std::ios::binary) << exit + std::string((128 << 10) - exit.size(), ' ');
   }
   std::string path(const char* name) const { return (dir_ / name).string(); }
   ChildRun run(const char* program, const std::vector<std::string>& args) const {
@@ -49,8 +49,8 @@ TEST_F(HostileInput, RefusedWithStatusTwoAndOneLineInEachEdition) {
        "malformed UTF-8 in the key script at byte offset 2",
        "ongeldige UTF-8 in het toetsenscript bij byte-offset 2"},
       {{"--headless", "--keys-file", huge},
-       "the key script is larger than 1 MiB (1048576 bytes)",
-       "het toetsenscript is groter dan 1 MiB (1048576 bytes)"},
+       "the key script is larger than 128 KiB (131072 bytes)",
+       "het toetsenscript is groter dan 128 KiB (131072 bytes)"},
       {{"--headless", "--keys", "{frames 99999999999}\\n"},
        "{frames 99999999999} in the key script: at most 1000000 frames",
        "{frames 99999999999} in het toetsenscript: hoogstens 1000000 beelden"},

@@ -91,7 +91,7 @@ TEST(KeyScript, RefusesWhatItCannotUseNamingTheFault) {
       {"\xf4\x90\x80\x80", M::KeyScriptNotUtf8, {"0"}},
       {"\xff", M::KeyScriptNotUtf8, {"0"}},
       {"{jump}\xff", M::KeyScriptNotUtf8, {"6"}},  // checked before anything else
-      {std::string(kMaxKeyScriptBytes + 1, 'a'), M::KeyScriptTooLarge, {"1048576"}},
+      {std::string(kMaxKeyScriptBytes + 1, 'a'), M::KeyScriptTooLarge, {"131072"}},
   };
   for (const Case& c : cases) {
     const std::string label = c.script.substr(0, 30);

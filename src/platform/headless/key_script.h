@@ -16,11 +16,13 @@
 
 namespace orvelt {
 
-// The largest script a run takes, and the longest wait a {frames N} may ask for.
-inline constexpr std::size_t kMaxKeyScriptBytes = std::size_t{1} << 20;
+// The largest script a run takes, and the longest wait a {frames N} may ask for. Small enough that
+// any script within them ends within a minute (bench/bounded-work.sh): played forward, an item's
+// rounds cost a fraction of a millisecond a key, and at 1 MiB item 9 took minutes.
+inline constexpr std::size_t kMaxKeyScriptBytes = std::size_t{128} << 10;
 inline constexpr long kMaxScriptFrames = 1'000'000;
 // The most frames all the {frames N} of one script may ask for together.
-inline constexpr long long kMaxScriptFramesTotal = 10'000'000;
+inline constexpr long long kMaxScriptFramesTotal = 4'000'000;
 
 // One step of a script, kept small: a long script costs a few times its own size.
 struct ScriptStep {
