@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -562,6 +563,77 @@ TEST_F(DumpWriting, AStopSignalEndsARunWaitingForATraceReaderThatDoesNotRead) {
   ::close(reading);
   EXPECT_EQ(r.status, 130);
   ExpectOneLine(r, "interrupted after pause 0");
+}
+
+// True once the pipe read at `reading` has about no room for another of a trace's pause lines
+// (each goes in whole, about 30 bytes): a run writing its trace there now waits for room, in the
+// system or in its own short steps, whichever way it waits.
+bool PipeIsFull(int reading) {
+  int held = 0;
+  return ::ioctl(reading, FIONREAD, &held) == 0 && ::fcntl(reading, F_GETPIPE_SZ) - held < 40;
+}
+
+// True once `signal` sent to `pid` has been taken (no longer pending), or the process is gone.
+bool SignalTaken(pid_t pid, int signal) {
+  const std::string status = slurp(fs::path("/proc") / std::to_string(pid) / "status");
+  std::smatch m;
+  if (status.find("State:\tZ") != std::string::npos) return true;  // it ended
+  if (!std::regex_search(status, m, std::regex("ShdPnd:\\s*([0-9a-f]+)"))) return true;
+  return ((std::stoull(m[1], nullptr, 16) >> (signal - 1)) & 1) == 0;
+}
+
+// Ctrl+C pressed twice, or a hang-up twice, while the run is still busy stopping (here: its trace
+// waits for a reader that has stopped reading): the second signal is noted like the first, and the
+// run still ends as after one, its status that of the signal, only complete files left. A handler
+// that had reset itself to the default action would let the second one kill the run mid-write.
+TEST_F(DumpWriting, TheSameStopSignalTwiceEndsTheRunAsOnce) {
+  std::string shots;
+  for (int k = 0; k < 3000; ++k) shots += "{shot}";
+  struct Case {
+    int signal;
+    int status;
+  };
+  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129}}) {
+    const std::string name = "twice " + std::to_string(c.signal);
+    const fs::path out = dir_ / name, fifo = dir_ / (name + ".fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The reader is there from the start, but reads nothing until both signals are taken; its pipe
+    // is made as small as it goes, so that the run soon waits to write.
+    const int reading = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reading, 0);
+    ::fcntl(reading, F_SETPIPE_SZ, 4096);
+    pid_t child = 0;
+    bool blocked = false, twice = false;
+    std::thread drain;
+    ChildSettings settings;
+    settings.started = [&](pid_t pid) { child = pid; };
+    settings.stopSignal = c.signal;  // and once more, at the end
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    settings.stopWhen = [&] {
+      if (!(blocked = PipeIsFull(reading)) && Clock::now() < deadline) return false;
+      for (int k = 0; k < 2 && blocked; ++k) {
+        ::kill(child, c.signal);
+        while (!SignalTaken(child, c.signal) && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(5));
+      }
+      twice = blocked;
+      // Now the reader reads again, to the end.
+      drain = std::thread([reading] {
+        ::fcntl(reading, F_SETFL, ::fcntl(reading, F_GETFL) & ~O_NONBLOCK);
+        char buffer[4096];
+        while (::read(reading, buffer, sizeof buffer) > 0) {
+        }
+      });
+      return true;
+    };
+    const ChildRun r = run(dumpArgs(shots, out, {"--trace", fifo.string()}), settings);
+    if (drain.joinable()) drain.join();
+    ::close(reading);
+    ASSERT_TRUE(twice) << name << ": the run never waited on its trace's full pipe";
+    EXPECT_EQ(r.status, c.status) << name << ": " << r.err;
+    const std::vector<std::string> pauses = ExpectOnlyCompleteFiles(out, "interrupted");
+    ASSERT_FALSE(pauses.empty());
+    ExpectOneLine(r, "interrupted after pause " + std::to_string(std::stoi(pauses.back())));
+  }
 }
 
 // A run killed outright (SIGKILL) leaves a trace that names every file it leaves; the next run

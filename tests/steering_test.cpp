@@ -129,6 +129,29 @@ TEST(Steering, AFrozenAnimationEndsNoFrameDelayAndGoesOnWithTheFramesThatWouldHa
   ExpectSameScreen(sevenBack.pauses.back(), sevenBack.pauses[1], "item 7 back from frozen");
 }
 
+// Frozen, then stepped frame by frame to its very end: the wait comes as without the freeze, and the
+// next animation runs on its own, not frozen from its first frame.
+TEST(Steering, AnAnimationSteppedToItsEndWhileFrozenLeavesTheNextOneRunning) {
+  std::string steps;
+  for (int k = 0; k < 10; ++k) steps += "{right}";
+  const Session plain = RunSession("6\n0.5\n {frames 10}{shot}");
+  // Item 6's first animation has 70 frames: frozen after 60, ten steps bring it to 69, the
+  // eleventh to its end.
+  const Session held = RunSession("6\n0.5\n{frames 60}{freeze}" + steps + " {frames 10}{shot}");
+  const Session stepped = RunSession("6\n0.5\n{frames 60}{freeze}" + steps + "{right} {frames 10}{shot}");
+  // Each ends at a wait when its keys run out: the next wait, or the frozen animation.
+  ASSERT_EQ(plain.pauses.size(), 5u);
+  ASSERT_EQ(held.pauses.size(), 3u);
+  EXPECT_EQ(held.pauses[2].frames, 69) << "one frame short of the end, still frozen";
+  ASSERT_GE(stepped.pauses.size(), 4u);
+  EXPECT_EQ(stepped.pauses[2].kind, "space");
+  EXPECT_EQ(stepped.pauses[2].frames, plain.pauses[2].frames);
+  ExpectSameScreen(stepped.pauses[2], plain.pauses[2], "the wait after the stepped animation");
+  EXPECT_EQ(stepped.pauses[3].frames, 10) << "the next animation came up frozen";
+  ExpectSameScreen(stepped.pauses[3], plain.pauses[3], "ten frames into the next animation");
+  EXPECT_EQ(stepped.pauses.size(), 5u) << "the next animation is still frozen when the keys run out";
+}
+
 // Keys typed while an animation is frozen fill the key buffer; the Pause key or a click after them
 // still lets it go (a full buffer once swallowed them, and the window stayed frozen for good).
 TEST(Steering, AFrozenAnimationIsLetGoAfterMoreKeysThanTheBufferHolds) {

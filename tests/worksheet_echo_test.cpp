@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <regex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,7 @@ struct Case {
   int item;
   const char* typed;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << "item " << c.item << " at " << c.typed; }
 
 class EchoSheet : public ::testing::TestWithParam<Case> {
  protected:

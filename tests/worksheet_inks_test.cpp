@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ struct DrawnRun {
   int item;
   std::string keys;
 };
+// A case reads as what it runs: its item and its keys, Enter as \n.
+void PrintTo(const DrawnRun& r, std::ostream* out) {
+  *out << "item " << r.item << ", keys \"";
+  for (const char c : r.keys) *out << (c == '\n' ? std::string("\\n") : std::string(1, c));
+  *out << "\"";
+}
 
 class WorksheetInksOfItems : public ::testing::TestWithParam<DrawnRun> {};
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <regex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,7 @@ struct Case {
   int item;
   const char* typed;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << "item " << c.item << " at " << c.typed; }
 
 class PrintedNumbers : public ::testing::TestWithParam<Case> {
  protected:

@@ -194,8 +194,9 @@ int runWindowed(const std::string& program, const Options& options) {
     say(program, MessageId::ScaleTooLarge, {std::to_string(options.scale), std::to_string(backend.windowScale())});
   const ProgramEnd end = RunProgram(backend, std::move(plan));
   backend.finish(end == ProgramEnd::Exit ? "exit" : "interrupted");
-  // Closing the window, Ctrl+C and the stop signals are the user's way to end it too.
-  return end == ProgramEnd::InputEnded ? kExitKeysRanOut : kExitOk;
+  // Closing the window, Ctrl+C and the stop signals are the user's way to end it too; a window
+  // has no key script that could run out.
+  return kExitOk;
 #else
   (void)program;
   (void)options;

@@ -2,6 +2,7 @@
 // A lesson plan walked with Page Down alone shows exactly what the same lesson typed by hand shows.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct PlanCase {
   int nexts;          // the presses of Page Down that walk it to the menu again
   const char* typed;  // the same lesson typed
 };
+
+// A case reads as what it runs in test names and failures ("Item6: plan ..., 9 x Page Down").
+inline void PrintTo(const PlanCase& c, std::ostream* out) {
+  *out << c.name << ": plan \"" << c.plan << "\", " << c.nexts << " x Page Down";
+}
 
 // One plan a line, over every item, and one plan of several lines.
 inline const std::vector<PlanCase>& PlanCases() {

@@ -58,6 +58,9 @@ check_case() {
 
 check_case too-long "set_msgstr '$banner' '\"$(printf 'x%.0s' {1..70})\"'" \
   "$(line_of "$banner"): banner\|row 3: 70 columns, its box holds 66"
+# One column over is over: the box's width is a bound, not a guide.
+check_case one-column-over "set_msgstr '$banner' '\"$(printf 'x%.0s' {1..67})\"'" \
+  "$(line_of "$banner"): banner\|row 3: 67 columns, its box holds 66"
 check_case too-many-lines "add_lines '$intro' 3" \
   "$(line_of "$intro"): item 7\|time dilatation\|rows 10 to 19\|introduction: 11 lines, its page holds 10"
 check_case not-in-font "set_msgstr '$banner' '\"RELATIVITEIT: ĳzer\"'" \
@@ -78,6 +81,10 @@ check_case decimal-sign "sed 's/^\"X-Orvelt-Decimal-Sign: ,/\"X-Orvelt-Decimal-S
   "1: header X-Orvelt-Decimal-Sign: missing, or not \. or ,"
 check_case broken-syntax "sed '$(line_of "$banner")s/^msgctxt \"/msgctxt /' '$good'" \
   "$(line_of "$banner"): .*" first
+
+# A line that fills its box exactly fits.
+set_msgstr "$banner" "\"$(printf 'x%.0s' {1..66})\"" >"$work/full-row.po"
+"$en" --check-texts "$work/full-row.po" >/dev/null || fail "a banner of exactly 66 columns: status $?"
 
 # A clean catalogue: status 0 and one line on standard output.
 out=$("$en" --check-texts "$good") || fail "the Dutch catalogue: status $?"

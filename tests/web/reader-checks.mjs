@@ -53,11 +53,19 @@ async function checkReader(browser, base, edition) {
     await page.keyboard.press('Enter');
     await pauses(page, 2);
     check(await liveText(page) !== menu, `${edition}: the velocity's prompt left the menu's text in the live region`);
+    // A line cleared with Escape and typed again is heard from the clearing on.
+    await page.keyboard.type('0.7');
+    try {
+      await liveIs(page, '0.7');
+    } catch {
+      failures.push(`${edition}: the velocity typed is not heard: the live region holds "${(await liveText(page)).trim().slice(0, 60)}"`);
+    }
+    await page.keyboard.press('Escape');
     await page.keyboard.type('0.5');
     try {
       await liveIs(page, '0.5');
     } catch {
-      failures.push(`${edition}: the velocity typed is not heard: the live region holds "${(await liveText(page)).trim().slice(0, 60)}"`);
+      failures.push(`${edition}: the velocity typed again after Escape is not heard alone: the live region holds "${(await liveText(page)).trim().slice(0, 60)}"`);
     }
     const before = (await page.evaluate(() => window.liveTexts.length));
     await page.keyboard.press('Enter');

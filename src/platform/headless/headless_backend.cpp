@@ -67,6 +67,7 @@ void HeadlessBackend::fire(const ScriptStep& step) {
       keyboard_->notePress();
       break;
     case ScriptStep::Kind::Shot:
+      stopIfRequested();  // a long row of shots is a row of steps, each a place to stop
       dump("shot");
       break;
   }
