@@ -39,10 +39,11 @@ fill() {
 over=0
 run() {
   local name=$1 file=$2 script_frames=${3:-0}
+  shift $(($# < 3 ? $# : 3))  # what is left: options for the run (a sheet)
   local bytes; bytes=$(stat -c %s "$file")
   local start end
   start=$(date +%s%N)
-  "$program" --headless --keys-file "$file" >/dev/null 2>"$work/err" || true
+  "$program" --headless --keys-file "$file" "$@" >/dev/null 2>"$work/err" || true
   end=$(date +%s%N)
   awk -v n="$name" -v b="$bytes" -v f="$script_frames" -v t="$(( (end - start) / 1000000 ))" -v cap="$cap" -v fc="$frames_cap" \
     'BEGIN {
@@ -56,6 +57,7 @@ run() {
 # Item 9, round after round, then back over them; then the same with Next after each back.
 : >"$work/s"; printf '9\\n' >>"$work/s"; fill "$work/s" '0.5\n  60\n3\n ' $((size / 2)); fill "$work/s" '{pgup}' "$size"
 run "item 9: rounds, then back over them" "$work/s"
+run "the same, with a worksheet" "$work/s" 0 --worksheet "$work/sheet.pdf"
 : >"$work/s"; printf '9\\n' >>"$work/s"; fill "$work/s" '0.5\n  60\n3\n ' $((size / 2)); fill "$work/s" '{pgup}{pgdn}' "$size"
 run "item 9: rounds, then back and next" "$work/s"
 # Items 5, 6, 8 and 10 to their last wait, then back and next there, and back to the first wait.

@@ -509,24 +509,31 @@ pid_t ProcessCatching(const std::string& word, int signal) {
   return 0;
 }
 
-// A --trace FIFO that no reader opens: the run waits for one, and a stop signal still ends it.
-TEST_F(DumpWriting, AStopSignalEndsARunWaitingForItsTraceFifosReader) {
-  const fs::path out = dir_ / "out", fifo = dir_ / "unread.fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::atomic<pid_t> child = 0;
+// Runs `go` (a run whose trace is the FIFO `fifo`) with a watch against a hang: a run still there
+// 90 s on is ended outright, and the test then fails on its status.
+template <typename Go>
+ChildRun RunWatchedForAHang(const fs::path& fifo, Go go) {
   std::atomic<bool> done = false;
-  ChildSettings settings;
-  settings.stopSignal = SIGINT;
-  settings.stopWhen = [&] { return (child = ProcessCatching(fifo.string(), SIGINT)) != 0; };
-  // Against a hang: a run still there a minute after the signal is ended outright.
   std::thread watchdog([&] {
     const auto end = Clock::now() + std::chrono::seconds(90);
     while (!done && Clock::now() < end) std::this_thread::sleep_for(milliseconds(100));
     if (const pid_t stuck = ProcessCatching(fifo.string(), 0); !done && stuck != 0) ::kill(stuck, SIGKILL);
   });
-  const ChildRun r = run(dumpArgs(kItem6, out, {"--trace", fifo.string()}), settings);
+  ChildRun r = go();
   done = true;
   watchdog.join();
+  return r;
+}
+
+// A --trace FIFO that no reader opens: the run waits for one, and a stop signal still ends it.
+TEST_F(DumpWriting, AStopSignalEndsARunWaitingForItsTraceFifosReader) {
+  const fs::path out = dir_ / "out", fifo = dir_ / "unread.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<pid_t> child = 0;
+  ChildSettings settings;
+  settings.stopSignal = SIGINT;
+  settings.stopWhen = [&] { return (child = ProcessCatching(fifo.string(), SIGINT)) != 0; };
+  const ChildRun r = RunWatchedForAHang(fifo, [&] { return run(dumpArgs(kItem6, out, {"--trace", fifo.string()}), settings); });
   EXPECT_EQ(r.status, 130);
   ExpectOneLine(r, "interrupted after pause 0");
   EXPECT_FALSE(fs::exists(out)) << "the run was stopped before it wrote anything";
@@ -547,19 +554,11 @@ TEST_F(DumpWriting, AStopSignalEndsARunWaitingForATraceReaderThatDoesNotRead) {
   ASSERT_EQ(::write(filling, filler.data(), filler.size()), static_cast<ssize_t>(filler.size()));
   ::close(filling);
   std::atomic<pid_t> child = 0;
-  std::atomic<bool> done = false;
   ChildSettings settings;
   settings.stopSignal = SIGINT;
   // Once the run has readied its folder, its first line finds the pipe full.
   settings.stopWhen = [&] { return fs::exists(out) && (child = ProcessCatching(fifo.string(), SIGINT)) != 0; };
-  std::thread watchdog([&] {
-    const auto end = Clock::now() + std::chrono::seconds(90);
-    while (!done && Clock::now() < end) std::this_thread::sleep_for(milliseconds(100));
-    if (const pid_t stuck = ProcessCatching(fifo.string(), 0); !done && stuck != 0) ::kill(stuck, SIGKILL);
-  });
-  const ChildRun r = run(dumpArgs(kItem6, out, {"--trace", fifo.string()}), settings);
-  done = true;
-  watchdog.join();
+  const ChildRun r = RunWatchedForAHang(fifo, [&] { return run(dumpArgs(kItem6, out, {"--trace", fifo.string()}), settings); });
   ::close(reading);
   EXPECT_EQ(r.status, 130);
   ExpectOneLine(r, "interrupted after pause 0");

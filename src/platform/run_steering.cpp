@@ -125,7 +125,7 @@ void RunSteering::beginWait(bool line) {
     }
   }
   cueBeforeWait_.clear();
-  if (kShortWaysBack && !replaying() && !backend.keepsPublications()) {
+  if (kShortWaysBack && !replaying()) {
     waitPictures_.keep(index, screen);
     checkKept();
   }
@@ -238,7 +238,7 @@ bool RunSteering::restartPoint(AnimationRestart& at, void* state, std::size_t si
 }
 
 bool RunSteering::loopRestartPoint(LoopRestart& at, void* state, std::size_t size) {
-  if (!kShortWaysBack || backend.keepsPublications()) return false;
+  if (!kShortWaysBack) return false;
   const InputJournal::Place here = journal_.place();
   if (!at.begun) at = {true, {waits_.size(), here}};
   if (!replaying()) {
