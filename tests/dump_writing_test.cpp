@@ -26,16 +26,9 @@
 #include "support/gif_reader.h"
 #include "support/png_reader.h"
 #include "support/read_file.h"
+#include "support/sanitizer_memory.h"
 #include "support/scratch_folder.h"
 
-// Under AddressSanitizer the program's memory is mostly the sanitizer's own.
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVELT_MEMORY_IS_THE_SANITIZERS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVELT_MEMORY_IS_THE_SANITIZERS 1
-#endif
-#endif
 
 namespace orvelt::testing {
 namespace {

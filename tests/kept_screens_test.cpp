@@ -10,6 +10,7 @@
 #include "platform/user_message.h"
 #include "platform/wait_pictures.h"
 #include "shell/steering.h"
+#include "support/sanitizer_memory.h"
 
 namespace orvelt::testing {
 namespace {
@@ -136,7 +137,9 @@ TEST(WaitPictures, KeepTheLatestWithinTheirBudgetAndAScreenShownAtManyWaitsOnce)
 
 TEST(KeptForGoingBack, StopsAtItsLimitCountedFromWhatThePackedScreensTake) {
 #ifdef ORVELT_MEMORY_IS_THE_SANITIZERS
-  GTEST_SKIP() << "the bound is for the program's own memory, not AddressSanitizer's";
+  // Thousands of packed screens to reach the limit: minutes under the sanitizer, which checks
+  // nothing here that the plain build does not.
+  GTEST_SKIP() << "the limit is the program's count; under AddressSanitizer it takes minutes";
 #endif
   HeadlessBackend backend(parseKeyScript(""), 0, nullptr);
   Platform machine(backend);

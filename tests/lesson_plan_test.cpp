@@ -13,6 +13,7 @@
 #include "shell/lesson_plan.h"
 #include "support/child_process.h"
 #include "support/lesson_plan_checks.h"
+#include "support/sanitizer_memory.h"
 #include "support/scratch_folder.h"
 
 namespace orvelt::testing {
