@@ -25,16 +25,6 @@
 namespace orvelt::testing {
 namespace {
 
-WorksheetRecord RecordRun(const std::string& keys) {
-  WorksheetRecord record;
-  record.keepPictures(true);
-  HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
-  backend.addOutput(&record);
-  const ProgramEnd end = RunProgram(backend);
-  backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
-  return record;
-}
-
 double ValueOf(const SheetRun& run, const std::string& screen, const std::string& name) {
   for (const SheetScreen& s : run.screens)
     if (s.name == screen) {

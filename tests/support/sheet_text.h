@@ -36,15 +36,20 @@ inline std::string SheetText(const WorksheetRecord& record, const std::filesyste
   return text;
 }
 
-// The sheet of a whole key script, its pictures kept as a run keeps them.
-inline std::string SheetOf(const std::string& keys, const std::filesystem::path& folder) {
+// The worksheet's record of a whole key script, its pictures kept as a run keeps them.
+inline WorksheetRecord RecordRun(const std::string& keys) {
   WorksheetRecord record;
   record.keepPictures(true);
   HeadlessBackend backend(parseKeyScript(keys), parseTimeOfDay("12:00:00").value(), nullptr);
   backend.addOutput(&record);
   const ProgramEnd end = RunProgram(backend);
   backend.finish(end == ProgramEnd::Exit ? "exit" : "keys");
-  return SheetText(record, folder);
+  return record;
+}
+
+// The sheet of a whole key script.
+inline std::string SheetOf(const std::string& keys, const std::filesystem::path& folder) {
+  return SheetText(RecordRun(keys), folder);
 }
 
 }  // namespace orvelt::testing
