@@ -51,7 +51,7 @@ async function checkKeyboard(browser, base) {
     await pauses(page, 1);
     const canvasFocused = () => page.evaluate(() => document.activeElement === document.getElementById('screen'));
     check(await canvasFocused(), 'a page of its own: the picture does not have the keys at the start');
-    check(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).outlineStyle !== 'none'),
+    check(await page.evaluate(() => [...document.querySelectorAll('.edge')].every((e) => getComputedStyle(e).display !== 'none')),
           'a page of its own: the picture shows no focus outline');
     for (const [key, expected] of KEYS_SENT) {
       const before = (await sent(page)).length;

@@ -99,19 +99,23 @@ async function checkScreen(browser, url, menu, screen) {
       keys: document.getElementById('keys').hidden ? null : document.getElementById('keys').getBoundingClientRect().toJSON(),
       hint: document.getElementById('hint').getBoundingClientRect().toJSON(),
       ratio: window.devicePixelRatio,
-      // How far the focus outline reaches beyond the picture's box (negative: inside it).
-      outline: (() => {
-        const style = getComputedStyle(document.getElementById('screen'));
-        return parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
-      })(),
+      // The focus ring's four sides, as laid out (none while it is not shown).
+      ring: [...document.querySelectorAll('.edge')].map((e) => e.getBoundingClientRect().toJSON()).filter((e) => e.width && e.height),
       focused: document.activeElement === document.getElementById('screen'),
     }));
-    const o = layout.outline, box = layout.screen;
-    if (!layout.focused || box.left - o < 0 || box.top - o < 0 || box.right + o > screen.width || box.bottom + o > screen.height) {
-      failures.push(`${name}: the focus outline (${o} px beyond the picture at ${box.left},${box.top} to ${box.right},${box.bottom}) lies off the window`);
+    const box = layout.screen, ring = layout.ring;
+    // How far the ring reaches beyond the picture's box (0: on its edge, inside it).
+    const o = Math.max(...ring.map((e) => Math.max(box.left - e.left, box.top - e.top, e.right - box.right, e.bottom - box.bottom)));
+    if (!layout.focused || ring.length !== 4 || box.left - o < 0 || box.top - o < 0 || box.right + o > screen.width || box.bottom + o > screen.height) {
+      failures.push(`${name}: the focus outline (${ring.length} sides, ${o} px beyond the picture at ${box.left},${box.top} to ${box.right},${box.bottom}) lies off the window`);
     }
     const shot = decodePng(await page.screenshot({ scale: 'device' }));
     const r = layout.ratio;
+    // The ring is drawn: the middle of each side is the outline's yellow on the screen.
+    for (const e of ring) {
+      const x = Math.floor(((e.left + e.right) / 2) * r), y = Math.floor(((e.top + e.bottom) / 2) * r);
+      if (hex(shot.rgba, y * shot.width + x) !== 'ffff55') failures.push(`${name}: the focus outline is not drawn at ${x},${y}`);
+    }
     // The picture's pixels hold the 16 colours only: no blending of neighbours.
     const left = Math.round(layout.screen.left * r), top = Math.round(layout.screen.top * r);
     const right = Math.round(layout.screen.right * r), bottom = Math.round(layout.screen.bottom * r);

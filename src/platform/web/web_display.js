@@ -28,6 +28,7 @@ const OrveltDisplay = (function () {
   const SLACK = 0.25;
 
   const canvas = document.getElementById('screen');
+  const picture = document.getElementById('picture');  // the canvas and its focus ring
   const stage = document.getElementById('stage');
   const hint = document.getElementById('hint');
   const keybar = document.getElementById('keys');
@@ -152,13 +153,14 @@ const OrveltDisplay = (function () {
   }
 
   // Moves the canvas by less than `step` CSS pixels, so that its corner sits on a multiple of them.
+  // (The box around it moves, and the focus ring on its edges with it.)
   function snapToDevicePixels(step) {
-    canvas.style.left = '0px';
-    canvas.style.top = '0px';
+    picture.style.left = '0px';
+    picture.style.top = '0px';
     const box = canvas.getBoundingClientRect();
     const offset = (at) => Math.round(at / step) * step - at + 'px';
-    canvas.style.left = offset(box.left);
-    canvas.style.top = offset(box.top);
+    picture.style.left = offset(box.left);
+    picture.style.top = offset(box.top);
   }
 
   // A new size keeps the picture (the spare columns and rows are black).
