@@ -1,7 +1,8 @@
-// The browser half of bench/browser-cost.sh: chromium's CPU (all its processes) on a blank page
-// and while item 7 animates, then the page's pace with the CPU throttled 6 times. On a shared,
-// loaded machine the CPU figures scatter: --rounds N measures the blank page and the page N times
-// each, in turns, and prints every round, the median and the spread.
+// The browser half of bench/browser-cost.sh: chromium's CPU (all its processes) on a blank page,
+// on the barest page that changes a canvas at the program's pace, and while item 7 animates, then
+// the page's pace with the CPU throttled 6 times. On a shared, loaded machine the CPU figures
+// scatter: --rounds N measures the three pages N times each, in turns, and prints every round, the
+// median and the spread.
 //   node bench/browser-cost.mjs --chromium PATH --base URL --seconds N --work DIR [--rounds N]
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -86,10 +87,25 @@ const animating = async (page) => {
   await sleep(1000);
 };
 
-const blanks = [], pages = [];
+// The least any picture that changes at the program's pace costs this browser: a page with a
+// canvas of the program's size, shown at 2x as the program's is, on which one small square
+// changes colour at each tick of 54.9 ms. What the program's page costs above this is its own.
+const LEAST_PAGE = `<!doctype html><body style="margin:0;background:#000">
+<canvas width="640" height="480" style="width:1280px;height:960px;image-rendering:pixelated"></canvas><script>
+const context = document.querySelector('canvas').getContext('2d', { alpha: false, desynchronized: true });
+let n = 0;
+(function tick() { context.fillStyle = ++n % 2 ? '#ff5555' : '#55ff55'; context.fillRect(n % 600, 200, 5, 5); setTimeout(tick, ${TICK_MS}); })();
+</script>`;
+
+const blanks = [], leasts = [], pages = [];
 for (let round = 0; round < Number(options.rounds); ++round) {
   blanks.push(await run(async (browser, page, pid) => {
     await page.goto('about:blank');
+    await sleep(2000);
+    return cpuPercent(pid);
+  }));
+  leasts.push(await run(async (browser, page, pid) => {
+    await page.setContent(LEAST_PAGE);
     await sleep(2000);
     return cpuPercent(pid);
   }));
@@ -99,7 +115,7 @@ for (let round = 0; round < Number(options.rounds); ++round) {
     return cpuPercent(pid);
   }));
   if (Number(options.rounds) > 1) {
-    console.log(`  round ${round + 1}: blank ${blanks[round].all.toFixed(2)}, item 7 ${pages[round].all.toFixed(2)} ` +
+    console.log(`  round ${round + 1}: blank ${blanks[round].all.toFixed(2)}, least ${leasts[round].all.toFixed(2)}, item 7 ${pages[round].all.toFixed(2)} ` +
                 `(${(pages[round].all - blanks[round].all).toFixed(2)} above; ${parts(pages[round])})`);
   }
 }
@@ -111,6 +127,7 @@ const median = (values) => {
 const figure = (values) => `${median(values).toFixed(2)}` +
   (values.length > 1 ? ` (${Math.min(...values).toFixed(2)} to ${Math.max(...values).toFixed(2)})` : '');
 const above = pages.map((p, i) => p.all - blanks[i].all);
+const leastAbove = leasts.map((p, i) => p.all - blanks[i].all);
 const item7 = pages[pages.length - 1];
 const pace = await run(async (browser, page) => {
   const cdp = await page.context().newCDPSession(page);
@@ -133,6 +150,8 @@ console.log(`browser (chromium headless, 1400x1000, item 7 at 2x), ${seconds} s 
 console.log(`  a blank page:              ${figure(blanks.map((b) => b.all))}`);
 console.log(`  the page animating item 7: ${figure(pages.map((p) => p.all))}`);
 console.log(`  above the blank page:      ${figure(above)}   (target: at most 3)`);
+console.log(`  the least such a picture costs above the blank page: ${figure(leastAbove)}` +
+            '   (a bare 640x480 canvas at 2x, one small square changed at each tick)');
 console.log(`  by process, last round:    ${parts(item7)}`);
 console.log(`  pace at 6x CPU throttling: ${pace.frames} frames, mean interval ${pace.mean.toFixed(2)} ms ` +
             `(${((100 * (pace.mean - TICK_MS)) / TICK_MS).toFixed(2)}% from 54.93 ms; target: within 1%)`);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the browser edition costs while item 7 animates, in one run beside what the same browser
-# costs on a blank page and what the native window costs animating the same item: CPU of all of
+# costs on a blank page and on the barest page whose canvas changes at the program's pace (what any
+# such picture costs it), and what the native window costs animating the same item: CPU of all of
 # Debian's chromium's processes together (headless, software drawing, a new empty profile, the
 # page served by Python's web server on 127.0.0.1), and of the window and its X server (Xvfb).
 # Then the page's pace with the CPU throttled 6 times (chromium's own throttling): the mean interval

@@ -104,8 +104,9 @@ async function checkScreen(browser, url, menu, screen) {
       focused: document.activeElement === document.getElementById('screen'),
     }));
     const box = layout.screen, ring = layout.ring;
-    // How far the ring reaches beyond the picture's box (0: on its edge, inside it).
-    const o = Math.max(...ring.map((e) => Math.max(box.left - e.left, box.top - e.top, e.right - box.right, e.bottom - box.bottom)));
+    // How far the ring reaches beyond the picture's box (0: on its edge, inside it), less the
+    // layout's rounding (a 64th of a CSS pixel).
+    const o = Math.max(...ring.map((e) => Math.max(box.left - e.left, box.top - e.top, e.right - box.right, e.bottom - box.bottom))) - 1 / 64;
     if (!layout.focused || ring.length !== 4 || box.left - o < 0 || box.top - o < 0 || box.right + o > screen.width || box.bottom + o > screen.height) {
       failures.push(`${name}: the focus outline (${ring.length} sides, ${o} px beyond the picture at ${box.left},${box.top} to ${box.right},${box.bottom}) lies off the window`);
     }

@@ -13,7 +13,11 @@
 // pixels, with its corner on one (where the browser may round the box to whole CSS pixels, the
 // canvas has a spare column or row or two, black, right and below, to make that possible). With
 // the on-screen keys shown, picture and keys share the page: side by side or one above the other,
-// whichever leaves the larger picture.
+// whichever leaves the larger picture. The focus ring is four thin layers of their own on the
+// picture's sides (the page's `.edge`), not the canvas's outline: an outline is painted into the
+// page's tiles under the picture, and each frame of an animation would then draw those tiles again.
+// The ring lies under the picture, so that where its layers' edges are rounded to device pixels
+// they never cover a pixel of it (but over it where it is drawn on the picture's edge).
 const OrveltDisplay = (function () {
   'use strict';
   const WIDTH = 640;
