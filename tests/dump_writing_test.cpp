@@ -29,7 +29,6 @@
 #include "support/sanitizer_memory.h"
 #include "support/scratch_folder.h"
 
-
 namespace orvelt::testing {
 namespace {
 
